@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (Release build). Extra arguments go to Google Benchmark,
+# e.g. scripts/bench.sh --benchmark_filter=Terrain
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+bash scripts/install-deps.sh
+bash scripts/build-engine.sh >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target vte_bench
+if [ -z "${DISPLAY:-}" ]; then
+  # some benchmarks draw with the real OpenGL driver
+  exec xvfb-run -a -s "-screen 0 1280x720x24" build/bench/vte_bench "$@"
+fi
+exec build/bench/vte_bench "$@"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the editor and starts it on the built-in demo data folder. Without a
+# display it starts a virtual one and saves a screenshot of the editor.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+bash scripts/install-deps.sh
+bash scripts/build-engine.sh >/dev/null
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j"$jobs" --target vandrel-track-editor demo-data
+
+data="$here/build/demo-data"
+[ -d "$data/textures" ] || { echo "no demo data in $data" >&2; exit 1; }
+
+# the editor finds "textures" relative to its working folder when none is configured
+cd "$data"
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$here/build/src/vandrel-track-editor"
+fi
+
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+editor_pid=""
+trap 'kill $editor_pid $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$display_file")"
+"$here/build/src/vandrel-track-editor" &
+editor_pid=$!
+sleep 6
+shot="$here/build/run-screenshot.png"
+import -window root "$shot"
+echo "No display was set: the editor runs on the virtual display $DISPLAY."
+echo "Screenshot: $shot"
+echo "Stop it with Ctrl+C."
+wait "$editor_pid"

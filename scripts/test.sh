@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds and runs every test: unit, GL and end-to-end tests in the normal build,
+# the unit and GL tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets for a bounded time. Installs what a fresh Debian machine lacks.
+set -uo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+bash scripts/install-deps.sh || exit 1
+bash scripts/build-engine.sh >/dev/null || exit 1
+
+# GL tests draw on a private virtual display, stopped however this script ends
+xvfb_pid=""
+display_file="$(mktemp)"
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"; }
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")"
+log_dir="$(mktemp -d)"
+
+failed=()
+
+echo "== sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVTE_SANITIZE=ON -DVTE_BENCH=OFF >/dev/null \
+  && cmake --build build-asan -j"$jobs" >/dev/null || failed+=("sanitizer build")
+if [ -d build-asan/tests ] && [ ${#failed[@]} -eq 0 ]; then
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  ctest --test-dir build-asan -L 'unit|gl' -j"$jobs" --output-on-failure >"$log_dir/asan.log" 2>&1 \
+    || { failed+=("sanitizer tests"); grep -E -B2 -A30 'Failed|ERROR: |runtime error' "$log_dir/asan.log" | head -n 200; }
+  tail -n 3 "$log_dir/asan.log"
+  unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+fi
+
+echo "== fuzz targets"
+if CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+     -DVTE_FUZZ=ON -DVTE_BENCH=OFF >/dev/null \
+   && cmake --build build-fuzz -j"$jobs" --target vte_fuzz_targets >/dev/null; then
+  ctest --test-dir build-fuzz -L fuzz --output-on-failure >"$log_dir/fuzz.log" 2>&1 \
+    || { failed+=("fuzz"); tail -n 80 "$log_dir/fuzz.log"; }
+  tail -n 3 "$log_dir/fuzz.log"
+else
+  failed+=("fuzz build")
+fi
+
+echo "== build"
+cmake -S . -B build -G Ninja >/dev/null && cmake --build build -j"$jobs" >/dev/null \
+  || { echo "build failed" >&2; cmake --build build 2>&1 | grep -E 'error' | head -20; exit 1; }
+
+[ ${#failed[@]} -eq 0 ] || echo "FAILED before the main run: ${failed[*]}"
+echo "== tests"
+ctest --test-dir build -j"$jobs" --output-on-failure -LE fuzz
+rc=$?
+[ ${#failed[@]} -eq 0 ] || rc=1
+exit $rc

@@ -1,0 +1,45 @@
+#ifndef VTE_EDITOR_ATOMICFILE_H
+#define VTE_EDITOR_ATOMICFILE_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+//! Replaces a file only once the new contents are safely on disk: everything goes
+//! to a temporary file beside the target, every write is checked, and `commit`
+//! flushes, syncs and renames it over the target. Until then, and whenever a step
+//! fails, the old file stays as it was; a file never committed is removed.
+class AtomicFile
+{
+public:
+	explicit AtomicFile(const std::string& path);
+	~AtomicFile();
+	AtomicFile(const AtomicFile&) = delete;
+	AtomicFile& operator=(const AtomicFile&) = delete;
+
+	//! False once any write has failed; later writes are then ignored.
+	bool write(const void* data, std::size_t size);
+	bool write(const std::string& text) { return write(text.data(), text.size()); }
+
+	//! Flushes, syncs and renames; false (old file intact, temporary removed) on any failure.
+	bool commit();
+
+	bool ok() const { return Failed.empty(); }
+	//! Why the file could not be written, for the user.
+	const std::string& error() const { return Failed; }
+
+	//! Writes a whole file in one go.
+	static bool writeWhole(const std::string& path, const std::string& contents,
+		std::string* error = nullptr);
+
+private:
+	void fail(const char* what);
+
+	std::string Path;
+	std::string TempPath;
+	std::FILE* File = nullptr;
+	std::string Failed;
+	bool Committed = false;
+};
+
+#endif

@@ -1,0 +1,176 @@
+#include "editor/Editor.h"
+
+#include "editor/EngineConfig.h"
+#include "editor/X11Platform.h"
+
+#include <physfs.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace irr;
+
+namespace
+{
+const wchar_t* const Caption = L"Vandrel Track Editor Beta v0.03";
+const core::dimension2du FallbackWindow(1024, 768);
+} // namespace
+
+Editor* getEditor()
+{
+	static Editor* editor = nullptr;
+	static bool tried = false;
+	if (!tried)
+	{
+		tried = true;
+		editor = new Editor();
+		if (!editor->init())
+		{
+			delete editor;
+			editor = nullptr;
+		}
+	}
+	return editor;
+}
+
+bool Editor::init()
+{
+	IrrlichtDevice* nullDevice = createDevice(video::EDT_NULL, core::dimension2du(640, 480), 16,
+		false, false, false, nullptr);
+	if (!nullDevice)
+		return false;
+	screenSize = nullDevice->getVideoModeList()->getDesktopResolution();
+	readConfig(nullDevice->getFileSystem());
+	nullDevice->drop();
+
+	X11Platform::installErrorHandler();
+	const bool maximise = screenSize.Width < 20 || screenSize.Height < 20;
+	SIrrlichtCreationParameters params;
+	params.DriverType = video::EDT_OPENGL;
+	params.WindowSize = windowSizeFor(screenSize);
+	params.Bits = 16;
+	params.Fullscreen = false;
+	params.Stencilbuffer = false;
+	params.Vsync = true;
+	params.EventReceiver = nullptr;
+	device = createDeviceEx(params);
+	if (!device)
+		return false;
+
+	device->setResizable(true);
+	device->setWindowCaption(Caption);
+	if (maximise)
+		device->maximizeWindow();
+
+	driver = device->getVideoDriver();
+	sceneManager = device->getSceneManager();
+	gui = device->getGUIEnvironment();
+	screenSize = driver->getScreenSize();
+	const video::SExposedVideoData& x11 = driver->getExposedVideoData();
+	X11Platform::watchWindow(x11.OpenGLLinux.X11Window);
+	X11Platform::focusWithoutWindowManager(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+
+	workingDir = device->getFileSystem()->getWorkingDirectory();
+
+	sceneManager->setAmbientLight(video::SColorf(0.3f, 0.3f, 0.3f, 1.0f));
+	scene::ILightSceneNode* light = sceneManager->addLightSceneNode(nullptr,
+		core::vector3df(0, 1, 0), video::SColorf(1, 1, 1, 1), 500.f, -1);
+	light->setLightType(video::ELT_DIRECTIONAL);
+	light->setPosition(core::vector3df(0, 1, 0));
+
+	device->setEventReceiver(this);
+	tryDataDir();
+	return true;
+}
+
+//! The size the window is created at. An unknown desktop (0 x 0 without the video-mode
+//! extension) or a tiny configured size would give an unusable window, and maximising
+//! needs a window manager, so those take the X screen's size; an absurd size is
+//! clamped to the screen.
+core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
+{
+	core::dimension2du screen = X11Platform::screenSize();
+	if (screen.Width == 0 || screen.Height == 0)
+		screen = FallbackWindow;
+	if (wanted.Width < 20 || wanted.Height < 20)
+		return screen;
+	wanted.Width = core::min_(wanted.Width, screen.Width);
+	wanted.Height = core::min_(wanted.Height, screen.Height);
+	return wanted;
+}
+
+bool Editor::addFolder(const io::path& folder, io::IFileArchive** archive)
+{
+	return device->getFileSystem()->addFileArchive(folder, false, false, io::EFAT_FOLDER, "", archive);
+}
+
+void Editor::tryDataDir()
+{
+	if (addFolder(dataDir + "textures", &texturesArchive))
+		startWithDataDir();
+	else
+		askDataDir();
+}
+
+void Editor::startWithDataDir()
+{
+	if (!addFolder(dataDir + "editor/xml", &xmlArchive))
+	{
+		std::fputs("Bad news: i couldn't find the xml directory.\n", stderr);
+		std::fputs("Maybe the whole editor folder is missing? :(\n", stderr);
+		std::exit(-1);
+	}
+	addFolder(dataDir, nullptr);
+	started = true;
+	buildGui();
+
+	mapsDir = dataDir + "editor/maps";
+	if (!std::filesystem::is_directory(mapsDir.c_str()))
+	{
+		std::fputs("Warning: maps directory doesn't exist. Creating...\n", stderr);
+		PHYSFS_setWriteDir(dataDir.c_str());
+		PHYSFS_mkdir("editor/maps");
+	}
+	musicDir = dataDir + "music";
+	tracksDir = dataDir + "tracks/";
+	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	addFolder(dataDir + "editor", nullptr);
+}
+
+void Editor::buildGui()
+{
+	font = gui->getFont(dataDir + "editor/font/font.xml");
+	if (font)
+		gui->getSkin()->setFont(font);
+	gui::IGUISkin* skin = gui->getSkin();
+	for (s32 i = 0; i < gui::EGDC_COUNT; ++i)
+	{
+		video::SColor c = skin->getColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i));
+		c.setAlpha(255);
+		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
+	}
+}
+
+void Editor::askDataDir()
+{
+	gui::IGUIFileOpenDialog* dialog = gui->addFileOpenDialog(
+		L"Pls. select data directory (folder containing textures, tracks, etc.):", true, nullptr, -1,
+		true, nullptr);
+	dialog->setMinSize(core::dimension2du(600, 512));
+	dialog->updateAbsolutePosition();
+	const core::recti box = dialog->getAbsolutePosition();
+	const s32 left = static_cast<s32>(screenSize.Width / 2) - 300;
+	dialog->setRelativePosition(core::recti(left, 100, left + box.getWidth(), 100 + box.getHeight()));
+}
+
+bool Editor::setDataDir(const io::path& path)
+{
+	if (!addFolder(path + "textures", &texturesArchive))
+		return false;
+	dataDir = path;
+	iconDir = path + "editor/icons/";
+	startWithDataDir();
+	writeConfigDataDirOnly();
+	return true;
+}

@@ -1,0 +1,101 @@
+#ifndef VTE_EDITOR_EDITOR_H
+#define VTE_EDITOR_EDITOR_H
+
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+
+#include <irrlicht.h>
+
+#include <string>
+
+//! The application: creates the window, finds the data directory, builds the
+//! editor's long-lived objects, runs the main loop and tears everything down.
+//! It is also the device's event receiver. One per process, from `getEditor`.
+class Editor : public irr::IEventReceiver
+{
+public:
+	//! The main loop; returns when the device stops running.
+	bool run();
+
+	//! Draws one frame.
+	void render();
+
+	//! Accepts a data directory chosen in the data-directory dialog.
+	bool setDataDir(const irr::io::path& path);
+
+	void readConfig(irr::io::IFileSystem* fs);
+	void writeConfig();
+	//! Starts the game on an exported track and waits until it ends.
+	void launchGame(const std::string& trackFileName);
+	irr::core::list<irr::core::stringc> readRecent();
+	void addRecent(const irr::core::stringc& name);
+
+	bool OnEvent(const irr::SEvent& event) override;
+
+	irr::IrrlichtDevice* getDevice() const { return device; }
+	irr::video::IVideoDriver* getDriver() const { return driver; }
+	irr::scene::ISceneManager* getSceneManager() const { return sceneManager; }
+	irr::gui::IGUIEnvironment* getGui() const { return gui; }
+	irr::gui::IGUIFont* getFont() const { return font; }
+	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
+	MouseState* getMouse() { return &mouse; }
+	KeyState* getKeys() { return &keys; }
+	bool isStarted() const { return started; }
+	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
+	irr::io::IFileArchive* getXmlArchive() const { return xmlArchive; }
+	irr::io::path getWorkingDir() const { return workingDir; }
+	irr::io::path getDataDir() const { return dataDir; }
+	irr::io::path getConfigDir() const { return configDir; }
+	irr::io::path getIconDir() const { return iconDir; }
+	irr::io::path getTracksDir() const { return tracksDir; }
+	irr::io::path getMapsDir() const { return mapsDir; }
+	irr::io::path getMusicDir() const { return musicDir; }
+	irr::io::path getGameExe() const { return gameExe; }
+
+private:
+	friend Editor* getEditor();
+	Editor() = default;
+	~Editor() override = default;
+
+	bool init();
+	irr::core::dimension2du windowSizeFor(irr::core::dimension2du wanted) const;
+	void tryDataDir();
+	void startWithDataDir();
+	void buildGui();
+	void askDataDir();
+	void animate(irr::u32 elapsedMs);
+	void propagateResize();
+	void writeConfigDataDirOnly();
+	//! Takes an element off the screen from inside its own event handler: it is
+	//! kept alive until the next frame, when its handler has returned.
+	void retire(irr::gui::IGUIElement* element);
+	void dropRetired();
+	void tearDown();
+	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+
+	irr::IrrlichtDevice* device = nullptr;
+	irr::video::IVideoDriver* driver = nullptr;
+	irr::scene::ISceneManager* sceneManager = nullptr;
+	irr::gui::IGUIEnvironment* gui = nullptr;
+	irr::gui::IGUIFont* font = nullptr;
+	irr::gui::IGUIElement* retired = nullptr;
+	bool started = false;
+	irr::io::path workingDir;
+	irr::core::dimension2du screenSize;
+	MouseState mouse;
+	KeyState keys;
+	irr::io::path dataDir;
+	irr::io::path configDir;
+	irr::io::path iconDir;
+	irr::io::IFileArchive* texturesArchive = nullptr;
+	irr::io::IFileArchive* xmlArchive = nullptr;
+	irr::io::path tracksDir;
+	irr::io::path mapsDir;
+	irr::io::path musicDir;
+	irr::io::path gameExe;
+};
+
+//! The single `Editor`; built and initialised on the first call, null if that failed.
+Editor* getEditor();
+
+#endif

@@ -1,0 +1,86 @@
+#include "editor/Editor.h"
+
+#include "editor/X11Platform.h"
+
+using namespace irr;
+
+bool Editor::run()
+{
+	u32 last = device->getTimer()->getTime();
+	while (device->run())
+	{
+		dropRetired();
+		if (X11Platform::windowGone())
+		{
+			// the window was destroyed from outside: nothing can be drawn any more
+			device->closeDevice();
+			continue;
+		}
+		if (!device->isWindowActive())
+		{
+			device->yield();
+			continue;
+		}
+		const u32 now = device->getTimer()->getTime();
+		animate(now - last);
+		render();
+		const core::dimension2du size = driver->getScreenSize();
+		if (size != screenSize)
+		{
+			screenSize = size;
+			propagateResize();
+		}
+		last = now;
+	}
+	dropRetired();
+	tearDown();
+	return true;
+}
+
+void Editor::retire(gui::IGUIElement* element)
+{
+	dropRetired();
+	element->grab();
+	element->remove();
+	retired = element;
+}
+
+void Editor::dropRetired()
+{
+	if (retired)
+		retired->drop();
+	retired = nullptr;
+}
+
+void Editor::animate(u32 elapsedMs)
+{
+	// the 3D view is animated only once the editor has started
+	if (!started)
+		return;
+	(void)elapsedMs;
+}
+
+void Editor::propagateResize()
+{
+}
+
+void Editor::render()
+{
+	driver->beginScene(true, true, video::SColor(255, 120, 80, 170));
+	sceneManager->drawAll();
+	gui->drawAll();
+	driver->endScene();
+}
+
+void Editor::tearDown()
+{
+	if (!configDir.empty())
+		writeConfig();
+	mapsDir = "";
+	musicDir = "";
+	device->drop();
+	device = nullptr;
+	driver = nullptr;
+	sceneManager = nullptr;
+	gui = nullptr;
+}

@@ -1,0 +1,36 @@
+#include "editor/RecentFiles.h"
+
+#include "editor/AtomicFile.h"
+#include "editor/XmlElements.h"
+#include "editor/XmlText.h"
+
+#include <algorithm>
+
+std::vector<std::string> RecentFiles::read() const
+{
+	std::vector<std::string> names;
+	XmlElements xml;
+	if (!xml.readFile(Path))
+		return names;
+	for (const auto& e : xml.elements())
+		if (e.name == "file")
+			names.push_back(e.attribute("name"));
+	return names;
+}
+
+void RecentFiles::add(const std::string& name) const
+{
+	std::vector<std::string> names = read();
+	if (std::find(names.begin(), names.end(), name) != names.end())
+		return;
+	if (names.size() >= MaxEntries)
+		names.resize(MaxEntries - 1);
+	names.insert(names.begin(), name);
+
+	std::string text = "<files>\n";
+	for (const auto& n : names)
+		text += "  <file name=\"" + XmlText::escape(n) + "\" />\n";
+	text += "</files>\n";
+	// an unwritable list is skipped silently: it is only a convenience
+	AtomicFile::writeWhole(Path, text);
+}

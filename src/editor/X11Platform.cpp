@@ -1,0 +1,78 @@
+#include "editor/X11Platform.h"
+
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+std::atomic<unsigned long> watched{0};
+std::atomic<bool> gone{false};
+
+int reportError(Display* display, XErrorEvent* event)
+{
+	char text[256] = {0};
+	XGetErrorText(display, event->error_code, text, sizeof(text));
+	std::fprintf(stderr, "X error: %s (request %d/%d, resource 0x%lx)\n", text,
+		event->request_code, event->minor_code, event->resourceid);
+	const bool aboutWindow = event->error_code == BadWindow || event->error_code == BadDrawable;
+	if (aboutWindow && watched != 0 && event->resourceid == watched)
+		gone = true;
+	return 0;
+}
+} // namespace
+
+void X11Platform::installErrorHandler()
+{
+	XSetErrorHandler(reportError);
+}
+
+irr::core::dimension2du X11Platform::screenSize()
+{
+	Display* display = XOpenDisplay(nullptr);
+	if (!display)
+		return irr::core::dimension2du(0, 0);
+	const int screen = DefaultScreen(display);
+	irr::core::dimension2du size(DisplayWidth(display, screen), DisplayHeight(display, screen));
+	XCloseDisplay(display);
+	return size;
+}
+
+void X11Platform::focusWithoutWindowManager(void* displayPtr, unsigned long window)
+{
+	Display* display = static_cast<Display*>(displayPtr);
+	if (!display || !window)
+		return;
+	// a compliant window manager announces itself on the root window
+	const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+	if (check != None)
+	{
+		Atom type = None;
+		int format = 0;
+		unsigned long count = 0, after = 0;
+		unsigned char* data = nullptr;
+		XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+			&type, &format, &count, &after, &data);
+		if (data)
+			XFree(data);
+		if (count > 0)
+			return;
+	}
+	XWindowAttributes attributes;
+	if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+		return;
+	XSetInputFocus(display, window, RevertToParent, CurrentTime);
+	XFlush(display);
+}
+
+void X11Platform::watchWindow(unsigned long window)
+{
+	watched = window;
+	gone = false;
+}
+
+bool X11Platform::windowGone()
+{
+	return gone;
+}

@@ -1,0 +1,28 @@
+#ifndef VTE_EDITOR_X11PLATFORM_H
+#define VTE_EDITOR_X11PLATFORM_H
+
+#include <irrlicht.h>
+
+//! What the editor needs to survive on an X server without a window manager or
+//! the XF86VidMode extension (a virtual display, a minimal desktop).
+class X11Platform
+{
+public:
+	//! Replaces Xlib's default error handler, which ends the process, with one that
+	//! reports on the error stream and goes on (Mesa's swap-interval request fails
+	//! on some servers). Errors about the watched window mark it as gone.
+	static void installErrorHandler();
+
+	//! The X screen's size, or 0 x 0 when no display can be opened.
+	static irr::core::dimension2du screenSize();
+
+	//! Without a window manager nobody gives the window the keyboard focus, and the
+	//! engine draws only while it has it; the editor then takes the focus itself.
+	static void focusWithoutWindowManager(void* display, unsigned long window);
+
+	//! Errors naming this window mean it was destroyed behind the editor's back.
+	static void watchWindow(unsigned long window);
+	static bool windowGone();
+};
+
+#endif

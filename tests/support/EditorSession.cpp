@@ -1,0 +1,185 @@
+#include "EditorSession.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+using namespace irr;
+
+namespace
+{
+void pause(int ms)
+{
+	std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+} // namespace
+
+EditorSession::EditorSession()
+{
+	Root.mkdir("home");
+	Images = createDevice(video::EDT_NULL);
+	if (Images)
+		Images->getLogger()->setLogLevel(ELL_ERROR);
+}
+
+EditorSession::~EditorSession()
+{
+	if (Program)
+		Program->kill();
+	if (Shot)
+		Shot->drop();
+	if (Images)
+		Images->drop();
+}
+
+std::string EditorSession::makeDataDir(const std::string& name) const
+{
+	Root.mkdir(name + "/textures");
+	Root.mkdir(name + "/editor/xml");
+	return Root / (name + "/");
+}
+
+void EditorSession::writeConfig(const std::string& contents) const
+{
+	Root.write("home/.vdl-te/config.xml", contents);
+}
+
+std::map<std::string, std::string> EditorSession::displayEnv() const
+{
+	return {{"DISPLAY", Display.name()}};
+}
+
+void EditorSession::start(const std::string& cwd, const std::string& binary)
+{
+	Process::Options options;
+	options.argv = {binary.empty() ? std::string(VTE_EDITOR_BINARY) : binary};
+	options.env = displayEnv();
+	options.env["HOME"] = home();
+	options.cwd = cwd.empty() ? Root.path() : cwd;
+	options.stdoutPath = Root / "stdout.txt";
+	options.stderrPath = Root / "stderr.txt";
+	Program = std::make_unique<Process>(options);
+}
+
+bool EditorSession::waitForWindow(double seconds)
+{
+	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+	while (std::chrono::steady_clock::now() < end)
+	{
+		const std::string out = Process::output(
+			{"/usr/bin/xdotool", "search", "--onlyvisible", "--name", caption()}, displayEnv());
+		std::istringstream lines(out);
+		unsigned long id = 0;
+		if (lines >> id)
+		{
+			Window = id;
+			return true;
+		}
+		if (!running())
+			return false;
+		pause(100);
+	}
+	return false;
+}
+
+int EditorSession::waitForExit(double seconds)
+{
+	return Program ? Program->wait(seconds) : -1;
+}
+
+void EditorSession::closeWindow()
+{
+	::Display* x = XOpenDisplay(Display.name().c_str());
+	if (!x)
+		throw std::runtime_error("can't open the test display");
+	XEvent event = {};
+	event.xclient.type = ClientMessage;
+	event.xclient.window = Window;
+	event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+	event.xclient.format = 32;
+	event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+	event.xclient.data.l[1] = CurrentTime;
+	XSendEvent(x, Window, False, NoEventMask, &event);
+	XFlush(x);
+	XCloseDisplay(x);
+}
+
+core::dimension2du EditorSession::windowSize() const
+{
+	::Display* x = XOpenDisplay(Display.name().c_str());
+	if (!x)
+		return core::dimension2du(0, 0);
+	XWindowAttributes a;
+	core::dimension2du size(0, 0);
+	if (XGetWindowAttributes(x, Window, &a))
+		size = core::dimension2du(static_cast<u32>(a.width), static_cast<u32>(a.height));
+	XCloseDisplay(x);
+	return size;
+}
+
+void EditorSession::xdotool(const std::vector<std::string>& args) const
+{
+	std::vector<std::string> argv = {"/usr/bin/xdotool"};
+	argv.insert(argv.end(), args.begin(), args.end());
+	Process::output(argv, displayEnv());
+}
+
+void EditorSession::click(int x, int y, int button) const
+{
+	xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+	pause(50);
+	xdotool({"click", std::to_string(button)});
+	pause(100);
+}
+
+void EditorSession::key(const std::string& keys) const
+{
+	xdotool({"key", "--delay", "50", keys});
+	pause(100);
+}
+
+void EditorSession::type(const std::string& text) const
+{
+	xdotool({"type", "--delay", "20", text});
+	pause(100);
+}
+
+std::string EditorSession::screenshot(const std::string& name)
+{
+	const std::string path = Root / (name + ".png");
+	Process::output({"/usr/bin/import", "-window", "root", path}, displayEnv());
+	if (Shot)
+		Shot->drop();
+	Shot = Images ? Images->getVideoDriver()->createImageFromFile(path.c_str()) : nullptr;
+	return path;
+}
+
+video::SColor EditorSession::pixel(int x, int y) const
+{
+	if (!Shot || x < 0 || y < 0 || static_cast<u32>(x) >= Shot->getDimension().Width
+		|| static_cast<u32>(y) >= Shot->getDimension().Height)
+		return video::SColor(0, 0, 0, 0);
+	return Shot->getPixel(static_cast<u32>(x), static_cast<u32>(y));
+}
+
+bool EditorSession::waitForPixel(int x, int y, video::SColor colour, double seconds, int tolerance)
+{
+	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+	while (std::chrono::steady_clock::now() < end)
+	{
+		screenshot();
+		const video::SColor p = pixel(x, y);
+		auto near = [&](u32 a, u32 b) { return static_cast<int>(a) - static_cast<int>(b) <= tolerance
+			&& static_cast<int>(b) - static_cast<int>(a) <= tolerance; };
+		if (near(p.getRed(), colour.getRed()) && near(p.getGreen(), colour.getGreen())
+			&& near(p.getBlue(), colour.getBlue()))
+			return true;
+		if (!running())
+			return false;
+		pause(200);
+	}
+	return false;
+}

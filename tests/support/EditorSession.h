@@ -1,0 +1,70 @@
+#ifndef VTE_TESTS_EDITORSESSION_H
+#define VTE_TESTS_EDITORSESSION_H
+
+#include "Process.h"
+#include "TempDir.h"
+#include "VirtualDisplay.h"
+
+#include <irrlicht.h>
+
+#include <memory>
+#include <string>
+
+//! The real editor under its own virtual display, with a temporary HOME and a
+//! temporary data folder, driven with xdotool as a person would.
+class EditorSession
+{
+public:
+	EditorSession();
+	~EditorSession();
+
+	TempDir& root() { return Root; }
+	std::string home() const { return Root / "home"; }
+	//! The data folder, with a trailing separator.
+	std::string dataDir() const { return Root / "data/"; }
+	//! Makes, under the session's folder, the smallest data folder the editor starts
+	//! on (textures, editor/xml); returns its path with a trailing separator.
+	std::string makeDataDir(const std::string& name = "data") const;
+	//! Writes $HOME/.vdl-te/config.xml.
+	void writeConfig(const std::string& contents) const;
+
+	//! Starts the program; `binary` defaults to the built editor.
+	void start(const std::string& cwd = "", const std::string& binary = "");
+	//! Waits for the editor's window (by caption); false after a time-out.
+	bool waitForWindow(double seconds = 30);
+	//! Waits until the program ends; its exit status, or -1 after a time-out.
+	int waitForExit(double seconds = 30);
+	bool running() { return Program && Program->running(); }
+
+	//! Closes the window the way a window manager's close button does.
+	void closeWindow();
+	irr::core::dimension2du windowSize() const;
+
+	void xdotool(const std::vector<std::string>& args) const;
+	void click(int x, int y, int button = 1) const;
+	void key(const std::string& keys) const;
+	void type(const std::string& text) const;
+
+	//! Takes a screenshot of the whole screen and keeps it for `pixel`; returns its path.
+	std::string screenshot(const std::string& name = "screen");
+	irr::video::SColor pixel(int x, int y) const;
+	//! Polls screenshots until the pixel has the colour (each channel within `tolerance`).
+	bool waitForPixel(int x, int y, irr::video::SColor colour, double seconds = 20, int tolerance = 2);
+
+	std::string stdoutText() const { return TempDir::read(Root / "stdout.txt"); }
+	std::string stderrText() const { return TempDir::read(Root / "stderr.txt"); }
+
+	static std::string caption() { return "Vandrel Track Editor Beta v0.03"; }
+
+private:
+	std::map<std::string, std::string> displayEnv() const;
+
+	TempDir Root;
+	VirtualDisplay Display;
+	std::unique_ptr<Process> Program;
+	unsigned long Window = 0;
+	irr::IrrlichtDevice* Images = nullptr;
+	irr::video::IImage* Shot = nullptr;
+};
+
+#endif
