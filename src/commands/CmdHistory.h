@@ -1,0 +1,36 @@
+#ifndef VTE_COMMANDS_CMDHISTORY_H
+#define VTE_COMMANDS_CMDHISTORY_H
+
+#include <list>
+
+class ICmd;
+
+//! The linear undo history of the open track. Every command before the position is
+//! applied, every command from it on is reverted. The history owns its commands and
+//! destroys them in list order; nothing else keeps a command after handing it over.
+class CmdHistory
+{
+public:
+	CmdHistory() = default;
+	~CmdHistory();
+	CmdHistory(const CmdHistory&) = delete;
+	CmdHistory& operator=(const CmdHistory&) = delete;
+
+	//! Destroys the redo tail (in list order), then appends the applied command.
+	void add(ICmd* command);
+	void undo();
+	void redo();
+	//! Destroys every command in list order.
+	void clear();
+
+	bool canUndo() const { return position != commands.begin(); }
+	bool canRedo() const { return position != commands.end(); }
+	std::size_t size() const { return commands.size(); }
+
+private:
+	std::list<ICmd*> commands;
+	//! the first command that can be redone; the end when there is none
+	std::list<ICmd*>::iterator position = commands.end();
+};
+
+#endif

@@ -1,0 +1,101 @@
+#include "commands/CmdHistory.h"
+#include "commands/ICmd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+//! A command over one shared value: redo sets `after`, undo sets `before`;
+//! its destruction is logged so the order can be checked.
+struct SetValue : ICmd
+{
+	SetValue(int& v, int before, int after, std::vector<int>* log) : Value(v), Before(before),
+		After(after), Log(log)
+	{
+		Value = After; // handed over applied
+	}
+	~SetValue() override
+	{
+		if (Log)
+			Log->push_back(After);
+	}
+	void redo() override { Value = After; }
+	void undo() override { Value = Before; }
+	int& Value;
+	int Before, After;
+	std::vector<int>* Log;
+};
+} // namespace
+
+TEST(CmdHistory, UndoAndRedoAtTheEndsDoNothing)
+{
+	int v = 0;
+	CmdHistory h;
+	h.undo();
+	h.redo();
+	h.add(new SetValue(v, 0, 1, nullptr));
+	h.redo(); // nothing undone
+	EXPECT_EQ(v, 1);
+	h.undo();
+	h.undo(); // everything undone already
+	EXPECT_EQ(v, 0);
+}
+
+TEST(CmdHistory, NewEditAfterUndosDestroysTheRedoTailInListOrder)
+{
+	int v = 0;
+	std::vector<int> destroyed;
+	CmdHistory h;
+	h.add(new SetValue(v, 0, 1, &destroyed));
+	h.add(new SetValue(v, 1, 2, &destroyed));
+	h.add(new SetValue(v, 2, 3, &destroyed));
+	h.undo();
+	h.undo();
+	EXPECT_EQ(v, 1);
+	h.add(new SetValue(v, 1, 10, &destroyed));
+	EXPECT_EQ(destroyed, (std::vector<int>{2, 3}));
+	EXPECT_EQ(h.size(), 2u);
+	h.redo();
+	EXPECT_EQ(v, 10);
+	h.undo();
+	EXPECT_EQ(v, 1);
+	h.undo();
+	EXPECT_EQ(v, 0);
+}
+
+TEST(CmdHistory, UndoUndoRedoRedoRestoresTheLastState)
+{
+	int v = 0;
+	CmdHistory h;
+	h.add(new SetValue(v, 0, 5, nullptr));
+	h.add(new SetValue(v, 5, 7, nullptr));
+	h.undo();
+	h.undo();
+	h.redo();
+	h.redo();
+	EXPECT_EQ(v, 7);
+	EXPECT_FALSE(h.canRedo());
+}
+
+TEST(CmdHistory, ClearAndDestructionDestroyInListOrder)
+{
+	int v = 0;
+	std::vector<int> destroyed;
+	{
+		CmdHistory h;
+		h.add(new SetValue(v, 0, 1, &destroyed));
+		h.add(new SetValue(v, 1, 2, &destroyed));
+		h.undo(); // undone commands are destroyed too, in the same order
+		h.clear();
+		EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
+		h.add(new SetValue(v, 0, 3, &destroyed));
+		h.undo();
+		EXPECT_EQ(v, 0);
+		h.add(new SetValue(v, 0, 4, &destroyed));
+		h.add(new SetValue(v, 4, 5, &destroyed));
+	}
+	EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3, 4, 5}));
+}
