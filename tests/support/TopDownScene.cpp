@@ -6,6 +6,7 @@ TopDownScene::TopDownScene()
 {
 	Device = createDevice(video::EDT_NULL, core::dimension2du(800, 600));
 	Camera = scene()->addCameraSceneNode();
+	Camera->setID(2); // the editor's own; the default -1 would match every pick mask
 	core::matrix4 ortho;
 	ortho.buildProjectionMatrixOrthoLH(250.f, 250.f * 600.f / 800.f, Camera->getNearValue(),
 		Camera->getFarValue());

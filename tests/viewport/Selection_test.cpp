@@ -1,0 +1,261 @@
+#include "viewport/ISelectionHost.h"
+#include "viewport/Selection.h"
+
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+
+#include "TopDownScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+//! The 3D view's side of a click: a track's roads (plain meshes with triangle
+//! selectors, road 0 the drive line), marker spheres per road, and road editing.
+struct Host : ISelectionHost
+{
+	scene::ISceneNode* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
+	scene::ISceneNode* getRoadPoint(scene::ISceneNode* road, u32 i) const override
+	{
+		const auto it = points.find(road);
+		return it != points.end() && i < it->second.size() ? it->second[i] : nullptr;
+	}
+	//! Only the edited road shows its markers, as in the 3D view.
+	void selectRoad(scene::ISceneNode* road) override
+	{
+		showPoints(selectedRoad, false);
+		selectedRoad = road;
+		showPoints(road, true);
+		setRoadEditing(true);
+	}
+	void showPoints(scene::ISceneNode* road, bool on)
+	{
+		for (scene::ISceneNode* marker : points[road])
+			marker->setVisible(on);
+	}
+	void setRoadEditing(bool on) override
+	{
+		if (on != roadEditing && selection)
+			selection->clear();
+		roadEditing = on;
+	}
+
+	std::vector<scene::ISceneNode*> roads;
+	std::map<scene::ISceneNode*, std::vector<scene::ISceneNode*>> points;
+	scene::ISceneNode* selectedRoad = nullptr;
+	bool roadEditing = false;
+	Selection* selection = nullptr;
+};
+
+class SelectionTest : public ::testing::Test
+{
+protected:
+	SelectionTest() : selection(&mouse, &keys, view.scene(), &host) { host.selection = &selection; }
+
+	void click(const core::position2di& at, bool shift = false)
+	{
+		mouse.x = at.X;
+		mouse.y = at.Y;
+		mouse.leftPressed = true;
+		keys.keyShift = shift;
+		selection.update(host.roadEditing ? Selection::PointMask : Selection::ObjectMask);
+		EXPECT_FALSE(mouse.leftPressed); // the click is taken
+	}
+	void click(const core::vector3df& at, bool shift = false) { click(view.screenOf(at), shift); }
+
+	static bool showsBox(scene::ISceneNode* node) { return node->isDebugDataVisible() == scene::EDS_BBOX; }
+
+	//! A road with the given number of control-point markers, hidden unless edited.
+	scene::ISceneNode* addRoad(f32 x, f32 z, f32 height, u32 markers = 3)
+	{
+		scene::ISceneNode* road = view.addFlatRoad(x, z, height, 40.f);
+		host.roads.push_back(road);
+		for (u32 i = 0; i < markers; ++i)
+			host.points[road].push_back(view.scene()->addSphereSceneNode(0.2f, 16, nullptr,
+				0x3000 + 3 * (i + 1), core::vector3df(x - 10 + 10.f * i, height, z)));
+		host.showPoints(road, false);
+		return road;
+	}
+
+	TopDownScene view;
+	MouseState mouse;
+	KeyState keys;
+	Host host;
+	Selection selection;
+};
+} // namespace
+
+TEST_F(SelectionTest, ClicksOnObjectsSelectToggleAndReplace)
+{
+	scene::ISceneNode* a = view.addCube(core::vector3df(-30, 0, 0), 8193);
+	scene::ISceneNode* b = view.addCube(core::vector3df(30, 0, 0), 8194);
+
+	click(a->getPosition());
+	EXPECT_EQ(selection.getSelection(), NodeList{a});
+	EXPECT_TRUE(showsBox(a));
+
+	click(b->getPosition(), true); // Shift adds
+	EXPECT_EQ(selection.getSelection(), (NodeList{a, b}));
+
+	click(a->getPosition(), true); // Shift on a selected object removes it
+	EXPECT_EQ(selection.getSelection(), NodeList{b});
+	EXPECT_FALSE(showsBox(a));
+
+	click(a->getPosition()); // without Shift the click replaces the selection
+	EXPECT_EQ(selection.getSelection(), NodeList{a});
+	EXPECT_FALSE(showsBox(b));
+
+	click(core::vector3df(0, 0, 50)); // empty ground
+	EXPECT_TRUE(selection.isEmpty());
+	EXPECT_FALSE(showsBox(a));
+
+	click(core::vector3df(0, 0, 50), true); // empty ground with Shift keeps what there is
+	EXPECT_TRUE(selection.isEmpty());
+}
+
+TEST_F(SelectionTest, OnlyNodesWithTheObjectBitAndVisibleArePicked)
+{
+	scene::ISceneNode* terrainLike = view.addCube(core::vector3df(-30, 0, 0), 1, 10.f);
+	scene::ISceneNode* hidden = view.addCube(core::vector3df(30, 0, 0), 8195);
+	hidden->setVisible(false);
+	click(terrainLike->getPosition());
+	click(hidden->getPosition());
+	EXPECT_TRUE(selection.isEmpty());
+}
+
+TEST_F(SelectionTest, NoClickNoChange)
+{
+	scene::ISceneNode* a = view.addCube(core::vector3df(0, 0, 0), 8193);
+	selection.toggle(a);
+	mouse.x = 0;
+	mouse.y = 0;
+	selection.update(Selection::ObjectMask);
+	EXPECT_EQ(selection.getSelection(), NodeList{a});
+}
+
+TEST_F(SelectionTest, AClickOnAnObjectOverARoadSelectsTheObject)
+{
+	addRoad(0, 0, 0, 0); // the drive line
+	scene::ISceneNode* road = addRoad(0, 0, 0);
+	scene::ISceneNode* object = view.addCube(core::vector3df(5, 0, 5), 8193);
+	click(object->getPosition());
+	EXPECT_EQ(selection.getSelection(), NodeList{object});
+	EXPECT_EQ(host.selectedRoad, nullptr);
+
+	click(core::vector3df(-10, 0, -10)); // the road alone
+	EXPECT_EQ(host.selectedRoad, road);
+	EXPECT_TRUE(host.roadEditing);
+	EXPECT_EQ(selection.getSelection(), (NodeList(host.points[road].begin(), host.points[road].end())));
+	for (scene::ISceneNode* marker : host.points[road])
+		EXPECT_TRUE(showsBox(marker));
+	EXPECT_FALSE(showsBox(object));
+}
+
+TEST_F(SelectionTest, OfOverlappingRoadsTheOneHitNearerTheCameraWinsWhateverTheirOrder)
+{
+	addRoad(200, 200, 0, 0); // the drive line, out of the way
+	scene::ISceneNode* low = addRoad(0, 0, 0);
+	scene::ISceneNode* high = addRoad(10, 0, 5);
+	scene::ISceneNode* higher = addRoad(-10, 0, 2);
+	const core::vector3df overlap(0, 0, 0); // under all three
+	for (int order = 0; order < 2; ++order)
+	{
+		host.roads = order == 0 ? std::vector<scene::ISceneNode*>{host.roads[0], low, higher, high}
+			: std::vector<scene::ISceneNode*>{host.roads[0], high, higher, low};
+		host.selectRoad(nullptr);
+		host.setRoadEditing(false);
+		click(overlap);
+		EXPECT_EQ(host.selectedRoad, high) << "order " << order;
+	}
+	click(core::vector3df(-25, 0, 0)); // only `higher` and `low` reach there
+	EXPECT_EQ(host.selectedRoad, higher);
+}
+
+TEST_F(SelectionTest, TheDriveLineIsNeverPickedByClicking)
+{
+	scene::ISceneNode* driveLine = addRoad(0, 0, 10);
+	click(core::vector3df(0, 0, 0));
+	EXPECT_EQ(host.selectedRoad, nullptr);
+	EXPECT_TRUE(selection.isEmpty());
+	// a road under it is hit through it
+	scene::ISceneNode* road = addRoad(0, 0, 0);
+	click(core::vector3df(0, 0, 0));
+	EXPECT_EQ(host.selectedRoad, road);
+	EXPECT_NE(host.selectedRoad, driveLine);
+}
+
+TEST_F(SelectionTest, WithRoadEditingOnAClickOnAnObjectEndsRoadEditingAndSelectsItAlone)
+{
+	addRoad(200, 200, 0, 0);
+	scene::ISceneNode* road = addRoad(0, 0, 0);
+	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
+	host.selectRoad(road);
+	selection.selectRoadPoints(road);
+	ASSERT_EQ(selection.getPoints().size(), 3u);
+
+	click(object->getPosition(), true); // even with Shift the markers go
+	EXPECT_FALSE(host.roadEditing);
+	EXPECT_EQ(selection.getSelection(), NodeList{object});
+	for (scene::ISceneNode* marker : host.points[road])
+		EXPECT_FALSE(showsBox(marker));
+}
+
+TEST_F(SelectionTest, WithRoadEditingOnMarkersAreToggledAndRoadEditingStays)
+{
+	addRoad(200, 200, 0, 0);
+	scene::ISceneNode* road = addRoad(0, 50, 0);
+	host.selectRoad(road);
+	scene::ISceneNode* second = host.points[road][1];
+	click(second->getPosition());
+	EXPECT_TRUE(host.roadEditing);
+	EXPECT_EQ(selection.getSelection(), NodeList{second});
+	click(host.points[road][2]->getPosition(), true);
+	EXPECT_EQ(selection.getPoints(), (NodeList{second, host.points[road][2]}));
+}
+
+TEST_F(SelectionTest, ObjectsAndPointsAreSplitByIdKeepingTheOrder)
+{
+	scene::ISceneNode* p1 = view.addCube(core::vector3df(0, 0, 0), 0x3000);
+	scene::ISceneNode* o1 = view.addCube(core::vector3df(0, 0, 0), 0x2FFF);
+	scene::ISceneNode* p2 = view.addCube(core::vector3df(0, 0, 0), 0x3005);
+	scene::ISceneNode* o2 = view.addCube(core::vector3df(0, 0, 0), 0x2001);
+	for (scene::ISceneNode* n : {p1, o1, p2, o2})
+		selection.toggle(n);
+	EXPECT_EQ(selection.getSelection(), (NodeList{p1, o1, p2, o2}));
+	EXPECT_EQ(selection.getObjects(), (NodeList{o1, o2}));
+	EXPECT_EQ(selection.getPoints(), (NodeList{p1, p2}));
+	// the copies are the caller's
+	NodeList copy = selection.getSelection();
+	copy.clear();
+	EXPECT_EQ(selection.getSelection().size(), 4u);
+}
+
+TEST_F(SelectionTest, SelectingRoadPointsReplacesTheSelectionAndItsBoxes)
+{
+	addRoad(200, 200, 0, 0);
+	scene::ISceneNode* road = addRoad(0, 0, 0, 4);
+	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
+	selection.toggle(object);
+	selection.selectRoadPoints(road);
+	EXPECT_EQ(selection.getPoints().size(), 4u);
+	EXPECT_TRUE(selection.getObjects().empty());
+	EXPECT_FALSE(showsBox(object)); // it is no longer selected, so it no longer looks it
+	selection.selectRoadPoints(road); // again: the same markers, still shown
+	EXPECT_EQ(selection.getPoints().size(), 4u);
+	EXPECT_TRUE(showsBox(host.points[road][0]));
+}
+
+TEST_F(SelectionTest, ANodeTakenOutOfTheSceneStaysValidWhileSelected)
+{
+	scene::ISceneNode* object = view.addCube(core::vector3df(0, 0, 0), 8193);
+	selection.toggle(object);
+	object->remove(); // e.g. a dropped command removed it for good
+	EXPECT_EQ(object->getReferenceCount(), 1);
+	selection.clear(); // switches its box off and lets it go, without a dangling pointer
+	EXPECT_TRUE(selection.isEmpty());
+}
