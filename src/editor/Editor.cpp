@@ -69,7 +69,7 @@ bool Editor::init()
 	screenSize = driver->getScreenSize();
 	const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 	X11Platform::watchWindow(x11.OpenGLLinux.X11Window);
-	X11Platform::focusWithoutWindowManager(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+	ownFocus = !X11Platform::hasWindowManager(x11.OpenGLLinux.X11Display);
 
 	workingDir = device->getFileSystem()->getWorkingDirectory();
 
@@ -108,7 +108,19 @@ bool Editor::addFolder(const io::path& folder, io::IFileArchive** archive)
 void Editor::tryDataDir()
 {
 	if (addFolder(dataDir + "textures", &texturesArchive))
+	{
+		// no folder configured, but the program runs inside one: name it, because the
+		// engine can't mount an empty path and later relative paths must not follow
+		// the working folder around
+		if (dataDir.empty())
+		{
+			dataDir = workingDir;
+			if (dataDir.lastChar() != '/')
+				dataDir += "/";
+			iconDir = dataDir + "editor/icons/";
+		}
 		startWithDataDir();
+	}
 	else
 		askDataDir();
 }

@@ -79,6 +79,8 @@ private:
 	irr::gui::IGUIEnvironment* gui = nullptr;
 	irr::gui::IGUIFont* font = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
+	//! no window manager gives the window the focus, so the editor takes it itself
+	bool ownFocus = false;
 	bool started = false;
 	irr::io::path workingDir;
 	irr::core::dimension2du screenSize;

@@ -18,6 +18,11 @@ bool Editor::run()
 		}
 		if (!device->isWindowActive())
 		{
+			if (ownFocus)
+			{
+				const video::SExposedVideoData& x11 = driver->getExposedVideoData();
+				X11Platform::takeFocus(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+			}
 			device->yield();
 			continue;
 		}
