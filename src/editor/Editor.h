@@ -8,6 +8,9 @@
 
 #include <string>
 
+class Indicator;
+class Viewport;
+
 //! The application: creates the window, finds the data directory, builds the
 //! editor's long-lived objects, runs the main loop and tears everything down.
 //! It is also the device's event receiver. One per process, from `getEditor`.
@@ -40,6 +43,8 @@ public:
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
+	Viewport* getViewport() const { return viewport; }
+	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
 	irr::io::IFileArchive* getXmlArchive() const { return xmlArchive; }
@@ -71,6 +76,14 @@ private:
 	void retire(irr::gui::IGUIElement* element);
 	void dropRetired();
 	void tearDown();
+	//! The mouse and keyboard steps of `OnEvent`.
+	bool onMouse(const irr::SEvent::SMouseInput& event);
+	bool onKey(const irr::SEvent::SKeyInput& event);
+	//! Keeps a drag inside the 3D view: it goes on from the opposite edge.
+	void wrapCursor(irr::s32 x, irr::s32 y);
+	void plainKey(irr::EKEY_CODE key);
+	void shiftKey(irr::EKEY_CODE key);
+	void ctrlKey(irr::EKEY_CODE key);
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
 
 	irr::IrrlichtDevice* device = nullptr;
@@ -79,11 +92,14 @@ private:
 	irr::gui::IGUIEnvironment* gui = nullptr;
 	irr::gui::IGUIFont* font = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
+	Viewport* viewport = nullptr;
 	bool started = false;
 	irr::io::path workingDir;
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	//! made by the viewport's camera controller, which owns it
+	Indicator* indicator = nullptr;
 	irr::io::path dataDir;
 	irr::io::path configDir;
 	irr::io::path iconDir;

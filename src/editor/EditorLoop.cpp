@@ -1,6 +1,8 @@
 #include "editor/Editor.h"
 
 #include "editor/X11Platform.h"
+#include "viewport/Indicator.h"
+#include "viewport/Viewport.h"
 
 using namespace irr;
 
@@ -55,20 +57,30 @@ void Editor::dropRetired()
 void Editor::animate(u32 elapsedMs)
 {
 	// the 3D view is animated only once the editor has started
-	if (!started)
+	if (!started || !viewport)
 		return;
-	(void)elapsedMs;
+	viewport->animate(elapsedMs);
 }
 
 void Editor::propagateResize()
 {
+	if (indicator)
+		indicator->resize();
 }
 
 void Editor::render()
 {
 	driver->beginScene(true, true, video::SColor(255, 120, 80, 170));
+	// ends by clearing the window to the background grey the user sees
+	if (indicator)
+		indicator->renderToTexture();
 	sceneManager->drawAll();
+	if (viewport)
+		viewport->drawOverlay();
 	gui->drawAll();
+	if (viewport && indicator && viewport->getState() != ViewportState::Camera
+		&& !viewport->isCrossSectionOpen())
+		indicator->draw();
 	driver->endScene();
 }
 
@@ -78,6 +90,11 @@ void Editor::tearDown()
 		writeConfig();
 	mapsDir = "";
 	musicDir = "";
+	if (viewport)
+		viewport->getCamera().destroyIndicator();
+	indicator = nullptr;
+	destroyViewport();
+	viewport = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;
