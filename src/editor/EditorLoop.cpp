@@ -78,9 +78,8 @@ void Editor::render()
 	if (viewport)
 		viewport->drawOverlay();
 	gui->drawAll();
-	if (viewport && indicator && viewport->getState() != ViewportState::Camera
-		&& !viewport->isCrossSectionOpen())
-		indicator->draw();
+	if (viewport && indicator)
+		viewport->drawIndicator();
 	driver->endScene();
 }
 

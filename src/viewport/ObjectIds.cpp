@@ -12,7 +12,7 @@ s32 takeObjectId()
 	// object bit, which picking can never find again
 	if (nextObjectId < ObjectIds::None)
 		nextObjectId = ObjectIds::None;
-	if (nextObjectId + 1 >= ObjectIds::MarkerBase)
+	if (nextObjectId >= ObjectIds::MarkerBase - 1)
 	{
 		std::fprintf(stderr, "Can't place more than %d objects in one track :(\n",
 			ObjectIds::MarkerBase - ObjectIds::None - 1);

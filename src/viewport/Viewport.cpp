@@ -3,6 +3,7 @@
 #include "commands/ICmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "viewport/Indicator.h"
 
 using namespace irr;
 
@@ -173,6 +174,13 @@ void Viewport::restoreCamera()
 {
 	if (state != ViewportState::Camera)
 		camera.restore();
+}
+
+void Viewport::drawIndicator()
+{
+	Indicator* indicator = camera.getIndicator();
+	if (indicator && state != ViewportState::Camera && !crossSectionOpen)
+		indicator->draw();
 }
 
 Indicator* Viewport::getIndicator() const

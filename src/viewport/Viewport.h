@@ -67,6 +67,9 @@ public:
 	void setMouseInView(bool inView);
 	void restoreCamera();
 	void drawOverlay();
+	//! Draws the corner indicator, except in the camera mode (the free camera has no
+	//! orientation to show) and while the cross-section editor covers the view.
+	void drawIndicator();
 	Indicator* getIndicator() const;
 	//! The free camera of the `Camera` state.
 	void setMayaCamera(irr::scene::ICameraSceneNode* camera) { mayaCamera = camera; }
