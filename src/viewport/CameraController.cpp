@@ -59,6 +59,7 @@ f32 CameraController::viewHeight() const
 
 void CameraController::setProjection()
 {
+	projectedFor = camera->getSceneManager()->getVideoDriver()->getScreenSize();
 	const f32 n = camera->getNearValue();
 	const f32 f = camera->getFarValue();
 	core::matrix4 projection;
@@ -96,6 +97,9 @@ void CameraController::mirror(const vector3df& up)
 
 void CameraController::animate(f32 elapsedMs)
 {
+	// a resized window would otherwise show the view stretched until the next zoom
+	if (camera->getSceneManager()->getVideoDriver()->getScreenSize() != projectedFor)
+		setProjection();
 	handleMouse(elapsedMs);
 	handleKeys(elapsedMs);
 }

@@ -68,6 +68,8 @@ private:
 	irr::f32 viewWidth = StartViewWidth;
 	irr::f32 centreX = 0.f, centreZ = 0.f;
 	bool panning = false;
+	//! the window size the projection was built for
+	irr::core::dimension2du projectedFor;
 	irr::scene::ISceneCollisionManager* collision = nullptr;
 };
 

@@ -96,6 +96,8 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 {
 	if (state != ViewportState::PlaceObject)
 		setState(ViewportState::PlaceObject);
+	if (node == placing)
+		return;
 	removePlacing();
 	placing = node;
 }

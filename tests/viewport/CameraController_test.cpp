@@ -78,6 +78,15 @@ TEST_F(CameraControllerTest, ProjectionIsLeftHandedOrthographicForTheWindowShape
 	}
 }
 
+TEST_F(CameraControllerTest, AResizedWindowGetsAProjectionOfItsShapeOnTheNextFrame)
+{
+	s.device->getVideoDriver()->OnResize(irr::core::dimension2du(1000, 800));
+	controller.animate(16.f);
+	EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[0], 2.f / 250.f);
+	EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[5], 2.f / 200.f);
+	EXPECT_FLOAT_EQ(indicatorCamera()->getProjectionMatrix()[5], 2.f / 200.f);
+}
+
 TEST_F(CameraControllerTest, StartsLookingDownCentredLeftOfTheTerrain)
 {
 	controller.reset(100.f, 60.f);

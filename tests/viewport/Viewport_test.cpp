@@ -146,6 +146,9 @@ TEST_F(ViewportTest, ANodeToPlaceBecomesThePreview)
 	view->setNodeToPlace(item);
 	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
 	EXPECT_EQ(view->getPlacing(), item);
+	view->setNodeToPlace(item); // the same node again stays
+	EXPECT_TRUE(inScene(item));
+	EXPECT_EQ(view->getPlacing(), item);
 	view->setNodeToPlace(nullptr);
 	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
 	EXPECT_FALSE(inScene(item)) << "the previous preview left the scene";
