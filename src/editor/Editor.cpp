@@ -3,6 +3,7 @@
 #include "editor/EngineConfig.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
+#include "gui/MessageWindow.h"
 
 #include <physfs.h>
 
@@ -70,7 +71,7 @@ bool Editor::init()
 	screenSize = driver->getScreenSize();
 	const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 	X11Platform::watchWindow(x11.OpenGLLinux.X11Window);
-	X11Platform::focusWithoutWindowManager(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+	ownFocus = !X11Platform::hasWindowManager(x11.OpenGLLinux.X11Display);
 
 	workingDir = device->getFileSystem()->getWorkingDirectory();
 
@@ -109,7 +110,19 @@ bool Editor::addFolder(const io::path& folder, io::IFileArchive** archive)
 void Editor::tryDataDir()
 {
 	if (addFolder(dataDir + "textures", &texturesArchive))
+	{
+		// no folder configured, but the program runs inside one: name it, because the
+		// engine can't mount an empty path and later relative paths must not follow
+		// the working folder around
+		if (dataDir.empty())
+		{
+			dataDir = workingDir;
+			if (dataDir.lastChar() != '/')
+				dataDir += "/";
+			iconDir = dataDir + "editor/icons/";
+		}
 		startWithDataDir();
+	}
 	else
 		askDataDir();
 }
@@ -170,6 +183,7 @@ void Editor::buildGui()
 	// making the indicator activated its own camera
 	sceneManager->setActiveCamera(editing);
 
+	messageWindow = getMessageWindow();
 	viewport->setDialogOpen(false);
 }
 

@@ -7,6 +7,9 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
+		&& commonButton(event.GUIEvent.Caller->getID()))
+		return true;
 	if (!started)
 	{
 		if (event.EventType != EET_GUI_EVENT)
@@ -109,8 +112,8 @@ void Editor::plainKey(EKEY_CODE key)
 	switch (key)
 	{
 	case KEY_ESCAPE:
-		// the quit question comes with the message window
-		viewport->escape();
+		if (viewport->escape())
+			askToQuit();
 		break;
 	case KEY_DELETE: viewport->deleteSelection(); break;
 	case KEY_KEY_C: viewport->setState(ViewportState::Camera); break;

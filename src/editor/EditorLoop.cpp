@@ -3,6 +3,7 @@
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
+#include "gui/MessageWindow.h"
 
 using namespace irr;
 
@@ -20,6 +21,11 @@ bool Editor::run()
 		}
 		if (!device->isWindowActive())
 		{
+			if (ownFocus)
+			{
+				const video::SExposedVideoData& x11 = driver->getExposedVideoData();
+				X11Platform::takeFocus(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+			}
 			device->yield();
 			continue;
 		}
@@ -56,8 +62,8 @@ void Editor::dropRetired()
 
 void Editor::animate(u32 elapsedMs)
 {
-	// the 3D view is animated only once the editor has started
-	if (!started || !viewport)
+	// while a message waits for an answer the 3D view stands still; drawing goes on
+	if (!started || !viewport || (messageWindow && messageWindow->isVisible()))
 		return;
 	viewport->animate(elapsedMs);
 }
