@@ -42,8 +42,12 @@ void Viewport::placeCopy()
 	placing->setID(id);
 	// the creation command that makes the placement undoable joins here
 	scene::ISceneNode* copy = placing->clone(placing->getParent(), sceneManager);
-	if (copy)
-		placing = copy;
+	if (!copy)
+		return;
+	// the next preview is no object yet: with the placed one's ID it would be saved,
+	// exported and picked as a second copy of it
+	copy->setID(-1);
+	placing = copy;
 }
 
 void Viewport::startMove()
