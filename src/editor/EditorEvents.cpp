@@ -142,8 +142,8 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N, Ctrl+O and Ctrl+S open the new-track dialog, the open dialog and save
-	// the track once those exist
+	// Ctrl+N opens the new-track dialog and Ctrl+S saves the track once those exist
+	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
 	case KEY_KEY_Y: viewport->redo(); break;
 	case KEY_KEY_Z: viewport->undo(); break;
 	default: break;
