@@ -4,6 +4,7 @@
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
 #include "viewport/Indicator.h"
+#include "viewport/Selection.h"
 
 using namespace irr;
 
@@ -31,6 +32,7 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	: mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),
 	  sceneManager(editingCamera->getSceneManager())
 {
+	selection = new Selection(mouse, keys, sceneManager, this);
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
 }
@@ -39,6 +41,7 @@ Viewport::~Viewport()
 {
 	dropPending();
 	dropUnfinishedCheckLine();
+	delete selection;
 }
 
 void Viewport::animate(u32 elapsedMs)
@@ -75,6 +78,7 @@ void Viewport::leave(ViewportState old)
 {
 	switch (old)
 	{
+	case ViewportState::Transform: cancelTransform(); break;
 	case ViewportState::PlaceObject: removePlacing(); break;
 	case ViewportState::PlaceRoadPoint:
 		// the point still following the mouse goes; the ones already fixed stay

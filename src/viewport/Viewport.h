@@ -2,7 +2,9 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "commands/NodeList.h"
 #include "viewport/CameraController.h"
+#include "viewport/ISelectionHost.h"
 #include "viewport/ViewportState.h"
 
 #include <irrlicht.h>
@@ -26,12 +28,12 @@ struct MouseState;
 //! (select, transform, placing objects), ViewportRoads.cpp (road points, checklines,
 //! road selection), ViewportTerrain.cpp (sculpting and painting, the sky),
 //! ViewportTrack.cpp (taking and closing a track).
-class Viewport
+class Viewport : private ISelectionHost
 {
 public:
 	void animate(irr::u32 elapsedMs);
 	void setState(ViewportState next);
-	void setRoadEditing(bool on);
+	void setRoadEditing(bool on) override;
 
 	bool setTrack(Track* newTrack);
 	void closeTrack();
@@ -88,6 +90,7 @@ public:
 	irr::scene::ISceneNode* getPlacing() const { return placing; }
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
 	ICmd* getPending() const { return pending; }
+	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
 	CameraController& getCamera() { return camera; }
 
@@ -97,7 +100,7 @@ private:
 	friend void destroyViewport();
 	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
 		const irr::io::path& indicatorModel);
-	~Viewport();
+	~Viewport() override;
 	Viewport(const Viewport&) = delete;
 	Viewport& operator=(const Viewport&) = delete;
 
@@ -107,7 +110,15 @@ private:
 	void stepHistory(void (CmdHistory::*step)());
 	void removePlacing();
 
+	// what a click needs from the 3D view (ISelectionHost)
+	irr::scene::ISceneNode* getRoad(irr::u32 i) const override;
+	irr::scene::ISceneNode* getRoadPoint(irr::scene::ISceneNode* road, irr::u32 i) const override;
+	void selectRoad(irr::scene::ISceneNode* road) override;
+
 	void selectFrame();
+	bool canStartTransform() const;
+	//! Takes the running transform back and drops it.
+	void cancelTransform();
 	void transformFrame(irr::u32 elapsedMs);
 	void placeObjectFrame();
 	//! Places the preview as a new object and makes a copy of it the next preview.

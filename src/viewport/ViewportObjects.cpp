@@ -1,34 +1,84 @@
 // Selecting, transforming, placing and deleting objects.
 #include "viewport/Viewport.h"
 
+#include "commands/CreateCmd.h"
+#include "commands/DelCmd.h"
+#include "commands/MoveCmd.h"
+#include "commands/RotateCmd.h"
+#include "commands/ScaleCmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
 #include "viewport/ObjectIds.h"
+#include "viewport/Selection.h"
 
 #include <cstdio>
 
 using namespace irr;
 
-// The frames and operations below that need the Selection, the object commands
-// or the terrain's placement query start working when those arrive; until then
-// they leave everything as it is.
-
 void Viewport::selectFrame()
 {
+	selection->update(roadEditing ? Selection::PointMask : Selection::ObjectMask);
+	// a right press here belongs to a drag, never to a transform started later:
+	// left pending, the transform's first frame would take it as a cancel
+	MouseState::take(mouse->rightPressed);
+	if (!mouse->rightHeld || (mouse->x == mouse->x0 && mouse->y == mouse->y0))
+		return;
+	switch (transformKind)
+	{
+	case TransformKind::Move: startMove(); break;
+	case TransformKind::Rotate: startRotate(); break;
+	case TransformKind::Scale: startScale(); break;
+	}
 }
 
 void Viewport::transformFrame(u32 elapsedMs)
 {
-	(void)elapsedMs;
+	(void)elapsedMs; // the cross-section editor's update takes it, once it is here
+	IObjectCmd* cmd = dynamic_cast<IObjectCmd*>(pending);
+	if (!cmd)
+	{
+		state = ViewportState::Select;
+		return;
+	}
+	const bool moved = mouse->x != mouse->x0 || mouse->y != mouse->y0;
+	if (moved)
+	{
+		// back to the transforms from before the drag, then the one for this position
+		cmd->undo();
+		cmd->update(mouse->x, mouse->y);
+		cmd->redo();
+	}
+	mouse->x0 = mouse->x;
+	mouse->y0 = mouse->y;
+	mouse->wheel = 0.f;
+
+	const bool cancel = MouseState::take(mouse->rightPressed);
+	const bool confirm = !cancel && MouseState::take(mouse->leftPressed);
+	if (cancel)
+		cancelTransform();
+	else if (confirm)
+	{
+		// the cross-section editor records its own command when it closes
+		if (crossSectionOpen)
+			delete cmd;
+		else
+			history.add(cmd);
+		pending = nullptr;
+	}
+	if (cancel || confirm)
+		state = ViewportState::Select; // directly: leaving through setState would cancel
+	if ((cancel || confirm || moved) && roadEditing)
+		refreshActiveRoad();
 }
 
 void Viewport::placeObjectFrame()
 {
-	if (!placing)
-		return;
-	// following the terrain under the mouse needs the terrain's placement query
-	if (MouseState::take(mouse->leftPressed) && !keys->keySpace)
-		placeCopy();
+	if (placing)
+	{
+		// following the terrain under the mouse needs the terrain's placement query
+		if (MouseState::take(mouse->leftPressed) && !keys->keySpace)
+			placeCopy();
+	}
 	if (MouseState::take(mouse->rightPressed))
 		setState(ViewportState::Select);
 }
@@ -40,43 +90,102 @@ void Viewport::placeCopy()
 	if (id < 0)
 		return;
 	placing->setID(id);
-	// the creation command that makes the placement undoable joins here
+	history.add(new CreateCmd({placing}));
 	scene::ISceneNode* copy = placing->clone(placing->getParent(), sceneManager);
 	if (!copy)
+	{
+		placing = nullptr;
 		return;
+	}
 	// the next preview is no object yet: with the placed one's ID it would be saved,
 	// exported and picked as a second copy of it
 	copy->setID(-1);
 	placing = copy;
 }
 
+bool Viewport::canStartTransform() const
+{
+	return state == ViewportState::Select && !selection->isEmpty();
+}
+
+void Viewport::cancelTransform()
+{
+	// a transform left by a change of state (a tool button, a shortcut, closing the
+	// track) would otherwise stay applied without a way to undo it
+	if (pending)
+		pending->undo();
+	dropPending();
+}
+
 void Viewport::startMove()
 {
+	if (!canStartTransform())
+		return;
+	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y);
+	state = ViewportState::Transform;
+	transformKind = TransformKind::Move;
 }
 
 void Viewport::startRotate()
 {
+	bool toggle = false;
+	if (state == ViewportState::Transform && transformKind == TransformKind::Rotate && pending)
+	{
+		// asking again turns the running transform into a rotation in the other mode
+		pending->undo();
+		dropPending();
+		toggle = true;
+	}
+	else if (!canStartTransform())
+		return;
+	RotateCmd* cmd = new RotateCmd(selection->getSelection(), mouse->x, mouse->y,
+		camera.sideVector(), camera.upVector(), camera.backVector());
+	if (toggle)
+		cmd->toggleMode(mouse->x, mouse->y);
+	pending = cmd;
+	state = ViewportState::Transform;
+	transformKind = TransformKind::Rotate;
 }
 
 void Viewport::startScale()
 {
+	if (!canStartTransform())
+		return;
+	pending = new ScaleCmd(selection->getSelection(), mouse->x, mouse->y);
+	state = ViewportState::Transform;
+	transformKind = TransformKind::Scale;
 }
 
 void Viewport::deleteSelection()
 {
+	if (crossSectionOpen)
+		return;
+	// road points and checkline spheres go with the roads and checklines
+	if (roadEditing)
+		return;
+	const NodeList objects = selection->getObjects();
+	if (!objects.empty())
+	{
+		DelCmd* cmd = new DelCmd(objects);
+		cmd->redo();
+		history.add(cmd);
+	}
+	selection->clear();
 }
 
 bool Viewport::escape()
 {
 	// with nothing selected and no road being edited there is nothing to let go of
-	if (!roadEditing)
+	if (selection->isEmpty() && !roadEditing)
 		return true;
 	setRoadEditing(false);
+	selection->clear();
 	return false;
 }
 
 void Viewport::deselect()
 {
+	selection->clear();
 }
 
 void Viewport::setObjectToPlace(const io::path& modelPath)
@@ -104,4 +213,19 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 		return;
 	removePlacing();
 	placing = node;
+}
+
+// The track's roads reach the selection once roads are here.
+scene::ISceneNode* Viewport::getRoad(u32) const
+{
+	return nullptr;
+}
+
+scene::ISceneNode* Viewport::getRoadPoint(scene::ISceneNode*, u32) const
+{
+	return nullptr;
+}
+
+void Viewport::selectRoad(scene::ISceneNode*)
+{
 }

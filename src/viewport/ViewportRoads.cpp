@@ -2,6 +2,7 @@
 #include "viewport/Viewport.h"
 
 #include "commands/ICmd.h"
+#include "viewport/Selection.h"
 
 using namespace irr;
 
@@ -18,7 +19,8 @@ void Viewport::placeCheckLineFrame()
 
 void Viewport::setRoadEditing(bool on)
 {
-	// switching road editing on or off empties the selection (once it exists)
+	if (on != roadEditing)
+		selection->clear();
 	roadEditing = on;
 }
 
