@@ -98,6 +98,9 @@ private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
 		const irr::io::path&);
 	friend void destroyViewport();
+	//! Lets the tests run one frame of a state without a track, which no test can
+	//! make yet.
+	friend struct ViewportFrames;
 	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
 		const irr::io::path& indicatorModel);
 	~Viewport() override;

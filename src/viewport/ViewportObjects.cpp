@@ -18,8 +18,8 @@ using namespace irr;
 void Viewport::selectFrame()
 {
 	selection->update(roadEditing ? Selection::PointMask : Selection::ObjectMask);
-	// a right press here belongs to a drag, never to a transform started later:
-	// left pending, the transform's first frame would take it as a cancel
+	// a right press here begins a drag: left pending while the button is held, the
+	// first frame of the transform it starts would take it as a cancel
 	MouseState::take(mouse->rightPressed);
 	if (!mouse->rightHeld || (mouse->x == mouse->x0 && mouse->y == mouse->y0))
 		return;

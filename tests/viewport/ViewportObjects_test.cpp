@@ -14,6 +14,22 @@
 
 using namespace irr;
 
+//! Runs the frame handler of the 3D view's current state, as `animate` does once a
+//! track is open.
+struct ViewportFrames
+{
+	static void run(Viewport& v)
+	{
+		switch (v.getState())
+		{
+		case ViewportState::Select: v.selectFrame(); break;
+		case ViewportState::Transform: v.transformFrame(16); break;
+		case ViewportState::PlaceObject: v.placeObjectFrame(); break;
+		default: break;
+		}
+	}
+};
+
 namespace
 {
 //! The 3D view on the null driver, its editing camera in the start view: looking
@@ -42,6 +58,43 @@ protected:
 	{
 		s.mouse.x = x;
 		s.mouse.y = y;
+	}
+
+	//! One mouse event, as the editor records it over the 3D view.
+	void event(EMOUSE_INPUT_EVENT kind, s32 x = -1, s32 y = -1)
+	{
+		SEvent e;
+		e.EventType = EET_MOUSE_INPUT_EVENT;
+		e.MouseInput.Event = kind;
+		e.MouseInput.X = x < 0 ? s.mouse.x : x;
+		e.MouseInput.Y = y < 0 ? s.mouse.y : y;
+		e.MouseInput.Wheel = 0.f;
+		e.MouseInput.ButtonStates = 0;
+		e.MouseInput.Shift = e.MouseInput.Control = false;
+		s.mouse.update(e.MouseInput);
+	}
+	void moveTo(s32 x, s32 y)
+	{
+		event(EMIE_MOUSE_MOVED, x, y);
+		frame();
+	}
+	void frame()
+	{
+		s.frame();
+		ViewportFrames::run(*viewport);
+	}
+	core::position2di screenOf(const core::vector3df& p) const
+	{
+		return s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, s.camera);
+	}
+	//! A left click at the point: the press in one frame, the release in the next.
+	void clickAt(const core::position2di& p)
+	{
+		moveTo(p.X, p.Y);
+		event(EMIE_LMOUSE_PRESSED_DOWN);
+		frame();
+		event(EMIE_LMOUSE_LEFT_UP);
+		frame();
 	}
 
 	NullScene s;
@@ -187,4 +240,161 @@ TEST_F(ViewportObjectsTest, EscapeDeselectsFirstAndThenAsksToQuit)
 	EXPECT_EQ(a->isDebugDataVisible(), 0u);
 	EXPECT_TRUE(a->isVisible());
 	EXPECT_TRUE(viewport->escape());
+}
+
+TEST_F(ViewportObjectsTest, ARightDragStartsTheToolOnlyOnceTheMouseMoves)
+{
+	scene::ISceneNode* node = addObject(core::vector3df(0, 0, 0), 8193);
+	const core::position2di at = screenOf(node->getPosition());
+	clickAt(at);
+	ASSERT_TRUE(viewport->getSelection().contains(node));
+
+	event(EMIE_RMOUSE_PRESSED_DOWN);
+	frame();
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select) << "a press without moving starts nothing";
+
+	moveTo(at.X + 10, at.Y);
+	EXPECT_EQ(viewport->getState(), ViewportState::Transform);
+	EXPECT_NE(dynamic_cast<MoveCmd*>(viewport->getPending()), nullptr) << "Move is the tool at start";
+	// the drag goes on: the press that started it is not taken as a cancel
+	moveTo(at.X + 60, at.Y - 20);
+	moveTo(at.X + 100, at.Y - 40);
+	EXPECT_EQ(viewport->getState(), ViewportState::Transform);
+	event(EMIE_RMOUSE_LEFT_UP);
+	frame();
+	// the tool starts where the first movement took the mouse
+	EXPECT_EQ(screenOf(node->getPosition()), core::position2di(at.X + 90, at.Y - 40));
+
+	event(EMIE_LMOUSE_PRESSED_DOWN); // confirm
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	EXPECT_EQ(viewport->getPending(), nullptr);
+	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	viewport->undo();
+	EXPECT_EQ(node->getPosition(), core::vector3df(0, 0, 0));
+}
+
+TEST_F(ViewportObjectsTest, TheRightDragStartsTheToolChosenLast)
+{
+	struct Case
+	{
+		TransformKind kind;
+		bool (*isIt)(ICmd*);
+	};
+	const Case cases[] = {
+		{TransformKind::Rotate, [](ICmd* c) { return dynamic_cast<RotateCmd*>(c) != nullptr; }},
+		{TransformKind::Scale, [](ICmd* c) { return dynamic_cast<ScaleCmd*>(c) != nullptr; }},
+	};
+	scene::ISceneNode* node = addObject(core::vector3df(20, 0, 0), 8193);
+	viewport->getSelection().toggle(node);
+	for (const Case& c : cases)
+	{
+		viewport->setTransformKind(c.kind);
+		moveTo(300, 300);
+		event(EMIE_RMOUSE_PRESSED_DOWN);
+		moveTo(310, 305);
+		EXPECT_TRUE(c.isIt(viewport->getPending()));
+		EXPECT_EQ(viewport->getTransformKind(), c.kind);
+		event(EMIE_RMOUSE_LEFT_UP);
+		event(EMIE_RMOUSE_PRESSED_DOWN); // a right click cancels
+		frame();
+		event(EMIE_RMOUSE_LEFT_UP);
+		EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	}
+	EXPECT_EQ(viewport->getHistory().size(), 0u);
+}
+
+TEST_F(ViewportObjectsTest, AMoveDraggedAndCancelledLeavesTheNodesAndTheHistory)
+{
+	scene::ISceneNode* a = addObject(core::vector3df(0, 0, 0), 8193);
+	scene::ISceneNode* b = addObject(core::vector3df(-30, 0, 10), 8194);
+	viewport->getSelection().toggle(a);
+	viewport->getSelection().toggle(b);
+	moveTo(400, 400);
+	viewport->startMove(); // as Shift+G does
+	for (int i = 1; i <= 20; ++i)
+		moveTo(400 + 7 * i, 400 - 3 * i);
+	EXPECT_NE(a->getPosition(), core::vector3df(0, 0, 0));
+	event(EMIE_RMOUSE_PRESSED_DOWN);
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_NEAR(a->getPosition().getDistanceFrom(core::vector3df(0, 0, 0)), 0.f, 1e-4f);
+	EXPECT_NEAR(b->getPosition().getDistanceFrom(core::vector3df(-30, 0, 10)), 0.f, 1e-4f);
+}
+
+TEST_F(ViewportObjectsTest, NinetyPixelsRightInFreeRotationTurnsANinetyDegreesAboutTheViewsUp)
+{
+	if (RotateCmd::isRotatingAroundCentre()) // the mode lives as long as the program
+	{
+		viewport->getSelection().toggle(addObject(core::vector3df(0, 0, 0), -1));
+		viewport->startRotate();
+		viewport->startRotate();
+		viewport->setState(ViewportState::Select);
+		viewport->deselect();
+	}
+	ASSERT_FALSE(RotateCmd::isRotatingAroundCentre());
+	scene::ISceneNode* node = addObject(core::vector3df(10, 0, 10), 8193);
+	viewport->getSelection().toggle(node);
+	moveTo(600, 300);
+	viewport->setTransformKind(TransformKind::Rotate);
+	viewport->startRotate();
+	moveTo(645, 300);
+	moveTo(690, 300);
+	const core::vector3df r = node->getRotation();
+	EXPECT_NEAR(r.X, 0.f, 1e-3f);
+	EXPECT_NEAR(r.Y, 0.f, 1e-3f);
+	EXPECT_NEAR(r.Z, 90.f, 1e-3f);
+	EXPECT_EQ(node->getPosition(), core::vector3df(10, 0, 10));
+}
+
+TEST_F(ViewportObjectsTest, PlacingCopiesGivesConsecutiveIdsAndEachIsItsOwnUndo)
+{
+	viewport->setObjectToPlace(NullScene::ModelName);
+	scene::ISceneNode* placed[3];
+	for (int i = 0; i < 3; ++i)
+	{
+		placed[i] = viewport->getPlacing();
+		clickAt(core::position2di(300 + 100 * i, 300));
+	}
+	EXPECT_EQ(placed[0]->getID(), 8193);
+	EXPECT_EQ(placed[1]->getID(), 8194);
+	EXPECT_EQ(placed[2]->getID(), 8195);
+	EXPECT_EQ(viewport->getHistory().size(), 3u);
+	scene::ISceneNode* preview = viewport->getPlacing();
+	EXPECT_NE(preview, placed[2]);
+	EXPECT_EQ(preview->getID(), -1);
+
+	viewport->undo();
+	EXPECT_FALSE(placed[2]->isVisible());
+	EXPECT_TRUE(placed[1]->isVisible());
+	EXPECT_TRUE(placed[0]->isVisible());
+
+	// the next placement drops the undone one for good
+	clickAt(core::position2di(700, 300));
+	EXPECT_EQ(s.scene->getSceneNodeFromId(8195), nullptr);
+	EXPECT_EQ(preview->getID(), 8196);
+}
+
+TEST_F(ViewportObjectsTest, SpaceHeldPlacesNothingAndARightClickLeaves)
+{
+	viewport->setObjectToPlace(NullScene::ModelName);
+	s.keys.keySpace = true;
+	clickAt(core::position2di(300, 300));
+	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	s.keys.keySpace = false;
+	event(EMIE_RMOUSE_PRESSED_DOWN);
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	EXPECT_EQ(viewport->getPlacing(), nullptr);
+}
+
+TEST_F(ViewportObjectsTest, ARightClickLeavesPlacingEvenWithNothingToPlace)
+{
+	viewport->setNodeToPlace(nullptr);
+	ASSERT_EQ(viewport->getState(), ViewportState::PlaceObject);
+	event(EMIE_RMOUSE_PRESSED_DOWN);
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
 }
