@@ -114,18 +114,18 @@ TEST_F(ViewportObjectsTest, TransformsStartOnlyInSelectWithASelection)
 	viewport->getSelection().toggle(node);
 	struct Case
 	{
-		void (Viewport::*start)();
+		void (*start)(Viewport&);
 		TransformKind kind;
 	};
 	const Case cases[] = {
-		{&Viewport::startMove, TransformKind::Move},
-		{&Viewport::startScale, TransformKind::Scale},
-		{&Viewport::startRotate, TransformKind::Rotate},
+		{[](Viewport& v) { v.startMove(); }, TransformKind::Move},
+		{[](Viewport& v) { v.startScale(); }, TransformKind::Scale},
+		{[](Viewport& v) { v.startRotate(); }, TransformKind::Rotate},
 	};
 	for (const Case& c : cases)
 	{
 		viewport->setTransformKind(TransformKind::Move);
-		(viewport->*c.start)();
+		c.start(*viewport);
 		EXPECT_EQ(viewport->getState(), ViewportState::Transform);
 		EXPECT_EQ(viewport->getTransformKind(), c.kind);
 		const ICmd* pending = viewport->getPending();
