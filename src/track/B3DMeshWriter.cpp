@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace irr
 {
@@ -13,6 +14,7 @@ namespace
 {
 
 const u32 LayersPerBrush = 8;
+const std::size_t FlushBytes = 1u << 20;
 const u32 BrushBytes = 61;
 const u32 TextureEntryBytes = 28;
 const s32 SecondCoordinateSet = 65536;
@@ -70,10 +72,12 @@ bool B3DMeshWriter::writeMesh(io::IWriteFile* file, IMesh* mesh, s32 /*flags*/)
 		return false;
 
 	size = 0;
+	pending.clear();
+	pending.reserve(FlushBytes + 4096);
 	u8 header[8];
 	std::memcpy(header, "BB3D", 4);
 	put(header + 4, 0);
-	file->write(header, sizeof header);
+	pending.insert(pending.end(), header, header + sizeof header);
 	writeInt(file, 1);
 
 	core::array<TextureEntry> entries;
@@ -89,17 +93,30 @@ bool B3DMeshWriter::writeMesh(io::IWriteFile* file, IMesh* mesh, s32 /*flags*/)
 	for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
 		writeNode(file, mesh->getMeshBuffer(b), b);
 
+	flush(file);
 	u8 total[4];
 	put(total, size);
 	file->seek(4);
 	file->write(total, sizeof total);
+	std::vector<u8>().swap(pending);
 	return true;
 }
 
 void B3DMeshWriter::write(io::IWriteFile* file, const void* data, u32 bytes)
 {
-	file->write(data, bytes);
+	// gathered into large blocks: a terrain is millions of small fields
+	const u8* from = static_cast<const u8*>(data);
+	pending.insert(pending.end(), from, from + bytes);
 	size += bytes;
+	if (pending.size() >= FlushBytes)
+		flush(file);
+}
+
+void B3DMeshWriter::flush(io::IWriteFile* file)
+{
+	if (!pending.empty())
+		file->write(pending.data(), u32(pending.size()));
+	pending.clear();
 }
 
 void B3DMeshWriter::writeInt(io::IWriteFile* file, s32 value)

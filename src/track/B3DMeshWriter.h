@@ -3,6 +3,8 @@
 
 #include <irrlicht.h>
 
+#include <vector>
+
 namespace irr
 {
 namespace scene
@@ -30,6 +32,7 @@ private:
 	};
 
 	void write(io::IWriteFile* file, const void* data, u32 bytes);
+	void flush(io::IWriteFile* file);
 	void writeInt(io::IWriteFile* file, s32 value);
 	void writeFloat(io::IWriteFile* file, f32 value);
 	void writeTag(io::IWriteFile* file, const c8* tag);
@@ -43,6 +46,8 @@ private:
 
 	io::IFileSystem* fileSystem;
 	u32 size;
+	//! Bytes not yet handed to the file.
+	std::vector<u8> pending;
 };
 
 } // namespace scene
