@@ -56,10 +56,15 @@ float hash(unsigned a, unsigned b, unsigned c)
 
 float perlin(float x, float y, int period, unsigned seed)
 {
+	return perlin(x, y, period, period, seed);
+}
+
+float perlin(float x, float y, int periodX, int periodY, unsigned seed)
+{
 	const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
 	const float fx = x - x0, fy = y - y0;
-	const int ax = wrap(x0, period), bx = wrap(x0 + 1, period);
-	const int ay = wrap(y0, period), by = wrap(y0 + 1, period);
+	const int ax = wrap(x0, periodX), bx = wrap(x0 + 1, periodX);
+	const int ay = wrap(y0, periodY), by = wrap(y0 + 1, periodY);
 	const float n00 = grad2(ax, ay, seed, fx, fy);
 	const float n10 = grad2(bx, ay, seed, fx - 1, fy);
 	const float n01 = grad2(ax, by, seed, fx, fy - 1);

@@ -8,6 +8,8 @@ namespace noise
 
 //! Gradient noise in [-1, 1] at (x, y), repeating every `period` units (an integer).
 float perlin(float x, float y, int period, unsigned seed);
+//! The same with a different period along each axis, for stretched patterns.
+float perlin(float x, float y, int periodX, int periodY, unsigned seed);
 
 //! Sum of `octaves` layers of gradient noise, each twice the frequency and
 //! `gain` times the amplitude of the last; roughly in [-1, 1].
