@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "Engine.h"
+
 #include <irrlicht.h>
 
 #include <algorithm>
@@ -11,25 +13,6 @@ namespace
 {
 
 //! One null device for the whole run: it owns the image loaders and writers.
-struct Engine
-{
-	Engine()
-	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_ERROR;
-		device = createDeviceEx(p);
-	}
-	~Engine() { device->drop(); }
-	IrrlichtDevice* device;
-};
-
-IrrlichtDevice* engine()
-{
-	static Engine e;
-	return e.device;
-}
-
 u32 channel(float v)
 {
 	return u32(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -79,7 +62,7 @@ void Picture::draw(const Picture& other, int x, int y)
 
 bool Picture::save(const std::string& path) const
 {
-	video::IVideoDriver* driver = engine()->getVideoDriver();
+	video::IVideoDriver* driver = assetEngine()->getVideoDriver();
 	video::IImage* image = driver->createImage(video::ECF_A8R8G8B8,
 		core::dimension2du(u32(Width), u32(Height)));
 	u32* out = static_cast<u32*>(image->lock());
@@ -96,7 +79,7 @@ bool Picture::save(const std::string& path) const
 
 Picture Picture::load(const std::string& path)
 {
-	video::IImage* image = engine()->getVideoDriver()->createImageFromFile(path.c_str());
+	video::IImage* image = assetEngine()->getVideoDriver()->createImageFromFile(path.c_str());
 	if (!image)
 		return Picture(0, 0);
 	Picture picture(int(image->getDimension().Width), int(image->getDimension().Height));
