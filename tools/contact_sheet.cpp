@@ -100,7 +100,7 @@ int main(int argc, char** argv)
 	}
 	std::vector<std::string> names;
 	for (const auto& entry : fs::directory_iterator(argv[1]))
-		if (entry.path().extension() == ".png")
+		if (entry.path().extension() == ".png" && entry.path().filename() != "object_palette.png")
 			names.push_back(entry.path().string());
 	std::sort(names.begin(), names.end());
 
