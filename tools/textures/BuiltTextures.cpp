@@ -22,7 +22,8 @@ Material stones(int cells, Rgba stone, Rgba mortar, unsigned seed, float jitter,
 	float variation = 0.35f, Rgba moss = Rgba(0, 0, 0, 0))
 {
 	return [=](float u, float v) {
-		const Cells w = worley(u, v, cells, seed, jitter);
+		// half a cell off, so that no joint runs along the tile's border
+		const Cells w = worley(u + 0.5f / cells, v + 0.5f / cells, cells, seed, jitter);
 		const float edge = w.second - w.nearest;
 		const float in = smooth(gap, gap + 0.06f, edge);
 		const float f = fbm(u, v, 16, 3, seed + 1);
@@ -39,8 +40,10 @@ Material stones(int cells, Rgba stone, Rgba mortar, unsigned seed, float jitter,
 Material blocks(int rows, int cols, Rgba block, Rgba joint, unsigned seed, float jointWidth,
 	float variation, bool shifted = true)
 {
-	return [=](float u, float v) {
-		const int row = int(std::floor(v * rows));
+	return [=](float u0, float v0) {
+		// the joints stay off the tile's border, as they do in the middle of a wall
+		const float u = u0 + 0.25f / cols, v = v0 + 0.5f / rows;
+		const int row = int(std::floor(v * rows)) % rows;
 		const float x = u * cols + (shifted && (row & 1) ? 0.5f : 0.f);
 		const int col = int(std::floor(x)) % cols;
 		const float fx = frac(x), fy = frac(v * rows);
@@ -56,7 +59,7 @@ Material blocks(int rows, int cols, Rgba block, Rgba joint, unsigned seed, float
 Material checker(int n, Rgba a, Rgba b, unsigned seed)
 {
 	return [=](float u, float v) {
-		const bool odd = (int(u * n) + int(v * n)) & 1;
+		const bool odd = (int(u * n + 0.5f) + int(v * n + 0.5f)) & 1;
 		const float f = fbm(u, v, 32, 2, seed);
 		return Surface{scaled(odd ? a : b, 1 + 0.05f * f), 0};
 	};
@@ -64,8 +67,9 @@ Material checker(int n, Rgba a, Rgba b, unsigned seed)
 
 Material planks(int boards, Rgba light, Rgba dark, unsigned seed, bool crate = false)
 {
-	return [=](float u, float v) {
-		const int row = int(v * boards);
+	return [=](float u, float v0) {
+		const float v = v0 + (crate ? 0 : 0.5f / boards);
+		const int row = int(v * boards) % boards;
 		const float fy = frac(v * boards);
 		const float rings = frac(fy * 2.5f + 2.f * fbm(u, v, 2, 4, seed + unsigned(row) * 7)
 			+ hash(unsigned(row), seed));
@@ -76,7 +80,7 @@ Material planks(int boards, Rgba light, Rgba dark, unsigned seed, bool crate = f
 		// one butt joint per board, somewhere along it
 		if (!crate)
 		{
-			const float along = frac(u - hash(unsigned(row), seed + 2));
+			const float along = frac(u - 0.1f - 0.8f * hash(unsigned(row), seed + 2));
 			seam = std::min(seam, smooth(0.f, 0.005f, std::min(along, 1 - along)));
 		}
 		if (crate)
@@ -157,8 +161,8 @@ Material concrete(Rgba base, unsigned seed, int slabs)
 		float h = 0.1f * f;
 		if (slabs > 0)
 		{
-			const float jx = std::fabs(frac(u * slabs + 0.5f) - 0.5f) / slabs;
-			const float jy = std::fabs(frac(v * slabs + 0.5f) - 0.5f) / slabs;
+			const float jx = std::fabs(frac(u * slabs) - 0.5f) / slabs;
+			const float jy = std::fabs(frac(v * slabs) - 0.5f) / slabs;
 			const float joint = 1 - smooth(0.002f, 0.005f, std::min(jx, jy));
 			c = mix(c, scaled(base, 0.55f), joint);
 			h -= joint;
@@ -223,7 +227,7 @@ Material marble(unsigned seed)
 Material stripes(int count, Rgba a, Rgba b, unsigned seed, bool diagonal)
 {
 	return [=](float u, float v) {
-		const float t = diagonal ? (u + v) * count : v * count;
+		const float t = (diagonal ? (u + v) * count : v * count) + 0.5f;
 		const bool first = frac(t / 2) < 0.5f;
 		const float f = fbm(u, v, 16, 3, seed);
 		return Surface{scaled(first ? a : b, 1 + 0.06f * f), 0.1f * f};
