@@ -38,6 +38,21 @@ u32 coordinateSets(const IMeshBuffer* buffer)
 	return buffer->getVertexType() == video::EVT_2TCOORDS ? 2 : 1;
 }
 
+//! Each 8-bit colour component divided by 255, looked up rather than divided per vertex.
+const f32* componentTable()
+{
+	static const struct Table
+	{
+		f32 values[256];
+		Table()
+		{
+			for (int i = 0; i < 256; ++i)
+				values[i] = i / 255.f;
+		}
+	} table;
+	return table.values;
+}
+
 //! Stores little-endian whatever the machine's byte order is.
 void put(u8* out, u32 value)
 {
@@ -250,6 +265,7 @@ void B3DMeshWriter::writeVertices(io::IWriteFile* file, const IMeshBuffer* buffe
 	const u8* base = static_cast<const u8*>(buffer->getVertices());
 	const u32 stride = video::getVertexPitchFromType(buffer->getVertexType());
 	const u32 record = 40 + 8 * sets;
+	const f32* component = componentTable();
 	// vertices go out in batches: one call per field would cost more than the disk
 	const u32 batch = 512;
 	u8 bytes[batch * (40 + 16)];
@@ -262,8 +278,8 @@ void B3DMeshWriter::writeVertices(io::IWriteFile* file, const IMeshBuffer* buffe
 				*reinterpret_cast<const video::S3DVertex*>(base + stride * (first + i));
 			const video::SColor& c = v.Color;
 			f32 fields[] = {v.Pos.X, v.Pos.Y, v.Pos.Z, v.Normal.X, v.Normal.Y, v.Normal.Z,
-				c.getRed() / 255.f, c.getGreen() / 255.f, c.getBlue() / 255.f,
-				c.getAlpha() / 255.f, v.TCoords.X, v.TCoords.Y, 0, 0};
+				component[c.getRed()], component[c.getGreen()], component[c.getBlue()],
+				component[c.getAlpha()], v.TCoords.X, v.TCoords.Y, 0, 0};
 			if (sets == 2)
 			{
 				const video::S3DVertex2TCoords& two =
