@@ -1,6 +1,7 @@
 // A contact sheet of the editor's look: every icon at its real size on the tool
-// bar's grey, the same twice as large, and the sky box unfolded around its front
-// face, so that a person can judge the set and the sky's seams at a glance.
+// bar's grey, the same twice as large, the sky box unfolded around its front face,
+// the item models and the indicator, and every texture, so that a person can
+// judge the set and the sky's seams at a glance.
 #include "Picture.h"
 #include "SkyBox.h"
 
@@ -26,6 +27,36 @@ Picture scaled(const Picture& p, int factor)
 		for (int x = 0; x < out.width(); ++x)
 			out.at(x, y) = p.at(x / factor, y / factor);
 	return out;
+}
+
+//! A square thumbnail `size` pixels wide, each pixel the mean of the ones it covers.
+Picture scaled(const Picture& p, int size, bool)
+{
+	Picture out(size, size);
+	for (int y = 0; y < size; ++y)
+		for (int x = 0; x < size; ++x)
+		{
+			const int x0 = x * p.width() / size, x1 = std::max(x0 + 1, (x + 1) * p.width() / size);
+			const int y0 = y * p.height() / size, y1 = std::max(y0 + 1, (y + 1) * p.height() / size);
+			Rgba sum(0, 0, 0, 0);
+			for (int j = y0; j < y1; ++j)
+				for (int i = x0; i < x1; ++i)
+					sum = Rgba(sum.r + p.at(i, j).r, sum.g + p.at(i, j).g, sum.b + p.at(i, j).b, sum.a + p.at(i, j).a);
+			const float n = float((x1 - x0) * (y1 - y0));
+			out.at(x, y) = Rgba(sum.r / n, sum.g / n, sum.b / n, sum.a / n);
+		}
+	return out;
+}
+
+std::vector<std::string> files(const std::string& folder, const std::string& extension)
+{
+	std::vector<std::string> names;
+	if (fs::is_directory(folder))
+		for (const auto& entry : fs::directory_iterator(folder))
+			if (entry.path().extension() == extension && entry.path().filename() != "object_palette.png")
+				names.push_back(entry.path().string());
+	std::sort(names.begin(), names.end());
+	return names;
 }
 
 //! Finds the face a direction falls on and samples it there.
@@ -93,22 +124,30 @@ Picture unfoldSky(const std::vector<Picture>& faces, int cell)
 
 int main(int argc, char** argv)
 {
-	if (argc != 4)
+	if (argc != 5)
 	{
-		std::fprintf(stderr, "usage: %s <icon folder> <texture folder> <output.png>\n", argv[0]);
+		std::fprintf(stderr, "usage: %s <icon folder> <texture folder> <model previews> <output.png>\n",
+			argv[0]);
 		return 2;
 	}
-	std::vector<std::string> names;
-	for (const auto& entry : fs::directory_iterator(argv[1]))
-		if (entry.path().extension() == ".png" && entry.path().filename() != "object_palette.png")
-			names.push_back(entry.path().string());
-	std::sort(names.begin(), names.end());
+	const std::vector<std::string> names = files(argv[1], ".png");
+	std::vector<std::string> textures = files(argv[2], ".jpg");
+	for (const std::string& png : files(argv[2], ".png"))
+		textures.push_back(png);
+	textures.erase(std::remove_if(textures.begin(), textures.end(), [](const std::string& t) {
+		return fs::path(t).filename().string().rfind("summersky_", 0) == 0;
+	}), textures.end());
+	const std::vector<std::string> models = files(argv[3], ".png");
 
 	const int perRow = 16, pitch = 50;
 	const int rows = int(names.size() + perRow - 1) / perRow;
 	const int cell = 160;
 	const int width = std::max(perRow * pitch * 2 + 20, 4 * cell + 20);
-	const int height = rows * pitch + rows * pitch * 2 + 3 * cell + 60;
+	const int thumb = 80, perTextureRow = (width - 20) / (thumb + 4);
+	const int textureRows = int(textures.size() + perTextureRow - 1) / perTextureRow;
+	const int skyTop = 40 + 3 * rows * pitch;
+	const int textureTop = skyTop + 3 * cell + 20;
+	const int height = textureTop + textureRows * (thumb + 4) + 20;
 	Picture sheet(width, height, ToolBarGrey);
 
 	for (std::size_t i = 0; i < names.size(); ++i)
@@ -126,11 +165,17 @@ int main(int argc, char** argv)
 	const bool haveSky = std::all_of(faces.begin(), faces.end(),
 		[](const Picture& p) { return p.width() > 0; });
 	if (haveSky)
-		sheet.draw(unfoldSky(faces, cell), 10, 40 + 3 * rows * pitch);
+		sheet.draw(unfoldSky(faces, cell), 10, skyTop);
+	// the item models and the indicator beside the sky
+	for (std::size_t i = 0; i < models.size(); ++i)
+		sheet.draw(Picture::load(models[i]), 4 * cell + 40 + int(i % 4) * 110, skyTop + int(i / 4) * 110);
+	for (std::size_t i = 0; i < textures.size(); ++i)
+		sheet.draw(scaled(Picture::load(textures[i]), thumb, true),
+			10 + int(i % perTextureRow) * (thumb + 4), textureTop + int(i / perTextureRow) * (thumb + 4));
 
-	if (!sheet.save(argv[3]))
+	if (!sheet.save(argv[4]))
 		return 1;
-	std::printf("Contact sheet: %s (%zu icons%s)\n", argv[3], names.size(),
-		haveSky ? ", sky box" : ", no sky box found");
+	std::printf("Contact sheet: %s (%zu icons, %zu textures, %zu models%s)\n", argv[4], names.size(),
+		textures.size(), models.size(), haveSky ? ", sky box" : ", no sky box found");
 	return 0;
 }

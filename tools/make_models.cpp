@@ -91,15 +91,25 @@ Picture noImage()
 
 int main(int argc, char** argv)
 {
-	if (argc != 2)
+	if (argc != 2 && argc != 3)
 	{
-		std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+		std::fprintf(stderr, "usage: %s <data folder> [preview folder]\n", argv[0]);
 		return 2;
 	}
 	const fs::path data = argv[1];
+	// pictures of the models that have no thumbnail of their own, for the contact sheet
+	auto preview = [&](irr::scene::SMesh* mesh, const std::string& name) {
+		if (argc == 3)
+		{
+			fs::create_directories(argv[2]);
+			const fs::path file = fs::path(argv[2]) / (name + ".png");
+			check(thumbnail(mesh, 100).save(file.string()), file.string());
+		}
+		mesh->drop();
+	};
 	for (const ModelRecipe& item : itemModels())
-		make(item, data / "models")->drop();
-	make(indicatorModel(), data / "editor" / "icons")->drop();
+		preview(make(item, data / "models"), item.file);
+	preview(make(indicatorModel(), data / "editor" / "icons"), "indicator");
 
 	const fs::path img = data / "editor" / "img", xml = data / "editor" / "xml";
 	fs::create_directories(img);

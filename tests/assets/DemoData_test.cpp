@@ -251,6 +251,17 @@ TEST_F(DemoData, FontLoadsWithEveryLatin1Character)
 		EXPECT_NE(bitmap->getSpriteNoFromChar(text), space) << "no glyph for character " << int(c);
 	}
 	EXPECT_GT(font->getDimension(L"W").Width, font->getDimension(L"i").Width);
+
+	// the editor checks XML files with expat before the engine sees them
+	XmlElements xml;
+	ASSERT_TRUE(xml.readFile(Data + "editor/font/font.xml")) << xml.error();
+	std::set<std::string> glyphs;
+	for (const XmlElements::Element& e : xml.elements())
+		if (e.name == "c")
+			glyphs.insert(e.attribute("c"));
+	EXPECT_EQ(glyphs.size(), 95u + 96u);
+	EXPECT_EQ(glyphs.count("\xc3\xa9"), 1u) << "e acute, read as UTF-8";
+	EXPECT_EQ(glyphs.count("&"), 1u);
 }
 
 TEST_F(DemoData, ItemModelsAndTheIndicatorLoad)
