@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Glyph
 	int underhang, overhang;
 };
 
-//! The attribute text for a character, in Latin-1 with the XML entities.
+//! The attribute text for a character, with the XML entities.
 std::string escaped(unsigned code)
 {
 	switch (code)
@@ -110,8 +111,8 @@ int main(int argc, char** argv)
 
 	if (!page.save(folder + "/font0.png"))
 		return 1;
-	std::ofstream xml(folder + "/font.xml", std::ios::binary);
-	xml << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<font type=\"bitmap\">\n";
+	std::ostringstream xml;
+	xml << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<font type=\"bitmap\">\n";
 	xml << "  <Texture index=\"0\" filename=\"font0.png\" hasAlpha=\"true\"/>\n";
 	for (const Glyph& g : glyphs)
 	{
@@ -124,5 +125,11 @@ int main(int argc, char** argv)
 		xml << "/>\n";
 	}
 	xml << "</font>\n";
-	return xml.good() ? 0 : 1;
+	// UTF-16 with its byte-order mark is the one encoding of Latin-1 letters that both
+	// the engine's reader (which takes other files byte by byte) and expat decode alike
+	std::ofstream out(folder + "/font.xml", std::ios::binary);
+	out.put(char(0xFF)).put(char(0xFE));
+	for (char c : xml.str())
+		out.put(c).put(0);
+	return out.good() ? 0 : 1;
 }
