@@ -44,7 +44,9 @@ private:
 	void writeNode(io::IWriteFile* file, const IMeshBuffer* buffer, u32 index);
 	void writeVertices(io::IWriteFile* file, const IMeshBuffer* buffer, u32 sets);
 
-	io::IFileSystem* fileSystem;
+	//! Given by the engine's convention for writers; the file alone is written to.
+	[[maybe_unused]] io::IFileSystem* fileSystem;
+	//! Bytes written after the file header: the outermost chunk's size.
 	u32 size;
 	//! Bytes not yet handed to the file.
 	std::vector<u8> pending;

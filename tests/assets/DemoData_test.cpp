@@ -338,3 +338,38 @@ TEST_F(DemoData, GameFoldersAreThere)
 		EXPECT_TRUE(fs::is_empty(Data + folder)) << folder;
 	}
 }
+
+TEST_F(DemoData, NamesResolveThroughTheFoldersTheEditorMounts)
+{
+	// the same folder archives, in the same order, as the editor adds at start-up
+	io::IFileSystem* fs = device->getFileSystem();
+	for (const std::string& folder : {Data + "textures", Data + "editor/xml", Data, Data + "editor"})
+		ASSERT_TRUE(fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER)) << folder;
+	video::IVideoDriver* driver = device->getVideoDriver();
+	for (const char* name : GroundTextures)
+		EXPECT_NE(driver->getTexture(name), nullptr) << name;
+	for (const char* name : SkyFaces)
+		EXPECT_NE(driver->getTexture(name), nullptr) << name;
+	for (const char* item : Items)
+		EXPECT_NE(mesh(item), nullptr) << item;
+	int models = 0;
+	for (const auto& entry : fs::directory_iterator(Data + "editor/xml"))
+	{
+		XmlElements xml;
+		ASSERT_TRUE(xml.readFile(entry.path().string()));
+		const bool library = xml.elements().front().name == "library";
+		for (const XmlElements::Element& e : xml.elements())
+		{
+			if (e.name == "model")
+			{
+				EXPECT_NE(mesh((library ? "library/" : "obj/") + e.attribute("path")), nullptr);
+				++models;
+			}
+			if (e.name == "img")
+			{
+				EXPECT_NE(driver->getTexture(("editor/img/" + e.attribute("path")).c_str()), nullptr);
+			}
+		}
+	}
+	EXPECT_GE(models, 16);
+}
