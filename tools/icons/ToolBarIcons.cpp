@@ -46,10 +46,11 @@ void save(Canvas& c) { floppy(c, 1, 0, 0); }
 
 void exportTrack(Canvas& c)
 {
-	// a track folder and a big arrow leaving it: the track goes to the game
-	c.ink(box(3, 10, 26, 36, 2), Rgba::hex(0x5c6a78));
-	c.fill(polyline({{8, 30}, {12, 20}, {18, 26}, {22, 16}}, 1.6f), yellow);
-	c.ink(unite(box(14, 17.5f, 28, 23.5f), arrowHead({27, 20.5f}, {39, 20.5f}, 17)), orange);
+	// a track map handed on to the game: a card with a circuit and a big arrow leaving it
+	c.ink(box(2, 7, 25, 35, 3), white);
+	c.fill(outline(box(6.5f, 12, 18.5f, 30, 4.5f), 1.8f), Rgba::hex(0x5a6168));
+	c.fill(box(11.5f, 10, 13, 14, 0.4f), red);
+	c.ink(unite(box(19, 17.5f, 29, 23.5f), arrowHead({28, 20.5f}, {39, 20.5f}, 16)), orange);
 }
 
 void turnArrow(Canvas& c, bool clockwise)
