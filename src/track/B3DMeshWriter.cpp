@@ -15,6 +15,9 @@ namespace
 
 const u32 LayersPerBrush = 8;
 const std::size_t FlushBytes = 1u << 20;
+const u32 BigBlock = 64u << 10;
+//! Vertices and indices converted per batch: large enough that each batch is one write.
+const u32 VertexBatch = 4096, IndexBatch = 16384;
 const u32 BrushBytes = 61;
 const u32 TextureEntryBytes = 28;
 const s32 SecondCoordinateSet = 65536;
@@ -114,15 +117,22 @@ bool B3DMeshWriter::writeMesh(io::IWriteFile* file, IMesh* mesh, s32 /*flags*/)
 	file->seek(4);
 	file->write(total, sizeof total);
 	std::vector<u8>().swap(pending);
+	std::vector<u8>().swap(batch);
 	return true;
 }
 
 void B3DMeshWriter::write(io::IWriteFile* file, const void* data, u32 bytes)
 {
-	// gathered into large blocks: a terrain is millions of small fields
+	// small fields are gathered into large blocks; large blocks go out as they are
+	size += bytes;
+	if (bytes >= BigBlock)
+	{
+		flush(file);
+		file->write(data, bytes);
+		return;
+	}
 	const u8* from = static_cast<const u8*>(data);
 	pending.insert(pending.end(), from, from + bytes);
-	size += bytes;
 	if (pending.size() >= FlushBytes)
 		flush(file);
 }
@@ -247,14 +257,18 @@ void B3DMeshWriter::writeNode(io::IWriteFile* file, const IMeshBuffer* buffer, u
 	const bool wide = buffer->getIndexType() == video::EIT_32BIT;
 	const u16* narrow = buffer->getIndices();
 	const u32* wideIndices = reinterpret_cast<const u32*>(narrow);
-	const u32 batch = 1024;
-	u8 bytes[4 * batch];
-	for (u32 first = 0; first < indices; first += batch)
+	batch.resize(4 * IndexBatch);
+	for (u32 first = 0; first < indices; first += IndexBatch)
 	{
-		const u32 count = core::min_(batch, indices - first);
-		for (u32 i = 0; i < count; ++i)
-			put(bytes + 4 * i, wide ? wideIndices[first + i] : narrow[first + i]);
-		write(file, bytes, 4 * count);
+		const u32 count = core::min_(IndexBatch, indices - first);
+		u8* out = batch.data();
+		if (wide)
+			for (u32 i = 0; i < count; ++i)
+				put(out + 4 * i, wideIndices[first + i]);
+		else
+			for (u32 i = 0; i < count; ++i)
+				put(out + 4 * i, narrow[first + i]);
+		write(file, batch.data(), 4 * count);
 	}
 	if (size - nodeStart != node)
 		std::printf("Failed in node size calculation, size %u advanced %u\n", node, size - nodeStart);
@@ -267,29 +281,27 @@ void B3DMeshWriter::writeVertices(io::IWriteFile* file, const IMeshBuffer* buffe
 	const u32 record = 40 + 8 * sets;
 	const f32* component = componentTable();
 	// vertices go out in batches: one call per field would cost more than the disk
-	const u32 batch = 512;
-	u8 bytes[batch * (40 + 16)];
-	for (u32 first = 0; first < buffer->getVertexCount(); first += batch)
+	batch.resize(VertexBatch * (40 + 16));
+	u8* const bytes = batch.data();
+	for (u32 first = 0; first < buffer->getVertexCount(); first += VertexBatch)
 	{
-		const u32 count = core::min_(batch, buffer->getVertexCount() - first);
+		const u32 count = core::min_(VertexBatch, buffer->getVertexCount() - first);
 		for (u32 i = 0; i < count; ++i)
 		{
 			const video::S3DVertex& v =
 				*reinterpret_cast<const video::S3DVertex*>(base + stride * (first + i));
-			const video::SColor& c = v.Color;
-			f32 fields[] = {v.Pos.X, v.Pos.Y, v.Pos.Z, v.Normal.X, v.Normal.Y, v.Normal.Z,
-				component[c.getRed()], component[c.getGreen()], component[c.getBlue()],
-				component[c.getAlpha()], v.TCoords.X, v.TCoords.Y, 0, 0};
+			u8* out = bytes + record * i;
+			const f32 fields[] = {v.Pos.X, v.Pos.Y, v.Pos.Z, v.Normal.X, v.Normal.Y, v.Normal.Z,
+				component[v.Color.getRed()], component[v.Color.getGreen()],
+				component[v.Color.getBlue()], component[v.Color.getAlpha()], v.TCoords.X, v.TCoords.Y};
+			for (u32 f = 0; f < 12; ++f)
+				putFloat(out + 4 * f, fields[f]);
 			if (sets == 2)
 			{
-				const video::S3DVertex2TCoords& two =
-					static_cast<const video::S3DVertex2TCoords&>(v);
-				fields[12] = two.TCoords2.X;
-				fields[13] = two.TCoords2.Y;
+				const core::vector2df& second = static_cast<const video::S3DVertex2TCoords&>(v).TCoords2;
+				putFloat(out + 48, second.X);
+				putFloat(out + 52, second.Y);
 			}
-			u8* out = bytes + record * i;
-			for (u32 f = 0; f < record / 4; ++f)
-				putFloat(out + 4 * f, fields[f]);
 		}
 		write(file, bytes, record * count);
 	}

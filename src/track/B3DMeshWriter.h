@@ -50,6 +50,8 @@ private:
 	u32 size;
 	//! Bytes not yet handed to the file.
 	std::vector<u8> pending;
+	//! Vertices or indices converted for one write.
+	std::vector<u8> batch;
 };
 
 } // namespace scene
