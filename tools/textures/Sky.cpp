@@ -47,6 +47,16 @@ Rgba summerSky(float x, float y, float z)
 		const float shade = 0.78f + 0.22f * smooth(-0.2f, 0.4f, noise::fbm3(px + 0.05f, pz + 0.05f, 0.5f, 4, 7) - f + 0.2f);
 		c = mix(c, Rgba(shade, shade, shade * 1.02f), cover * 0.92f);
 	}
+	// distant hills all round the horizon; their outline follows the compass direction
+	const float az = std::atan2(x, z);
+	const float ridge = 0.01f + 0.09f * std::max(0.f, 0.5f + noise::fbm3(std::cos(az) * 2.5f,
+		std::sin(az) * 2.5f, 3.f, 5, 21));
+	if (y < ridge)
+	{
+		const float far = smooth(-0.05f, ridge, y);
+		const Rgba hill = mix(Rgba::hex(0x5f7a55), Rgba::hex(0x9fb4b0), 0.55f * far);
+		c = mix(c, hill, smooth(ridge, ridge - 0.004f, y));
+	}
 	const float disc = smooth(0.9993f, 0.9997f, toSun);
 	c = mix(c, Rgba::hex(0xfffdf2), disc);
 	return Rgba(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), 1);
