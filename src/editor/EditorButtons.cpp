@@ -1,6 +1,8 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
+#include "viewport/ItemNodes.h"
+#include "viewport/Viewport.h"
 
 using namespace irr;
 
@@ -30,4 +32,15 @@ bool Editor::commonButton(s32 id)
 		return true;
 	default: return false;
 	}
+}
+
+void Editor::placeItem(s32 buttonId)
+{
+	const char* name = ItemNodes::nameForButton(buttonId);
+	if (!viewport || !name)
+		return;
+	if (scene::ISceneNode* node = ItemNodes::create(sceneManager, name))
+		viewport->setNodeToPlace(node);
+	else
+		viewport->setState(ViewportState::Select);
 }
