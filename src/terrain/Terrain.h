@@ -16,9 +16,9 @@
 class Terrain : public irr::scene::ISceneNode, public ISubscriber
 {
 public:
-	static const irr::u32 SplatWidth = 1024;
-	static const irr::u32 SplatHeight = 1024;
-	static const irr::u32 SplatBytes = SplatWidth * SplatHeight * 4;
+	static constexpr irr::u32 SplatWidth = 1024;
+	static constexpr irr::u32 SplatHeight = 1024;
+	static constexpr irr::u32 SplatBytes = SplatWidth * SplatHeight * 4;
 
 	//! A new, flat terrain.
 	Terrain(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,

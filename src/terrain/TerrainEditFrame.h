@@ -17,7 +17,7 @@ struct TerrainMod;
 class TerrainEditFrame
 {
 public:
-	static const irr::s32 Interval = 50;
+	static constexpr irr::s32 Interval = 50;
 
 	TerrainEditFrame(TerrainMod& brush, CmdHistory& history) : brush(brush), history(history) {}
 	~TerrainEditFrame();
