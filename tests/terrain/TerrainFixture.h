@@ -18,7 +18,7 @@ struct NamedColour
 };
 
 const NamedColour Textures[] = {
-	{"dirt.jpg", irr::video::SColor(255, 200, 40, 40)},
+	{"dirt.jpg", irr::video::SColor(255, 150, 90, 30)},
 	{"grass2.jpg", irr::video::SColor(255, 40, 200, 40)},
 	{"rock_brown.jpg", irr::video::SColor(255, 40, 40, 200)},
 	{"sand2.jpg", irr::video::SColor(255, 220, 200, 60)},
@@ -49,6 +49,37 @@ inline void makeTextures(irr::IrrlichtDevice* device, const TempDir& dir)
 inline irr::core::line3df down(irr::f32 x, irr::f32 z)
 {
 	return irr::core::line3df(x, 100.f, z, x, -100.f, z);
+}
+template <typename T> inline void append(std::string& out, const T& value)
+{
+	out.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+inline void appendName(std::string& out, const std::string& name)
+{
+	out += static_cast<char>(name.size() + 1);
+	out += name;
+	out += '\0';
+}
+
+//! A terrain record as a file would hold it.
+inline std::string record(irr::f32 sx, irr::f32 sz, irr::u32 nx, irr::u32 nz, irr::u32 splatW = 1024,
+	irr::f32 height = 0.f)
+{
+	std::string out;
+	append(out, sx);
+	append(out, sz);
+	append(out, nx);
+	append(out, nz);
+	for (irr::u32 i = 0; i < nx * nz && nx <= 400 && nz <= 400; ++i)
+		append(out, height);
+	append(out, splatW);
+	append(out, irr::u32(1024));
+	for (irr::u32 i = 0; i < 1024 * 1024; ++i)
+		out += std::string("\x00\x00\x00\xff", 4);
+	for (const char* name : {"dirt.jpg", "grass2.jpg", "rock_brown.jpg", "sand2.jpg"})
+		appendName(out, name);
+	return out;
 }
 } // namespace terrain_fixture
 

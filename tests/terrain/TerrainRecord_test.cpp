@@ -17,7 +17,9 @@
 #include <vector>
 
 using namespace irr;
+using terrain_fixture::appendName;
 using terrain_fixture::down;
+using terrain_fixture::record;
 
 namespace
 {
@@ -69,36 +71,6 @@ protected:
 	IrrlichtDevice* device = nullptr;
 };
 
-template <typename T> void append(std::string& out, const T& value)
-{
-	out.append(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-void appendName(std::string& out, const std::string& name)
-{
-	out += static_cast<char>(name.size() + 1);
-	out += name;
-	out += '\0';
-}
-
-//! A terrain record as a file would hold it.
-std::string record(f32 sx, f32 sz, u32 nx, u32 nz, u32 splatW = 1024, f32 height = 0.f)
-{
-	std::string out;
-	append(out, sx);
-	append(out, sz);
-	append(out, nx);
-	append(out, nz);
-	for (u32 i = 0; i < nx * nz && nx <= 400 && nz <= 400; ++i)
-		append(out, height);
-	append(out, splatW);
-	append(out, u32(1024));
-	for (u32 i = 0; i < 1024 * 1024; ++i)
-		out += std::string("\x00\x00\x00\xff", 4);
-	for (const char* name : {"dirt.jpg", "grass2.jpg", "rock_brown.jpg", "sand2.jpg"})
-		appendName(out, name);
-	return out;
-}
 } // namespace
 
 TEST_F(RecordTest, NewSmallTerrainSavesTheDefaultRecord)
