@@ -2,6 +2,7 @@
 
 #include "editor/EngineConfig.h"
 #include "editor/X11Platform.h"
+#include "gui/MessageWindow.h"
 
 #include <physfs.h>
 
@@ -162,6 +163,7 @@ void Editor::buildGui()
 		c.setAlpha(255);
 		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
 	}
+	messageWindow = getMessageWindow();
 }
 
 void Editor::askDataDir()

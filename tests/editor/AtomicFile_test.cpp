@@ -1,4 +1,5 @@
 #include "editor/AtomicFile.h"
+#include "editor/AtomicWriteFile.h"
 
 #include "TempDir.h"
 
@@ -76,4 +77,21 @@ TEST(AtomicFile, AFolderThatCantBeWrittenFailsAndSaysWhy)
 	std::string why;
 	EXPECT_FALSE(AtomicFile::writeWhole("/nonexistent-folder/x", "y", &why));
 	EXPECT_FALSE(why.empty());
+}
+
+TEST(AtomicWriteFile, RecordsWrittenThroughTheEngineInterfaceLandOnlyOnCommit)
+{
+	TempDir dir;
+	const std::string path = dir.write("track.vdl", "old");
+	AtomicWriteFile* file = new AtomicWriteFile(path.c_str());
+	irr::io::IWriteFile* engineFile = file;
+	const irr::u32 value = 0xC44F34B3;
+	EXPECT_EQ(engineFile->write(&value, 4), 4);
+	EXPECT_EQ(engineFile->getPos(), 4);
+	EXPECT_TRUE(engineFile->seek(0, true));
+	EXPECT_FALSE(engineFile->seek(0)) << "only appending is supported";
+	EXPECT_EQ(TempDir::read(path), "old");
+	ASSERT_TRUE(file->commit()) << file->error();
+	engineFile->drop();
+	EXPECT_EQ(TempDir::read(path), std::string("\xB3\x34\x4F\xC4", 4));
 }

@@ -18,6 +18,7 @@ SEvent::SMouseInput mouse(EMOUSE_INPUT_EVENT kind, s32 x = 0, s32 y = 0, f32 whe
 
 struct ButtonCase
 {
+	const char* name;
 	EMOUSE_INPUT_EVENT down, up;
 	bool MouseState::*held;
 	bool MouseState::*pressed;
@@ -57,12 +58,13 @@ TEST_P(MouseStateButtons, PressTakesTheLastMovedToPositionAndReleaseEndsTheHold)
 
 INSTANTIATE_TEST_SUITE_P(EachButton, MouseStateButtons,
 	::testing::Values(
-		ButtonCase{EMIE_LMOUSE_PRESSED_DOWN, EMIE_LMOUSE_LEFT_UP, &MouseState::leftHeld,
+		ButtonCase{"Left", EMIE_LMOUSE_PRESSED_DOWN, EMIE_LMOUSE_LEFT_UP, &MouseState::leftHeld,
 			&MouseState::leftPressed, &MouseState::leftReleased},
-		ButtonCase{EMIE_RMOUSE_PRESSED_DOWN, EMIE_RMOUSE_LEFT_UP, &MouseState::rightHeld,
+		ButtonCase{"Right", EMIE_RMOUSE_PRESSED_DOWN, EMIE_RMOUSE_LEFT_UP, &MouseState::rightHeld,
 			&MouseState::rightPressed, &MouseState::rightReleased},
-		ButtonCase{EMIE_MMOUSE_PRESSED_DOWN, EMIE_MMOUSE_LEFT_UP, &MouseState::middleHeld,
-			&MouseState::middlePressed, &MouseState::middleReleased}));
+		ButtonCase{"Middle", EMIE_MMOUSE_PRESSED_DOWN, EMIE_MMOUSE_LEFT_UP, &MouseState::middleHeld,
+			&MouseState::middlePressed, &MouseState::middleReleased}),
+	[](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 TEST(MouseState, ButtonsAreIndependentAndOtherKindsChangeNothing)
 {
