@@ -1,12 +1,16 @@
 // Painting the splat map (the CPU part: the null driver keeps the splat data in an
 // image, so no upload is timed), finishing a painting stroke, and undoing and redoing
-// a stroke that changed every pixel of the map.
+// a stroke that changed every pixel of the map, there and, with a display, on the
+// OpenGL driver with the texture's upload and mipmaps.
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainMod.h"
 
+#include "editor/X11Platform.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace irr;
@@ -15,17 +19,29 @@ namespace
 {
 struct Scene
 {
-	Scene()
+	explicit Scene(video::E_DRIVER_TYPE driver = video::EDT_NULL)
 	{
 		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
+		params.DriverType = driver;
 		params.LoggingLevel = ELL_NONE;
+		params.WindowSize = core::dimension2du(64, 64);
+		if (driver == video::EDT_OPENGL)
+			X11Platform::installErrorHandler();
 		device = createDeviceEx(params);
+		if (!device)
+			return;
 		scene::ISceneManager* smgr = device->getSceneManager();
 		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100); // Small
 		terrain->drop();
 	}
-	~Scene() { device->drop(); }
+	~Scene()
+	{
+		if (!device)
+			return;
+		device->closeDevice();
+		device->run();
+		device->drop();
+	}
 
 	IrrlichtDevice* device = nullptr;
 	Terrain* terrain = nullptr;
@@ -84,7 +100,18 @@ BENCHMARK(FinishStroke)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 //! One undo and one redo of a stroke whose disc (radius 1024 pixels) covers the whole map.
 void UndoRedoWholeMap(benchmark::State& state)
 {
-	Scene scene;
+	const bool gl = state.range(0) != 0;
+	if (gl && !std::getenv("DISPLAY"))
+	{
+		state.SkipWithError("the OpenGL variant needs $DISPLAY");
+		return;
+	}
+	Scene scene(gl ? video::EDT_OPENGL : video::EDT_NULL);
+	if (!scene.device)
+	{
+		state.SkipWithError("no OpenGL device");
+		return;
+	}
 	TexModCmd cmd(scene.terrain);
 	TerrainMod b = softBrush(50.f, &cmd);
 	scene.terrain->modify(b);
@@ -97,7 +124,7 @@ void UndoRedoWholeMap(benchmark::State& state)
 	}
 	state.counters["bytes"] = cmd.getChangeCount();
 }
-BENCHMARK(UndoRedoWholeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoWholeMap)->ArgName("opengl")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 //! A whole stroke's bookkeeping from the first change to the compact list: 12 MB of
 //! buffers made and freed.
