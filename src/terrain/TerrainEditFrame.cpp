@@ -31,7 +31,8 @@ void TerrainEditFrame::run(Terrain& terrain, MouseState& mouse, const KeyState& 
 		brush.timer = -1;
 		endStroke();
 	}
-	brush.timer -= static_cast<s32>(core::min_(elapsedMs, 1000000u));
+	// the timer runs down between strokes too; a floor keeps it from wrapping round
+	brush.timer = core::max_(brush.timer - static_cast<s32>(core::min_(elapsedMs, 1000000u)), -1000000);
 	if (brush.timer >= 1 || !pending)
 		return;
 	if (mouse.leftHeld || mouse.rightHeld)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,34 @@ TEST_F(RecordTest, ReaderRefusesUnsoundRecords)
 	// the smallest and largest grids load
 	EXPECT_TRUE(load(record(1.f, 1.f, 2, 2))->isValid());
 	EXPECT_TRUE(load(record(500.f, 500.f, 400, 400))->isValid());
+}
+
+TEST_F(RecordTest, DamagedRecordsLoadOrAreRefusedWithoutHarm)
+{
+	// a small grid keeps the record short enough to damage it in many ways
+	const std::string good = record(10.f, 12.f, 3, 4);
+	std::mt19937 random(11);
+	for (int i = 0; i < 60; ++i)
+	{
+		std::string bytes = good;
+		const std::size_t at = random() % (16 + 12 * 4 + 8 + 16);
+		bytes[at < 72 ? at : bytes.size() - (at - 71)] = static_cast<char>(random());
+		if (i % 3 == 0)
+			bytes.resize(random() % bytes.size());
+		testing::internal::CaptureStderr();
+		Terrain* t = load(bytes);
+		testing::internal::GetCapturedStderr();
+		if (t->isValid())
+		{
+			EXPECT_GE(t->getNX(), 2u);
+			EXPECT_LE(t->getNX(), 400u);
+			EXPECT_TRUE(std::isfinite(t->getBoundingBox().MaxEdge.Y));
+			TerrainMod b;
+			b.ray = down(5.f, 5.f);
+			t->modify(b);
+		}
+		t->remove();
+	}
 }
 
 TEST_F(RecordTest, WrongSplatSizeWarnsAndStillReadsTheFixedSize)
