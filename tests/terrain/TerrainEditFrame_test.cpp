@@ -162,3 +162,19 @@ TEST_F(FrameTest, HighlightFollowsTheMouseEveryFrame)
 	EXPECT_EQ(terrain->getHighlightVertices()[24].Pos, core::vector3df(10.f, 0.2f, 10.f));
 	EXPECT_EQ(brush.ray.start, down(10.f, 10.f).start);
 }
+
+TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
+{
+	press(true);
+	step();
+	ASSERT_TRUE(frame.isStrokeRunning());
+	// another track's terrain arrives while the button is still held
+	scene::ISceneManager* smgr = device->getSceneManager();
+	Terrain* next = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
+	next->drop();
+	frame.run(*next, mouse, keys, down(10.f, 10.f), 20);
+	EXPECT_FALSE(frame.isStrokeRunning());
+	EXPECT_EQ(history.size(), 0u);
+	EXPECT_EQ(brush.cmd, nullptr);
+	EXPECT_EQ(next->vertex(20, 20).Pos.Y, 0.f); // the held button starts nothing without a press
+}
