@@ -147,3 +147,18 @@ void FinishWholeMap(benchmark::State& state)
 }
 BENCHMARK(FinishWholeMap)->Unit(benchmark::kMillisecond);
 } // namespace
+
+namespace
+{
+//! What a painting stroke costs before its first pixel: the buffers of its command.
+void StartPaintingStroke(benchmark::State& state)
+{
+	Scene scene;
+	for (auto _ : state)
+	{
+		TexModCmd cmd(scene.terrain);
+		benchmark::DoNotOptimize(&cmd);
+	}
+}
+BENCHMARK(StartPaintingStroke)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -5,14 +5,9 @@
 
 using namespace irr;
 
-namespace
-{
-const u32 PixelCount = Terrain::SplatWidth * Terrain::SplatHeight;
-}
-
 TexModCmd::TexModCmd(Terrain* terrain)
 	: ITerrainCmd(terrain), savedBytes(new u8[Terrain::SplatBytes]()), recorded(new bool[Terrain::SplatBytes]()),
-	  firstPixel(PixelCount)
+	  firstRow(Terrain::SplatHeight), firstColumn(Terrain::SplatWidth)
 {
 }
 
@@ -34,8 +29,10 @@ void TexModCmd::addModification(TerrainChange& change)
 		}
 	if (any)
 	{
-		firstPixel = core::min_(firstPixel, pixel);
-		lastPixel = core::max_(lastPixel, pixel);
+		firstRow = core::min_(firstRow, static_cast<u32>(change.z));
+		lastRow = core::max_(lastRow, static_cast<u32>(change.z));
+		firstColumn = core::min_(firstColumn, static_cast<u32>(change.x));
+		lastColumn = core::max_(lastColumn, static_cast<u32>(change.x));
 	}
 }
 
@@ -45,13 +42,17 @@ void TexModCmd::finish()
 		return;
 	entryOffsets.reserve(static_cast<std::size_t>(changeCount));
 	entryValues.reserve(static_cast<std::size_t>(changeCount));
-	for (u32 pixel = firstPixel; pixel <= lastPixel && pixel < PixelCount; ++pixel)
-		for (u32 k = 0; k < 4; ++k)
-			if (recorded[4 * pixel + k])
-			{
-				entryOffsets.push_back(4 * pixel + k);
-				entryValues.push_back(savedBytes[4 * pixel + k]);
-			}
+	for (u32 row = firstRow; row <= lastRow; ++row)
+		for (u32 column = firstColumn; column <= lastColumn; ++column)
+		{
+			const u32 base = 4 * (row * Terrain::SplatWidth + column);
+			for (u32 k = 0; k < 4; ++k)
+				if (recorded[base + k])
+				{
+					entryOffsets.push_back(base + k);
+					entryValues.push_back(savedBytes[base + k]);
+				}
+		}
 	savedBytes.reset();
 	recorded.reset();
 	finished = true;

@@ -30,8 +30,8 @@ private:
 	//! per splat byte: its value before the stroke, valid where `recorded` is set
 	std::unique_ptr<irr::u8[]> savedBytes;
 	std::unique_ptr<bool[]> recorded;
-	//! the pixels the stroke touched lie within these, so `finish` walks no further
-	irr::u32 firstPixel, lastPixel = 0;
+	//! the pixels the stroke changed lie within these rows and columns, so `finish` walks no further
+	irr::u32 firstRow, lastRow = 0, firstColumn, lastColumn = 0;
 	//! after `finish`: byte offset and the value to swap in, one per recorded byte
 	std::vector<irr::u32> entryOffsets;
 	std::vector<irr::u8> entryValues;
