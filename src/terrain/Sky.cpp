@@ -84,10 +84,10 @@ void Sky::setVisible(bool visible)
 		node->setVisible(visible);
 }
 
-void Sky::notify(void* texture)
+void Sky::notify(video::ITexture* texture)
 {
 	if (slot >= 1 && slot <= 6)
-		set(slot, static_cast<video::ITexture*>(texture));
+		set(slot, texture);
 	build();
 }
 

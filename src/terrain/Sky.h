@@ -35,7 +35,7 @@ public:
 	void setVisible(bool visible);
 
 	//! Replaces the texture of the current slot and rebuilds the node, keeping its visibility.
-	void notify(void* texture) override;
+	void notify(irr::video::ITexture* texture) override;
 	//! False when a write fell short.
 	bool save(irr::io::IWriteFile* file) const;
 	//! The sky-box line of scene.xml (faces up, down, right, left, back, front).

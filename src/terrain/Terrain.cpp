@@ -307,12 +307,12 @@ core::vector3df Terrain::placeOnTerrain(const core::aabbox3df& objectBox, const 
 	return core::vector3df(pick.x, h - objectBox.MinEdge.Y, pick.z);
 }
 
-void Terrain::notify(void* texture)
+void Terrain::notify(video::ITexture* texture)
 {
 	// layers 0 and 1 hold the splat map, which painting, undo and saving rely on
 	if (textureSlot < 2 || textureSlot >= static_cast<s32>(video::MATERIAL_MAX_TEXTURES))
 		return;
-	material.setTexture(static_cast<u32>(textureSlot), static_cast<video::ITexture*>(texture));
+	material.setTexture(static_cast<u32>(textureSlot), texture);
 }
 
 void Terrain::OnRegisterSceneNode()

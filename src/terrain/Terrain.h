@@ -44,7 +44,7 @@ public:
 	void recalculateNormals();
 	void recalculateBoundingBox();
 	//! Puts the texture into layer `textureSlot` (a ground texture, 2 to 5).
-	void notify(void* texture) override;
+	void notify(irr::video::ITexture* texture) override;
 
 	//! The result of picking: the vertex under the ray's crossing with the plane y = 0.
 	struct Pick
