@@ -3,6 +3,8 @@
 
 #include "commands/CmdHistory.h"
 #include "commands/NodeList.h"
+#include "terrain/TerrainEditFrame.h"
+#include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
 #include "viewport/ISelectionHost.h"
 #include "viewport/ViewportState.h"
@@ -93,6 +95,9 @@ public:
 	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
 	CameraController& getCamera() { return camera; }
+	//! The terrain brush; the terrain panel fills it in place.
+	TerrainMod& getTerrainMod() { return brush; }
+	bool isTerrainStrokeRunning() const { return terrainEdit.isStrokeRunning(); }
 
 private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
@@ -155,6 +160,8 @@ private:
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
 	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
+	TerrainMod brush;
+	TerrainEditFrame terrainEdit{brush, history};
 	irr::scene::ISceneManager* sceneManager;
 };
 
