@@ -8,6 +8,7 @@
 #include "commands/ScaleCmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "terrain/Terrain.h"
 #include "viewport/ObjectIds.h"
 #include "viewport/Selection.h"
 
@@ -71,11 +72,27 @@ void Viewport::transformFrame(u32 elapsedMs)
 		refreshActiveRoad();
 }
 
+namespace
+{
+//! Puts the node where its box rests on the terrain under the mouse.
+void followTerrain(scene::ISceneNode* node, const Terrain& terrain, const MouseState& mouse)
+{
+	// the box is taken with the node at the origin
+	node->setPosition(core::vector3df(0, 0, 0));
+	node->updateAbsolutePosition();
+	scene::ISceneManager* smgr = node->getSceneManager();
+	const core::line3df ray = smgr->getSceneCollisionManager()->getRayFromScreenCoordinates(
+		core::position2di(mouse.x, mouse.y), smgr->getActiveCamera());
+	node->setPosition(terrain.placeOnTerrain(node->getTransformedBoundingBox(), ray));
+}
+} // namespace
+
 void Viewport::placeObjectFrame()
 {
 	if (placing)
 	{
-		// following the terrain under the mouse needs the terrain's placement query
+		if (terrain)
+			followTerrain(placing, *terrain, *mouse);
 		if (MouseState::take(mouse->leftPressed) && !keys->keySpace)
 			placeCopy();
 	}

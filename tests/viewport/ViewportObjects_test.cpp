@@ -6,6 +6,7 @@
 #include "commands/ScaleCmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "terrain/Terrain.h"
 #include "viewport/Selection.h"
 
 #include "NullScene.h"
@@ -18,6 +19,8 @@ using namespace irr;
 //! track is open.
 struct ViewportFrames
 {
+	//! What taking a track does for the terrain.
+	static void setTerrain(Viewport& v, Terrain* terrain) { v.terrain = terrain; }
 	static void run(Viewport& v)
 	{
 		switch (v.getState())
@@ -397,4 +400,35 @@ TEST_F(ViewportObjectsTest, ARightClickLeavesPlacingEvenWithNothingToPlace)
 	event(EMIE_RMOUSE_PRESSED_DOWN);
 	frame();
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+}
+
+TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
+{
+	// flat, 100 x 100 units from the origin
+	Terrain* terrain = new Terrain(s.scene->getRootSceneNode(), s.scene, 1, 100.f, 100.f, 51, 51);
+	terrain->drop();
+	ViewportFrames::setTerrain(*viewport, terrain);
+	viewport->setObjectToPlace(NullScene::ModelName); // a cube of edge 4 about its origin
+	scene::ISceneNode* preview = viewport->getPlacing();
+	ASSERT_NE(preview, nullptr);
+
+	const core::vector3df ground(20, 0, 30);
+	const core::position2di at = screenOf(ground);
+	moveTo(at.X, at.Y);
+	EXPECT_NEAR(preview->getPosition().X, 20.f, 2.f);
+	EXPECT_NEAR(preview->getPosition().Z, 30.f, 2.f);
+	EXPECT_FLOAT_EQ(preview->getPosition().Y, 2.f) << "its box rests on the flat ground";
+	// the query itself is the terrain's: the frame hands it the box taken at the origin
+	const core::line3df ray = s.scene->getSceneCollisionManager()->getRayFromScreenCoordinates(at, s.camera);
+	EXPECT_EQ(preview->getPosition(),
+		terrain->placeOnTerrain(core::aabbox3df(-2, -2, -2, 2, 2, 2), ray));
+
+	moveTo(at.X + 50, at.Y);
+	EXPECT_GT(preview->getPosition().X, 25.f) << "it follows the mouse";
+	event(EMIE_LMOUSE_PRESSED_DOWN);
+	frame();
+	EXPECT_GT(preview->getID(), 8192);
+	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_NE(viewport->getPlacing(), preview);
+	ViewportFrames::setTerrain(*viewport, nullptr);
 }
