@@ -1,0 +1,70 @@
+#include "roads/RoadCmd.h"
+
+#include "roads/IRoad.h"
+#include "roads/ISpline.h"
+
+using namespace irr;
+
+RoadCmd::RoadCmd(IRoad* road, bool insert, bool inverse)
+	: road(road), spline(road->getSpline()), insert(insert), present(false), inverse(inverse)
+{
+}
+
+RoadCmd::RoadCmd(IRoad* road)
+	: road(road), spline(road->getSpline()), insert(false), present(true), inverse(false),
+	  index(static_cast<s32>(spline->getPointCount()) - 1)
+{
+}
+
+void RoadCmd::update(const core::vector3df& pos)
+{
+	lastPos = pos;
+	if (!present)
+	{
+		index = insert ? spline->insertControlPoint(pos)
+					   : spline->addControlPoint(pos, core::vector3df(0.f, 1.f, 0.f));
+		present = true;
+	}
+	else if (insert)
+	{
+		// the point picks its neighbours anew at every move
+		spline->removeControlPoint(index);
+		index = spline->insertControlPoint(pos);
+	}
+	else if (scene::ISceneNode* node = spline->getNode(static_cast<u32>(index)))
+		node->setPosition(pos);
+	road->refresh();
+}
+
+void RoadCmd::remove()
+{
+	saved = spline->removeControlPoint(index);
+	road->refresh();
+	present = false;
+}
+
+void RoadCmd::add()
+{
+	if (insert)
+		spline->insertControlPointAt(saved, index);
+	else
+		spline->appendControlPoint(saved);
+	road->refresh();
+	present = true;
+}
+
+void RoadCmd::redo()
+{
+	if (inverse)
+		remove();
+	else
+		add();
+}
+
+void RoadCmd::undo()
+{
+	if (inverse)
+		add();
+	else
+		remove();
+}
