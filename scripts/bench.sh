@@ -10,6 +10,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target vte_bench
 if [ -z "${DISPLAY:-}" ]; then
   # some benchmarks draw with the real OpenGL driver
-  exec xvfb-run -a -s "-screen 0 1280x720x24" build/bench/vte_bench "$@"
+  exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" build/bench/vte_bench "$@"
 fi
 exec build/bench/vte_bench "$@"

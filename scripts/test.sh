@@ -15,7 +15,7 @@ xvfb_pid=""
 display_file="$(mktemp)"
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"; }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -31,7 +31,7 @@ if [ -d build-asan/tests ] && [ ${#failed[@]} -eq 0 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  ctest --test-dir build-asan -L 'unit|gl' -j"$jobs" --output-on-failure >"$log_dir/asan.log" 2>&1 \
+  ctest --test-dir build-asan -L 'unit|gl|e2e' -j"$jobs" --output-on-failure >"$log_dir/asan.log" 2>&1 \
     || { failed+=("sanitizer tests"); grep -E -B2 -A30 'Failed|ERROR: |runtime error' "$log_dir/asan.log" | head -n 200; }
   tail -n 3 "$log_dir/asan.log"
   unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS

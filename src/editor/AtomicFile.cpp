@@ -60,7 +60,7 @@ bool AtomicFile::write(const void* data, std::size_t size)
 
 bool AtomicFile::commit()
 {
-	if (!ok() || !File)
+	if (!File)
 		return false;
 	errno = 0;
 	if (std::fflush(File) != 0)
@@ -74,7 +74,11 @@ bool AtomicFile::commit()
 	if (ok() && std::rename(TempPath.c_str(), Path.c_str()) != 0)
 		fail("can't replace the file");
 	if (!ok())
+	{
+		::unlink(TempPath.c_str());
+		TempPath.clear();
 		return false;
+	}
 	Committed = true;
 	return true;
 }

@@ -2,6 +2,7 @@
 
 #include "editor/EngineConfig.h"
 #include "editor/X11Platform.h"
+#include "gui/MessageWindow.h"
 
 #include <physfs.h>
 
@@ -69,7 +70,7 @@ bool Editor::init()
 	screenSize = driver->getScreenSize();
 	const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 	X11Platform::watchWindow(x11.OpenGLLinux.X11Window);
-	X11Platform::focusWithoutWindowManager(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+	ownFocus = !X11Platform::hasWindowManager(x11.OpenGLLinux.X11Display);
 
 	workingDir = device->getFileSystem()->getWorkingDirectory();
 
@@ -108,7 +109,19 @@ bool Editor::addFolder(const io::path& folder, io::IFileArchive** archive)
 void Editor::tryDataDir()
 {
 	if (addFolder(dataDir + "textures", &texturesArchive))
+	{
+		// no folder configured, but the program runs inside one: name it, because the
+		// engine can't mount an empty path and later relative paths must not follow
+		// the working folder around
+		if (dataDir.empty())
+		{
+			dataDir = workingDir;
+			if (dataDir.lastChar() != '/')
+				dataDir += "/";
+			iconDir = dataDir + "editor/icons/";
+		}
 		startWithDataDir();
+	}
 	else
 		askDataDir();
 }
@@ -150,6 +163,7 @@ void Editor::buildGui()
 		c.setAlpha(255);
 		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
 	}
+	messageWindow = getMessageWindow();
 }
 
 void Editor::askDataDir()

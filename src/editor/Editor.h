@@ -8,6 +8,8 @@
 
 #include <string>
 
+class MessageWindow;
+
 //! The application: creates the window, finds the data directory, builds the
 //! editor's long-lived objects, runs the main loop and tears everything down.
 //! It is also the device's event receiver. One per process, from `getEditor`.
@@ -32,11 +34,15 @@ public:
 
 	bool OnEvent(const irr::SEvent& event) override;
 
+	//! Shows the quit question; its "Ok" ends the program.
+	void askToQuit();
+
 	irr::IrrlichtDevice* getDevice() const { return device; }
 	irr::video::IVideoDriver* getDriver() const { return driver; }
 	irr::scene::ISceneManager* getSceneManager() const { return sceneManager; }
 	irr::gui::IGUIEnvironment* getGui() const { return gui; }
 	irr::gui::IGUIFont* getFont() const { return font; }
+	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
@@ -71,6 +77,8 @@ private:
 	void retire(irr::gui::IGUIElement* element);
 	void dropRetired();
 	void tearDown();
+	//! The buttons that work whether or not a track is open; false for any other ID.
+	bool commonButton(irr::s32 id);
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
 
 	irr::IrrlichtDevice* device = nullptr;
@@ -78,7 +86,10 @@ private:
 	irr::scene::ISceneManager* sceneManager = nullptr;
 	irr::gui::IGUIEnvironment* gui = nullptr;
 	irr::gui::IGUIFont* font = nullptr;
+	MessageWindow* messageWindow = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
+	//! no window manager gives the window the focus, so the editor takes it itself
+	bool ownFocus = false;
 	bool started = false;
 	irr::io::path workingDir;
 	irr::core::dimension2du screenSize;

@@ -6,6 +6,9 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
+		&& commonButton(event.GUIEvent.Caller->getID()))
+		return true;
 	if (!started)
 	{
 		if (event.EventType != EET_GUI_EVENT)

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/X11Platform.h"
+#include "gui/MessageWindow.h"
 
 using namespace irr;
 
@@ -18,6 +19,11 @@ bool Editor::run()
 		}
 		if (!device->isWindowActive())
 		{
+			if (ownFocus)
+			{
+				const video::SExposedVideoData& x11 = driver->getExposedVideoData();
+				X11Platform::takeFocus(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
+			}
 			device->yield();
 			continue;
 		}
@@ -54,8 +60,8 @@ void Editor::dropRetired()
 
 void Editor::animate(u32 elapsedMs)
 {
-	// the 3D view is animated only once the editor has started
-	if (!started)
+	// while a message waits for an answer the 3D view stands still; drawing goes on
+	if (!started || (messageWindow && messageWindow->isVisible()))
 		return;
 	(void)elapsedMs;
 }

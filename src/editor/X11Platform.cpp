@@ -39,26 +39,30 @@ irr::core::dimension2du X11Platform::screenSize()
 	return size;
 }
 
-void X11Platform::focusWithoutWindowManager(void* displayPtr, unsigned long window)
+bool X11Platform::hasWindowManager(void* displayPtr)
+{
+	Display* display = static_cast<Display*>(displayPtr);
+	if (!display)
+		return false;
+	const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+	if (check == None)
+		return false;
+	Atom type = None;
+	int format = 0;
+	unsigned long count = 0, after = 0;
+	unsigned char* data = nullptr;
+	XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+		&format, &count, &after, &data);
+	if (data)
+		XFree(data);
+	return count > 0;
+}
+
+void X11Platform::takeFocus(void* displayPtr, unsigned long window)
 {
 	Display* display = static_cast<Display*>(displayPtr);
 	if (!display || !window)
 		return;
-	// a compliant window manager announces itself on the root window
-	const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-	if (check != None)
-	{
-		Atom type = None;
-		int format = 0;
-		unsigned long count = 0, after = 0;
-		unsigned char* data = nullptr;
-		XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-			&type, &format, &count, &after, &data);
-		if (data)
-			XFree(data);
-		if (count > 0)
-			return;
-	}
 	XWindowAttributes attributes;
 	if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
 		return;

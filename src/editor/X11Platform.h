@@ -16,9 +16,13 @@ public:
 	//! The X screen's size, or 0 x 0 when no display can be opened.
 	static irr::core::dimension2du screenSize();
 
+	//! Whether a window manager runs on the display (it announces itself on the root window).
+	static bool hasWindowManager(void* display);
+
 	//! Without a window manager nobody gives the window the keyboard focus, and the
-	//! engine draws only while it has it; the editor then takes the focus itself.
-	static void focusWithoutWindowManager(void* display, unsigned long window);
+	//! engine draws only while it has it; the editor then takes the focus itself,
+	//! once the window is on screen.
+	static void takeFocus(void* display, unsigned long window);
 
 	//! Errors naming this window mean it was destroyed behind the editor's back.
 	static void watchWindow(unsigned long window);

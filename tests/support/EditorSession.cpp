@@ -58,6 +58,11 @@ void EditorSession::start(const std::string& cwd, const std::string& binary)
 	options.argv = {binary.empty() ? std::string(VTE_EDITOR_BINARY) : binary};
 	options.env = displayEnv();
 	options.env["HOME"] = home();
+#ifdef VTE_KEEP_MODULES
+	options.env["LD_PRELOAD"] = VTE_KEEP_MODULES;
+	options.env["ASAN_OPTIONS"] = "detect_leaks=1:verify_asan_link_order=0";
+	options.env["LSAN_OPTIONS"] = "suppressions=" VTE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+#endif
 	options.cwd = cwd.empty() ? Root.path() : cwd;
 	options.stdoutPath = Root / "stdout.txt";
 	options.stderrPath = Root / "stderr.txt";

@@ -3,6 +3,8 @@
 #include "Process.h"
 #include "TempDir.h"
 
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <fcntl.h>
 #include <stdexcept>
@@ -19,7 +21,10 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 	const std::string fdPath = "/dev/fd/" + std::to_string(fds[1]);
 	Process::Options options;
 	options.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-		std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"};
+		std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+		// without -noreset the server resets whenever its last client leaves and refuses
+		// connections meanwhile: the editor connects and disconnects once before its window
+		"-noreset"};
 	Server = std::make_unique<Process>(options);
 	close(fds[1]);
 	std::string number;
@@ -44,6 +49,16 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 	if (number.empty())
 		throw std::runtime_error("Xvfb did not start");
 	Name = ":" + number;
+	for (int i = 0; i < 100; ++i)
+	{
+		if (Display* x = XOpenDisplay(Name.c_str()))
+		{
+			XCloseDisplay(x);
+			return;
+		}
+		std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	}
+	throw std::runtime_error("Xvfb does not answer on " + Name);
 }
 
 VirtualDisplay::~VirtualDisplay() = default;

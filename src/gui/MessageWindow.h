@@ -1,0 +1,43 @@
+#ifndef VTE_GUI_MESSAGEWINDOW_H
+#define VTE_GUI_MESSAGEWINDOW_H
+
+#include <irrlicht.h>
+
+//! A small centred window with a text, "Ok" and an optional "Cancel": the quit
+//! question and the reports of loading, saving and exporting.
+class MessageWindow
+{
+public:
+	enum
+	{
+		OkId = 590,
+		CancelId = 591
+	};
+
+	//! The window is built hidden, centred on a screen of the given size; "Ok" on
+	//! the quit question closes `device`.
+	MessageWindow(irr::IrrlichtDevice* device, const irr::core::dimension2du& screenSize);
+
+	void show(const irr::core::stringw& message, bool withCancel = false, bool quitOnOk = false);
+	//! "Ok" (true) or "Cancel" (false) was clicked.
+	void buttonClicked(bool ok);
+
+	bool isVisible() const { return window->isVisible(); }
+	irr::core::stringw getText() const { return text->getText(); }
+	irr::gui::IGUIWindow* getWindow() const { return window; }
+
+private:
+	irr::IrrlichtDevice* device;
+	irr::gui::IGUIWindow* window;
+	irr::gui::IGUIButton* okButton;
+	irr::gui::IGUIButton* cancelButton;
+	irr::gui::IGUIStaticText* text;
+	const irr::core::recti okPlaceWithCancel{48, 110, 102, 130};
+	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
+	bool quitOnOk = false;
+};
+
+//! The editor's message window, built on the first call (while the editor builds its GUI).
+MessageWindow* getMessageWindow();
+
+#endif

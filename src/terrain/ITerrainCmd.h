@@ -1,0 +1,26 @@
+#ifndef VTE_TERRAIN_ITERRAINCMD_H
+#define VTE_TERRAIN_ITERRAINCMD_H
+
+#include "commands/ICmd.h"
+
+class Terrain;
+struct TerrainChange;
+
+//! One brush stroke, press to release. While it gathers, the terrain reports every
+//! change through `addModification`; `finish` compacts what was gathered, after
+//! which only `undo` and `redo` are valid.
+class ITerrainCmd : public ICmd
+{
+public:
+	explicit ITerrainCmd(Terrain* terrain) : terrain(terrain) {}
+	virtual void addModification(TerrainChange& change) = 0;
+	virtual void finish() = 0;
+	bool isFinished() const { return finished; }
+
+protected:
+	//! the terrain the stroke changes; not owned
+	Terrain* terrain;
+	bool finished = false;
+};
+
+#endif

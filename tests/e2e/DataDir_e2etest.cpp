@@ -1,0 +1,94 @@
+#include "EditorSession.h"
+
+#include <gtest/gtest.h>
+
+using irr::video::SColor;
+
+namespace
+{
+const SColor Background(255, 120, 80, 170);
+
+// The data-directory dialog at 1280 x 720: 600 x 512 at (340, 100); its OK button
+// beside the file name box, its list below it, one entry every 13.5 pixels.
+const int OkX = 895, OkY = 139;
+const int ListX = 420;
+int entryY(int index)
+{
+	return 163 + index * 27 / 2;
+}
+
+bool dialogShown(EditorSession& s)
+{
+	s.screenshot();
+	const SColor inside = s.pixel(600, 400);
+	return s.pixel(100, 400) == Background && !(inside == Background);
+}
+} // namespace
+
+TEST(DataDir, TheDialogAsksUntilAFolderWithTexturesIsChosen)
+{
+	EditorSession s;
+	// the dialog opens in the working folder; "bad" has no textures, "good" is complete
+	s.root().mkdir("pick/bad/editor/xml");
+	s.makeDataDir("pick/good");
+	s.start(s.root() / "pick");
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(100, 400, Background));
+	ASSERT_TRUE(dialogShown(s));
+
+	s.click(ListX, entryY(1)); // "bad"
+	s.click(OkX, OkY);
+	EXPECT_TRUE(dialogShown(s)) << "a folder without textures is refused and the dialog stays";
+	EXPECT_FALSE(TempDir::exists(s.home() + "/.vdl-te/config.xml"));
+
+	s.click(ListX, entryY(2)); // "good"
+	s.click(OkX, OkY);
+	ASSERT_TRUE(s.waitForPixel(600, 400, Background)) << "the dialog closes";
+	EXPECT_EQ(TempDir::read(s.home() + "/.vdl-te/config.xml"),
+		"<config>\n  <data_dir path=\"" + s.root() / "pick/good/" + "\" />\n</config>\n");
+
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0);
+	const std::string config = TempDir::read(s.home() + "/.vdl-te/config.xml");
+	EXPECT_NE(config.find("<data_dir path=\"" + s.root() / "pick/good/" + "\" />"), std::string::npos);
+	EXPECT_NE(config.find("<res x=\"1280\" y=\"720\" />"), std::string::npos) << config;
+}
+
+TEST(DataDir, StartsWithoutAskingFromInsideTheDataFolder)
+{
+	EditorSession s;
+	const std::string data = s.makeDataDir();
+	s.start(data);
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(100, 400, Background)) << s.stdoutText() << s.stderrText();
+	EXPECT_FALSE(dialogShown(s));
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0);
+}
+
+TEST(DataDir, AMissingEditorFolderEndsTheProgramWithStatus255)
+{
+	EditorSession s;
+	s.root().mkdir("data/textures");
+	s.writeConfig("<config><data_dir path=\"" + s.dataDir() + "\" /></config>");
+	s.start();
+	EXPECT_EQ(s.waitForExit(), 255) << s.stderrText() << s.stdoutText();
+	EXPECT_NE(s.stderrText().find("Bad news: i couldn't find the xml directory.\n"
+								  "Maybe the whole editor folder is missing? :(\n"),
+		std::string::npos)
+		<< s.stderrText();
+}
+
+TEST(DataDir, AMissingMapsFolderIsCreatedWithAWarning)
+{
+	EditorSession s;
+	const std::string data = s.makeDataDir();
+	s.writeConfig("<config><data_dir path=\"" + data + "\" /></config>");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0);
+	EXPECT_TRUE(TempDir::exists(data + "editor/maps"));
+	EXPECT_NE(s.stderrText().find("Warning: maps directory doesn't exist. Creating...\n"),
+		std::string::npos);
+}

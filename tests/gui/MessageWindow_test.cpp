@@ -1,0 +1,64 @@
+#include "gui/MessageWindow.h"
+
+#include <gtest/gtest.h>
+
+using namespace irr;
+
+class MessageWindowTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
+		device->getLogger()->setLogLevel(ELL_ERROR);
+	}
+	void TearDown() override { device->drop(); }
+
+	gui::IGUIElement* child(MessageWindow& m, s32 id)
+	{
+		return m.getWindow()->getElementFromId(id, true);
+	}
+
+	IrrlichtDevice* device = nullptr;
+};
+
+TEST_F(MessageWindowTest, IsCentredAndHiddenAtStart)
+{
+	MessageWindow m(device, core::dimension2du(1281, 721));
+	EXPECT_FALSE(m.isVisible());
+	// half sizes in floating point, truncated
+	EXPECT_EQ(m.getWindow()->getRelativePosition(), core::recti(510, 285, 770, 435));
+}
+
+TEST_F(MessageWindowTest, OkStandsAloneOrBesideCancel)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	m.show(L"Track saved!\n");
+	EXPECT_TRUE(m.isVisible());
+	EXPECT_EQ(m.getText(), core::stringw(L"Track saved!\n"));
+	EXPECT_FALSE(child(m, MessageWindow::CancelId)->isVisible());
+	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(105, 110, 159, 130));
+
+	m.show(L"Do you really want to quit?\nAny unsaved progress will be lost!", true, true);
+	EXPECT_TRUE(child(m, MessageWindow::CancelId)->isVisible());
+	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(48, 110, 102, 130));
+	EXPECT_EQ(device->getGUIEnvironment()->getFocus(), m.getWindow());
+}
+
+TEST_F(MessageWindowTest, OkOnTheQuitQuestionClosesTheDeviceAndCancelOnlyHides)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	m.show(L"quit?", true, true);
+	m.buttonClicked(false);
+	EXPECT_FALSE(m.isVisible());
+	EXPECT_TRUE(device->run());
+
+	m.show(L"Track exported!\n");
+	m.buttonClicked(true); // an ordinary report: Ok only hides it
+	EXPECT_FALSE(m.isVisible());
+	EXPECT_TRUE(device->run());
+
+	m.show(L"quit?", true, true);
+	m.buttonClicked(true);
+	EXPECT_FALSE(device->run());
+}
