@@ -1,4 +1,4 @@
-#include "NullScene.h"
+#include "RoadScene.h"
 
 #include "roads/CheckLineList.h"
 #include "TempDir.h"
@@ -35,7 +35,7 @@ protected:
 			n += node->getID() == CheckLineList::SphereId ? 1 : 0;
 		return n;
 	}
-	NullScene scene;
+	RoadScene scene;
 	CheckLineList list{scene.scene()};
 };
 } // namespace

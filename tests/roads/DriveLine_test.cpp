@@ -1,4 +1,4 @@
-#include "NullScene.h"
+#include "RoadScene.h"
 
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
@@ -27,7 +27,7 @@ protected:
 		road->refresh();
 		return road;
 	}
-	NullScene scene;
+	RoadScene scene;
 };
 
 // x(t) = 10 (3t^2 - 2t^3) on the two-point Catmull-Rom spline from 0 to 10

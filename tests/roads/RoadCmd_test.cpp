@@ -1,4 +1,4 @@
-#include "NullScene.h"
+#include "RoadScene.h"
 
 #include "commands/CmdHistory.h"
 #include "roads/CLCmd.h"
@@ -37,7 +37,7 @@ protected:
 	ISpline* spline() const { return road->getSpline(); }
 	vector3df pos(u32 i) const { return spline()->getControlPoint(i).pos; }
 
-	NullScene scene;
+	RoadScene scene;
 	Road* road = nullptr;
 	CmdHistory history;
 };

@@ -1,4 +1,4 @@
-#include "NullScene.h"
+#include "RoadScene.h"
 
 #include "roads/Bezier.h"
 #include "roads/Road.h"
@@ -41,7 +41,7 @@ protected:
 			? static_cast<const u32*>(b->getIndexBuffer().getData())[i]
 			: static_cast<const u16*>(b->getIndexBuffer().getData())[i];
 	}
-	NullScene scene;
+	RoadScene scene;
 };
 } // namespace
 

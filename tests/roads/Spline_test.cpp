@@ -1,4 +1,4 @@
-#include "NullScene.h"
+#include "RoadScene.h"
 
 #include "roads/Bezier.h"
 #include "roads/TCR.h"
@@ -25,7 +25,7 @@ protected:
 			s->addControlPoint(p, Up);
 		return s;
 	}
-	NullScene scene;
+	RoadScene scene;
 };
 
 void expectNear(const vector3df& a, const vector3df& b)

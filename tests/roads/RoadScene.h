@@ -1,5 +1,5 @@
-#ifndef VTE_TESTS_ROADS_NULLSCENE_H
-#define VTE_TESTS_ROADS_NULLSCENE_H
+#ifndef VTE_TESTS_ROADS_ROADSCENE_H
+#define VTE_TESTS_ROADS_ROADSCENE_H
 
 #include <irrlicht.h>
 
@@ -7,19 +7,19 @@
 #include <string>
 
 //! A null device with its scene manager, for splines, roads and checklines.
-class NullScene
+class RoadScene
 {
 public:
-	NullScene()
+	RoadScene()
 	{
 		irr::SIrrlichtCreationParameters p;
 		p.DriverType = irr::video::EDT_NULL;
 		p.LoggingLevel = irr::ELL_NONE;
 		Device = irr::createDeviceEx(p);
 	}
-	~NullScene() { Device->drop(); }
-	NullScene(const NullScene&) = delete;
-	NullScene& operator=(const NullScene&) = delete;
+	~RoadScene() { Device->drop(); }
+	RoadScene(const RoadScene&) = delete;
+	RoadScene& operator=(const RoadScene&) = delete;
 
 	irr::scene::ISceneManager* scene() const { return Device->getSceneManager(); }
 	irr::scene::ISceneNode* root() const { return scene()->getRootSceneNode(); }
