@@ -135,7 +135,10 @@ std::list<const CheckLine*> CheckLineList::keptLines() const
 void CheckLineList::render() const
 {
 	video::IVideoDriver* driver = manager->getVideoDriver();
-	driver->setMaterial(video::SMaterial());
+	// unlit, so the lines show their own red
+	video::SMaterial material;
+	material.Lighting = false;
+	driver->setMaterial(material);
 	driver->setTransform(video::ETS_WORLD, core::matrix4());
 	for (const CheckLine* line : keptLines())
 		driver->draw3DLine(line->p1->getPosition(), line->p2->getPosition(),

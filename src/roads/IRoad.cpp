@@ -90,11 +90,14 @@ bool IRoad::setDetail(f32 value)
 	return true;
 }
 
-void IRoad::setWidth(f32 value)
+bool IRoad::setWidth(f32 value)
 {
+	if (!(value >= 0.f && value <= 200.f))
+		return false;
 	width = value;
 	refresh();
 	setWireFrame(true);
+	return true;
 }
 
 void IRoad::attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded)

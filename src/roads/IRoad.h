@@ -43,10 +43,11 @@ public:
 	const irr::core::aabbox3df& getBoundingBox() const override { return box; }
 	irr::u32 getMaterialCount() const override { return 1; }
 
-	//! Store, rebuild, and show as the edited road. A detail that is not a
-	//! positive number is refused (false) and changes nothing.
+	//! Store, rebuild, and show as the edited road. Values the track file could not
+	//! read back (a detail outside (0, 100], a width outside [0, 200]) are refused
+	//! (false) and change nothing.
 	bool setDetail(irr::f32 detail);
-	void setWidth(irr::f32 width);
+	bool setWidth(irr::f32 width);
 
 	//! Appends this road's control points, half a normal above, to the drive line,
 	//! calling `pointAdded` after each; then rebuilds the drive line.

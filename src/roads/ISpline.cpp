@@ -78,13 +78,10 @@ s32 ISpline::addControlPoint(const core::vector3df& pos, const core::vector3df& 
 	return static_cast<s32>(cpCount) - 1;
 }
 
-s32 ISpline::insertControlPoint(const core::vector3df& pos)
+u32 ISpline::insertIndexFor(const core::vector3df& pos) const
 {
 	if (controlPoints.empty())
-	{
-		controlPoints.push_back(newControlPoint(pos, Up));
 		return 0;
-	}
 	f32 best = 999999.f;
 	u32 k = 0;
 	for (u32 i = 0; i < controlPoints.size(); ++i)
@@ -105,10 +102,31 @@ s32 ISpline::insertControlPoint(const core::vector3df& pos)
 		before = dist(k) > dist(k - 1);
 	else
 		before = dist(k + 1) > dist(k - 1);
-	const u32 index = before ? k : k + 1;
+	return before ? k : k + 1;
+}
+
+s32 ISpline::insertControlPoint(const core::vector3df& pos)
+{
+	const bool first = controlPoints.empty();
+	const u32 index = insertIndexFor(pos);
 	controlPoints.insert(newControlPoint(pos, Up), index);
-	updateParameters();
+	if (!first)
+		updateParameters();
 	return static_cast<s32>(index);
+}
+
+s32 ISpline::moveControlPoint(s32 index, const core::vector3df& pos)
+{
+	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
+		return index;
+	ControlPoint point = controlPoints[index];
+	controlPoints.erase(static_cast<u32>(index));
+	point.pos = pos;
+	point.node->setPosition(pos - getPosition());
+	const u32 to = insertIndexFor(pos);
+	controlPoints.insert(point, to);
+	updateParameters();
+	return static_cast<s32>(to);
 }
 
 void ISpline::showMarkers(const ControlPoint& point, bool visible)

@@ -38,6 +38,11 @@ public:
 	irr::s32 addControlPoint(const irr::core::vector3df& pos, const irr::core::vector3df& normal);
 	//! Inserts a new point beside the nearest one and returns its index.
 	irr::s32 insertControlPoint(const irr::core::vector3df& pos);
+	//! Where `insertControlPoint` would put a point at pos.
+	irr::u32 insertIndexFor(const irr::core::vector3df& pos) const;
+	//! Moves a point (record and markers) to pos and beside its new nearest point;
+	//! returns its new index.
+	irr::s32 moveControlPoint(irr::s32 index, const irr::core::vector3df& pos);
 	//! Put back a record returned by `removeControlPoint`, markers shown again.
 	//! Parameters are left to the next rebuild.
 	void appendControlPoint(const ControlPoint& point);

@@ -27,9 +27,9 @@ void RoadCmd::update(const core::vector3df& pos)
 	}
 	else if (insert)
 	{
-		// the point picks its neighbours anew at every move
-		spline->removeControlPoint(index);
-		index = spline->insertControlPoint(pos);
+		// the point picks its neighbours anew at every move; it keeps its markers,
+		// so following the mouse leaves no hidden spheres behind
+		index = spline->moveControlPoint(index, pos);
 	}
 	else if (scene::ISceneNode* node = spline->getNode(static_cast<u32>(index)))
 		node->setPosition(pos);

@@ -101,9 +101,14 @@ TEST_F(RoadCmdTest, InsertModeMovesThePendingPointToItsNearestPlace)
 	EXPECT_EQ(cmd.getIndex(), 0);
 	cmd.update(vector3df(9, 0, 1));
 	EXPECT_EQ(cmd.getIndex(), 1);
+	const ControlPoint moving = spline()->getControlPoint(1);
+	const u32 children = spline()->getChildren().size();
 	cmd.update(vector3df(21, 0, 0));
 	EXPECT_EQ(cmd.getIndex(), 3);
 	EXPECT_EQ(spline()->getPointCount(), 4u);
+	EXPECT_EQ(spline()->getControlPoint(3).node, moving.node); // the same markers, moved
+	EXPECT_EQ(moving.node->getPosition(), vector3df(21, 0, 0));
+	EXPECT_EQ(spline()->getChildren().size(), children);
 	EXPECT_EQ(pos(3), vector3df(21, 0, 0));
 	EXPECT_EQ(pos(0), vector3df(0, 0, 0));
 	cmd.undo();

@@ -167,13 +167,18 @@ TEST_F(RoadTest, FewerThanTwoPointsKeepTheOldMesh)
 	EXPECT_EQ(vertex(road, 0).Pos, first);
 }
 
-TEST_F(RoadTest, ADetailThatIsNotPositiveIsRefused)
+TEST_F(RoadTest, ValuesTheFileCouldNotReadBackAreRefused)
 {
 	Road* road = make(2);
 	EXPECT_FALSE(road->setDetail(0.f));
 	EXPECT_FALSE(road->setDetail(-1.f));
+	EXPECT_FALSE(road->setDetail(100.5f));
 	EXPECT_FALSE(road->setDetail(std::nanf("")));
 	EXPECT_EQ(road->getDetail(), 0.25f);
+	EXPECT_FALSE(road->setWidth(200.5f));
+	EXPECT_FALSE(road->setWidth(-0.5f));
+	EXPECT_TRUE(road->setWidth(200.f));
+	EXPECT_TRUE(road->setWidth(16.f));
 	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 60u);
 }
 
