@@ -1,5 +1,6 @@
 #include "GlDevice.h"
 
+#include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"
@@ -74,4 +75,35 @@ TEST(RoadGl, WideIndexRoadAndDriveLineAreDrawn)
 	EXPECT_FALSE(lit(gl.pixel(4, 19)));
 	EXPECT_GT(roadPixels, 50u);
 	EXPECT_GT(redPixels, 10u); // the drive line's wireframe
+}
+
+// The spline's polyline and the checkline overlay show in their own red.
+TEST(RoadGl, SplineAndCheckLinesAreDrawnRed)
+{
+	GlDevice gl(core::dimension2du(64, 64));
+	scene::ISceneManager* smgr = gl.scene();
+	lookDown(smgr);
+	TCR* curve = spline(smgr, 8);
+	curve->setVisible(true);
+	for (u32 i = 0; i < curve->getPointCount(); ++i)
+		curve->getNode(i)->setVisible(false); // the line alone, without its marker spheres
+	CheckLineList lines(smgr);
+	lines.startCheckLine()->setPosition(vector3df(-15, 0, -8));
+	lines.nextPoint()->setPosition(vector3df(15, 0, -8));
+	lines.nextPoint();
+
+	gl.driver()->beginScene(true, true, video::SColor(0xFF000000));
+	smgr->drawAll();
+	lines.render();
+	gl.readBackBuffer();
+	gl.driver()->endScene();
+	auto redIn = [&](s32 x, s32 y0, s32 y1) {
+		for (s32 y = y0; y <= y1; ++y)
+			if (gl.pixel(x, y).getRed() > 200 && gl.pixel(x, y).getGreen() < 50)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(redIn(32, 17, 21)); // the spline along z = 8
+	EXPECT_TRUE(redIn(32, 43, 47)); // the checkline along z = -8
+	EXPECT_FALSE(redIn(32, 28, 36));
 }
