@@ -59,6 +59,8 @@ void IRoad::saveCrossSection(io::IWriteFile*) const {}
 
 void IRoad::save(io::IWriteFile* file) const
 {
+	if (!spline)
+		return; // an invalid record never joins a track
 	RecordWriter out(file);
 	// a longer name would be written but refused when read back: the road would be lost
 	core::stringc name = getName();
