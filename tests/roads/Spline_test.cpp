@@ -237,3 +237,21 @@ TEST_F(SplineTest, NonFiniteMarkersMakeTheSplineInvalid)
 	in->drop();
 	EXPECT_FALSE(s->isValid());
 }
+
+TEST_F(SplineTest, LongBezierCurvesStayFinite)
+{
+	// a straight, evenly spaced Bezier curve is the line itself: x(t) = 10 (n - 1) t
+	for (u32 n : {200u, 1000u, 1500u})
+	{
+		Bezier* s = new Bezier(scene.root(), scene.scene(), 0);
+		s->drop();
+		for (u32 i = 0; i < n; ++i)
+			s->addControlPoint(vector3df(10.f * i, 0, 0), Up);
+		for (f32 t : {0.f, 0.01f, 0.5f, 0.93f, 1.f})
+		{
+			EXPECT_NEAR(s->getPoint(t).X, 10.f * (n - 1) * t, 1e-3f * n) << n << " " << t;
+			EXPECT_NEAR(s->getWidth(t), 1.f, 1e-3f) << n << " " << t;
+		}
+		s->remove();
+	}
+}
