@@ -2,6 +2,7 @@
 
 #include "editor/EngineConfig.h"
 #include "editor/X11Platform.h"
+#include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 
 #include <physfs.h>
@@ -163,7 +164,27 @@ void Editor::buildGui()
 		c.setAlpha(255);
 		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
 	}
+
+	// the free camera of the camera mode
+	scene::ICameraSceneNode* maya = sceneManager->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f,
+		1500.f, -1, 70.f, true);
+	maya->setID(1);
+	maya->setFarValue(20000.f);
+	maya->setTarget(core::vector3df(0, 0, 0));
+	maya->setInputReceiverEnabled(false);
+
+	scene::ICameraSceneNode* editing = sceneManager->addCameraSceneNode(nullptr,
+		core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), -1, true);
+	editing->setID(2);
+
+	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d");
+	viewport->setMayaCamera(maya);
+	indicator = viewport->getIndicator();
+	// making the indicator activated its own camera
+	sceneManager->setActiveCamera(editing);
+
 	messageWindow = getMessageWindow();
+	viewport->setDialogOpen(false);
 }
 
 void Editor::askDataDir()

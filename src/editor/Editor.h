@@ -8,6 +8,8 @@
 
 #include <string>
 
+class Indicator;
+class Viewport;
 class MessageWindow;
 
 //! The application: creates the window, finds the data directory, builds the
@@ -46,6 +48,8 @@ public:
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
+	Viewport* getViewport() const { return viewport; }
+	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
 	irr::io::IFileArchive* getXmlArchive() const { return xmlArchive; }
@@ -77,6 +81,14 @@ private:
 	void retire(irr::gui::IGUIElement* element);
 	void dropRetired();
 	void tearDown();
+	//! The mouse and keyboard steps of `OnEvent`.
+	bool onMouse(const irr::SEvent::SMouseInput& event);
+	bool onKey(const irr::SEvent::SKeyInput& event);
+	//! Keeps a drag inside the 3D view: it goes on from the opposite edge.
+	void wrapCursor(irr::s32 x, irr::s32 y);
+	void plainKey(irr::EKEY_CODE key);
+	void shiftKey(irr::EKEY_CODE key);
+	void ctrlKey(irr::EKEY_CODE key);
 	//! The buttons that work whether or not a track is open; false for any other ID.
 	bool commonButton(irr::s32 id);
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
@@ -88,6 +100,7 @@ private:
 	irr::gui::IGUIFont* font = nullptr;
 	MessageWindow* messageWindow = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
+	Viewport* viewport = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;
@@ -95,6 +108,8 @@ private:
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	//! made by the viewport's camera controller, which owns it
+	Indicator* indicator = nullptr;
 	irr::io::path dataDir;
 	irr::io::path configDir;
 	irr::io::path iconDir;

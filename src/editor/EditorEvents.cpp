@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/ViewArea.h"
+#include "viewport/Viewport.h"
 
 using namespace irr;
 
@@ -27,5 +28,124 @@ bool Editor::OnEvent(const SEvent& event)
 		}
 		return false;
 	}
+	if (!viewport)
+		return false;
+	if (event.EventType == EET_MOUSE_INPUT_EVENT)
+		return onMouse(event.MouseInput);
+	if (!viewport->getTrack())
+		return false;
+	if (event.EventType == EET_KEY_INPUT_EVENT)
+		return onKey(event.KeyInput);
 	return false;
+}
+
+bool Editor::onMouse(const SEvent::SMouseInput& event)
+{
+	const ViewArea area(screenSize, false);
+	if (!area.contains(event.X, event.Y))
+	{
+		const ViewportState state = viewport->getState();
+		// a transform or an orbit goes on beyond the view's edge
+		if (state == ViewportState::Transform || (state == ViewportState::Select && mouse.middleHeld))
+			wrapCursor(event.X, event.Y);
+		else
+		{
+			viewport->setMouseInView(false);
+			mouse.inView = false;
+			return false;
+		}
+	}
+	mouse.inView = true;
+	viewport->setMouseInView(true);
+	mouse.update(event);
+	// the scene manager's active camera sees mouse events too: the free camera needs them
+	return false;
+}
+
+void Editor::wrapCursor(s32 x, s32 y)
+{
+	const core::position2di to = ViewArea(screenSize, false).wrap(x, y);
+	device->getCursorControl()->setPosition(to);
+	mouse.x0 = to.X;
+	mouse.y0 = to.Y;
+}
+
+namespace
+{
+//! Text boxes whose typing must not reach the shortcuts: road name, object
+//! search and the terrain panel's two number boxes.
+bool isTextBox(s32 id)
+{
+	return id == 417 || id == 300 || id == 211 || id == 212;
+}
+} // namespace
+
+bool Editor::onKey(const SEvent::SKeyInput& event)
+{
+	const gui::IGUIElement* focus = gui->getFocus();
+	const bool blocked = viewport->isDialogOpen() || (focus && isTextBox(focus->getID()));
+	if (event.PressedDown && blocked)
+		return false;
+	// releases are recorded even while blocked, so no key stays held
+	keys.set(event.Key, event.PressedDown);
+	if (blocked)
+		return false;
+	if (!event.PressedDown)
+		return true;
+	if (keys.keyShift && keys.keyCtrl)
+	{
+		if (keys.keyS)
+			viewport->exportTrack();
+		return true;
+	}
+	if (keys.keyShift)
+		shiftKey(event.Key);
+	if (keys.keyCtrl)
+		ctrlKey(event.Key);
+	if (!keys.keyShift && !keys.keyCtrl)
+		plainKey(event.Key);
+	return true;
+}
+
+void Editor::plainKey(EKEY_CODE key)
+{
+	switch (key)
+	{
+	case KEY_ESCAPE:
+		if (viewport->escape())
+			askToQuit();
+		break;
+	case KEY_DELETE: viewport->deleteSelection(); break;
+	case KEY_KEY_C: viewport->setState(ViewportState::Camera); break;
+	case KEY_KEY_R: viewport->selectDriveLine(); break;
+	case KEY_KEY_T: viewport->toggleTerrain(); break;
+	default: break;
+	}
+}
+
+void Editor::shiftKey(EKEY_CODE key)
+{
+	switch (key)
+	{
+	case KEY_KEY_A: viewport->setState(ViewportState::Select); break;
+	case KEY_KEY_G: viewport->startMove(); break;
+	case KEY_KEY_R:
+		viewport->setTransformKind(TransformKind::Rotate);
+		viewport->startRotate();
+		break;
+	case KEY_KEY_S: viewport->startScale(); break;
+	default: break;
+	}
+}
+
+void Editor::ctrlKey(EKEY_CODE key)
+{
+	switch (key)
+	{
+	// Ctrl+N opens the new-track dialog and Ctrl+S saves the track once those exist
+	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
+	case KEY_KEY_Y: viewport->redo(); break;
+	case KEY_KEY_Z: viewport->undo(); break;
+	default: break;
+	}
 }

@@ -1,6 +1,8 @@
 #include "editor/Editor.h"
 
 #include "editor/X11Platform.h"
+#include "viewport/Indicator.h"
+#include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 
 using namespace irr;
@@ -61,20 +63,29 @@ void Editor::dropRetired()
 void Editor::animate(u32 elapsedMs)
 {
 	// while a message waits for an answer the 3D view stands still; drawing goes on
-	if (!started || (messageWindow && messageWindow->isVisible()))
+	if (!started || !viewport || (messageWindow && messageWindow->isVisible()))
 		return;
-	(void)elapsedMs;
+	viewport->animate(elapsedMs);
 }
 
 void Editor::propagateResize()
 {
+	if (indicator)
+		indicator->resize();
 }
 
 void Editor::render()
 {
 	driver->beginScene(true, true, video::SColor(255, 120, 80, 170));
+	// ends by clearing the window to the background grey the user sees
+	if (indicator)
+		indicator->renderToTexture();
 	sceneManager->drawAll();
+	if (viewport)
+		viewport->drawOverlay();
 	gui->drawAll();
+	if (viewport && indicator)
+		viewport->drawIndicator();
 	driver->endScene();
 }
 
@@ -84,6 +95,11 @@ void Editor::tearDown()
 		writeConfig();
 	mapsDir = "";
 	musicDir = "";
+	if (viewport)
+		viewport->getCamera().destroyIndicator();
+	indicator = nullptr;
+	destroyViewport();
+	viewport = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

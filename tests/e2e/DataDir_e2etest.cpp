@@ -7,6 +7,8 @@ using irr::video::SColor;
 namespace
 {
 const SColor Background(255, 120, 80, 170);
+// once the editor has started, the 3D view's grey is behind everything
+const SColor ViewGrey(255, 130, 130, 130);
 
 // The data-directory dialog at 1280 x 720: 600 x 512 at (340, 100); its OK button
 // beside the file name box, its list below it, one entry every 13.5 pixels.
@@ -43,7 +45,7 @@ TEST(DataDir, TheDialogAsksUntilAFolderWithTexturesIsChosen)
 
 	s.click(ListX, entryY(2)); // "good"
 	s.click(OkX, OkY);
-	ASSERT_TRUE(s.waitForPixel(600, 400, Background)) << "the dialog closes";
+	ASSERT_TRUE(s.waitForPixel(600, 400, ViewGrey)) << "the dialog closes";
 	EXPECT_EQ(TempDir::read(s.home() + "/.vdl-te/config.xml"),
 		"<config>\n  <data_dir path=\"" + s.root() / "pick/good/" + "\" />\n</config>\n");
 
@@ -60,8 +62,9 @@ TEST(DataDir, StartsWithoutAskingFromInsideTheDataFolder)
 	const std::string data = s.makeDataDir();
 	s.start(data);
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(100, 400, Background)) << s.stdoutText() << s.stderrText();
-	EXPECT_FALSE(dialogShown(s));
+	ASSERT_TRUE(s.waitForPixel(100, 400, ViewGrey)) << s.stdoutText() << s.stderrText();
+	s.screenshot();
+	EXPECT_EQ(s.pixel(600, 400), ViewGrey) << "no dialog";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0);
 }

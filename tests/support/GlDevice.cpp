@@ -3,16 +3,37 @@
 #include "editor/X11Platform.h"
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 using namespace irr;
+
+namespace
+{
+//! Mesa unloads its software driver when the device closes, before the leak checker
+//! runs, and the driver's own allocations then show up without a module name to
+//! suppress them by. Loading it once more, never to be unloaded, keeps the name.
+void keepMesaDriverLoaded()
+{
+	static bool done = false;
+	if (done)
+		return;
+	done = true;
+	const char* folder = std::getenv("LIBGL_DRIVERS_PATH");
+	const std::string path = std::string(folder ? folder : "/usr/lib/x86_64-linux-gnu/dri")
+		+ "/swrast_dri.so";
+	dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE);
+}
+} // namespace
 
 GlDevice::GlDevice(const core::dimension2du& size) : Size(size)
 {
 	if (!std::getenv("DISPLAY"))
 		throw std::runtime_error("GL tests need an X display in $DISPLAY (the test command starts one)");
+	keepMesaDriverLoaded();
 	X11Platform::installErrorHandler();
 	SIrrlichtCreationParameters params;
 	params.DriverType = video::EDT_OPENGL;

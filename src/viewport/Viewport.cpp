@@ -1,0 +1,189 @@
+#include "viewport/Viewport.h"
+
+#include "commands/ICmd.h"
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+#include "viewport/Indicator.h"
+
+using namespace irr;
+
+namespace
+{
+Viewport* instance = nullptr;
+} // namespace
+
+Viewport* getViewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
+	const io::path& indicatorModel)
+{
+	if (!instance && editingCamera && mouse && keys)
+		instance = new Viewport(editingCamera, mouse, keys, indicatorModel);
+	return instance;
+}
+
+void destroyViewport()
+{
+	delete instance;
+	instance = nullptr;
+}
+
+Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
+	const io::path& indicatorModel)
+	: mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),
+	  sceneManager(editingCamera->getSceneManager())
+{
+	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
+	marker->setVisible(false);
+}
+
+Viewport::~Viewport()
+{
+	dropPending();
+	dropUnfinishedCheckLine();
+}
+
+void Viewport::animate(u32 elapsedMs)
+{
+	if (dialogOpen || !track || !terrain || state == ViewportState::Camera)
+		return;
+	if (!crossSectionOpen)
+		camera.animate(static_cast<f32>(elapsedMs));
+	switch (state)
+	{
+	case ViewportState::Select: selectFrame(); break;
+	case ViewportState::Transform: transformFrame(elapsedMs); break;
+	case ViewportState::PlaceObject: placeObjectFrame(); break;
+	case ViewportState::PlaceRoadPoint: placeRoadPointFrame(); break;
+	case ViewportState::PlaceCheckline: placeCheckLineFrame(); break;
+	case ViewportState::TerrainEdit: terrainFrame(elapsedMs); break;
+	case ViewportState::Camera: break;
+	}
+}
+
+void Viewport::setState(ViewportState next)
+{
+	// the camera button and key toggle
+	if (state == ViewportState::Camera && next == ViewportState::Camera)
+		next = ViewportState::Select;
+	if (next == state)
+		return;
+	leave(state);
+	enter(next);
+	state = next;
+}
+
+void Viewport::leave(ViewportState old)
+{
+	switch (old)
+	{
+	case ViewportState::PlaceObject: removePlacing(); break;
+	case ViewportState::PlaceRoadPoint:
+		// the point still following the mouse goes; the ones already fixed stay
+		if (pending)
+			pending->undo();
+		dropPending();
+		setRoadEditing(false);
+		break;
+	case ViewportState::PlaceCheckline:
+		dropPending();
+		placing = nullptr;
+		dropUnfinishedCheckLine();
+		break;
+	case ViewportState::TerrainEdit: showTerrainHighlight(false); break;
+	case ViewportState::Camera:
+		if (mayaCamera)
+			mayaCamera->setInputReceiverEnabled(false);
+		sceneManager->setActiveCamera(camera.getCamera());
+		showSky(false);
+		break;
+	default: break;
+	}
+}
+
+void Viewport::enter(ViewportState next)
+{
+	switch (next)
+	{
+	case ViewportState::TerrainEdit: showTerrainHighlight(true); break;
+	case ViewportState::Camera:
+		if (mayaCamera)
+		{
+			mayaCamera->setInputReceiverEnabled(true);
+			sceneManager->setActiveCamera(mayaCamera);
+		}
+		showSky(true);
+		break;
+	case ViewportState::PlaceCheckline: dropPending(); break;
+	default: break;
+	}
+}
+
+void Viewport::dropPending()
+{
+	delete pending;
+	pending = nullptr;
+}
+
+void Viewport::removePlacing()
+{
+	if (placing)
+		placing->remove();
+	placing = nullptr;
+}
+
+void Viewport::undo()
+{
+	stepHistory(&CmdHistory::undo);
+}
+
+void Viewport::redo()
+{
+	stepHistory(&CmdHistory::redo);
+}
+
+void Viewport::stepHistory(void (CmdHistory::*step)())
+{
+	// the point following the mouse is not in the history yet: it goes first, and
+	// placing goes on with a new point afterwards
+	const bool placingPoint = state == ViewportState::PlaceRoadPoint && pending;
+	const bool wasRoadEditing = roadEditing;
+	if (placingPoint)
+	{
+		pending->undo();
+		dropPending();
+		setState(ViewportState::Select);
+	}
+	(history.*step)();
+	if (placingPoint)
+	{
+		setState(ViewportState::PlaceRoadPoint);
+		// leaving the state switched road editing off; the road being placed keeps showing
+		if (wasRoadEditing)
+			setRoadEditing(true);
+	}
+	if (roadEditing)
+		refreshActiveRoad();
+}
+
+void Viewport::setMouseInView(bool inView)
+{
+	if (placing)
+		placing->setVisible(inView);
+}
+
+void Viewport::restoreCamera()
+{
+	if (state != ViewportState::Camera)
+		camera.restore();
+}
+
+void Viewport::drawIndicator()
+{
+	Indicator* indicator = camera.getIndicator();
+	if (indicator && state != ViewportState::Camera && !crossSectionOpen)
+		indicator->draw();
+}
+
+Indicator* Viewport::getIndicator() const
+{
+	return camera.getIndicator();
+}

@@ -1,0 +1,155 @@
+#ifndef VTE_VIEWPORT_VIEWPORT_H
+#define VTE_VIEWPORT_VIEWPORT_H
+
+#include "commands/CmdHistory.h"
+#include "viewport/CameraController.h"
+#include "viewport/ViewportState.h"
+
+#include <irrlicht.h>
+
+class CheckLineList;
+class ICmd;
+class IRoad;
+class Indicator;
+class Selection;
+class Sky;
+class Terrain;
+class Track;
+struct KeyState;
+struct MouseState;
+
+//! The controller of the 3D view: holds the open track, the edit state, the undo
+//! history and the command being built, and turns the editor's mouse and key
+//! records into edits, one frame at a time. One per process, from `getViewport`.
+//!
+//! The frame handlers live in one source file per concern: ViewportObjects.cpp
+//! (select, transform, placing objects), ViewportRoads.cpp (road points, checklines,
+//! road selection), ViewportTerrain.cpp (sculpting and painting, the sky),
+//! ViewportTrack.cpp (taking and closing a track).
+class Viewport
+{
+public:
+	void animate(irr::u32 elapsedMs);
+	void setState(ViewportState next);
+	void setRoadEditing(bool on);
+
+	bool setTrack(Track* newTrack);
+	void closeTrack();
+	void exportTrack();
+
+	void selectRoad(IRoad* road);
+	void selectRoadByIndex(irr::u32 i);
+	void selectDriveLine();
+
+	void startMove();
+	void startRotate();
+	void startScale();
+
+	void undo();
+	void redo();
+	void deleteSelection();
+	//! True when there was nothing to let go of: the caller then asks whether to quit.
+	bool escape();
+	void deselect();
+
+	void setObjectToPlace(const irr::io::path& modelPath);
+	//! Takes over a node made elsewhere (an item) as the preview; null for none.
+	void setNodeToPlace(irr::scene::ISceneNode* node);
+
+	void addNewRoad(IRoad* road);
+	void addRoadCmd(IRoad* road);
+	void attachToDriveLine();
+	void toggleCrossSection(bool apply);
+	//! Shows or hides the terrain (the "t" key and the tool-bar button).
+	void toggleTerrain();
+
+	void setSky(Sky* newSky);
+	void setMouseInView(bool inView);
+	void restoreCamera();
+	void drawOverlay();
+	//! Draws the corner indicator, except in the camera mode (the free camera has no
+	//! orientation to show) and while the cross-section editor covers the view.
+	void drawIndicator();
+	Indicator* getIndicator() const;
+	//! The free camera of the `Camera` state.
+	void setMayaCamera(irr::scene::ICameraSceneNode* camera) { mayaCamera = camera; }
+
+	ViewportState getState() const { return state; }
+	TransformKind getTransformKind() const { return transformKind; }
+	void setTransformKind(TransformKind kind) { transformKind = kind; }
+	Track* getTrack() const { return track; }
+	Terrain* getTerrain() const { return terrain; }
+	Sky* getSky() const { return sky; }
+	IRoad* getActiveRoad() const { return activeRoad; }
+	bool isDialogOpen() const { return dialogOpen; }
+	void setDialogOpen(bool open) { dialogOpen = open; }
+	bool isRoadEditing() const { return roadEditing; }
+	bool isCrossSectionOpen() const { return crossSectionOpen; }
+	irr::scene::ISceneNode* getPlacing() const { return placing; }
+	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
+	ICmd* getPending() const { return pending; }
+	CmdHistory& getHistory() { return history; }
+	CameraController& getCamera() { return camera; }
+
+private:
+	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
+		const irr::io::path&);
+	friend void destroyViewport();
+	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
+		const irr::io::path& indicatorModel);
+	~Viewport();
+	Viewport(const Viewport&) = delete;
+	Viewport& operator=(const Viewport&) = delete;
+
+	void leave(ViewportState old);
+	void enter(ViewportState next);
+	void dropPending();
+	void stepHistory(void (CmdHistory::*step)());
+	void removePlacing();
+
+	void selectFrame();
+	void transformFrame(irr::u32 elapsedMs);
+	void placeObjectFrame();
+	//! Places the preview as a new object and makes a copy of it the next preview.
+	void placeCopy();
+	void placeRoadPointFrame();
+	void placeCheckLineFrame();
+	void terrainFrame(irr::u32 elapsedMs);
+	void showTerrainHighlight(bool on);
+	void showSky(bool on);
+	void dropUnfinishedCheckLine();
+	void refreshActiveRoad();
+
+	ViewportState state = ViewportState::Select;
+	TransformKind transformKind = TransformKind::Move;
+	Track* track = nullptr;
+	MouseState* mouse;
+	KeyState* keys;
+	Selection* selection = nullptr;
+	CmdHistory history;
+	CheckLineList* checklines = nullptr;
+	irr::scene::ISceneNode* placing = nullptr;
+	//! set until the editor has built its dialogs
+	bool dialogOpen = true;
+	bool roadEditing = false;
+	bool crossSectionOpen = false;
+	IRoad* activeRoad = nullptr;
+	//! never shown: its box is the footprint for placing control points and checkline points
+	irr::scene::IMeshSceneNode* marker = nullptr;
+	ICmd* pending = nullptr;
+	CameraController camera;
+	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
+	Sky* sky = nullptr;
+	Terrain* terrain = nullptr;
+	irr::scene::ISceneManager* sceneManager;
+};
+
+//! The single `Viewport`. The first call (made by the editor) builds it for the
+//! editing camera and the editor's records; later calls pass nothing.
+Viewport* getViewport(irr::scene::ICameraSceneNode* editingCamera = nullptr,
+	MouseState* mouse = nullptr, KeyState* keys = nullptr, const irr::io::path& indicatorModel = "");
+
+//! Destroys the `Viewport` with its history and every command in it (the end of the main loop).
+void destroyViewport();
+
+#endif

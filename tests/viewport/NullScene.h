@@ -1,0 +1,44 @@
+#ifndef VTE_TESTS_VIEWPORT_NULLSCENE_H
+#define VTE_TESTS_VIEWPORT_NULLSCENE_H
+
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+
+#include <irrlicht.h>
+
+//! A scene on the null driver with the editor's editing camera, its mouse and key
+//! records, and an orientation model in the mesh cache under `ModelName`.
+struct NullScene
+{
+	static constexpr const char* ModelName = "test-orientation-model";
+
+	explicit NullScene(const irr::core::dimension2du& size = irr::core::dimension2du(1280, 720))
+	{
+		using namespace irr;
+		device = createDevice(video::EDT_NULL, size);
+		device->getLogger()->setLogLevel(ELL_NONE);
+		scene = device->getSceneManager();
+		scene::IMesh* cube = scene->getGeometryCreator()->createCubeMesh(core::vector3df(4, 4, 4));
+		scene::SAnimatedMesh* model = new scene::SAnimatedMesh(cube);
+		cube->drop();
+		scene->getMeshCache()->addMesh(ModelName, model);
+		model->drop();
+		camera = scene->addCameraSceneNode(nullptr, core::vector3df(25, 50, 30),
+			core::vector3df(5, 10, 6), -1, true);
+		camera->setID(2);
+	}
+	~NullScene() { device->drop(); }
+	NullScene(const NullScene&) = delete;
+	NullScene& operator=(const NullScene&) = delete;
+
+	//! One frame's scene update: cameras compute their view from their new place.
+	void frame() { scene->drawAll(); }
+
+	irr::IrrlichtDevice* device = nullptr;
+	irr::scene::ISceneManager* scene = nullptr;
+	irr::scene::ICameraSceneNode* camera = nullptr;
+	MouseState mouse;
+	KeyState keys;
+};
+
+#endif

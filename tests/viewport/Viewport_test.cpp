@@ -1,0 +1,209 @@
+#include "viewport/Viewport.h"
+
+#include "commands/ICmd.h"
+#include "viewport/Indicator.h"
+#include "viewport/ObjectIds.h"
+
+#include "NullScene.h"
+
+#include <gtest/gtest.h>
+
+using irr::core::vector3df;
+
+namespace
+{
+struct Counter : ICmd
+{
+	explicit Counter(int& v) : Value(v) { ++Value; }
+	void redo() override { ++Value; }
+	void undo() override { --Value; }
+	int& Value;
+};
+
+class ViewportTest : public testing::Test
+{
+protected:
+	ViewportTest()
+	{
+		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		maya = s.scene->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f, 1500.f, -1, 70.f, true);
+		maya->setInputReceiverEnabled(false);
+		view->setMayaCamera(maya);
+		s.scene->setActiveCamera(s.camera);
+	}
+	~ViewportTest() override { destroyViewport(); }
+
+	//! Whether a node kept alive with `grab` is still in the scene.
+	static bool inScene(irr::scene::ISceneNode* node) { return node->getParent() != nullptr; }
+
+	NullScene s;
+	Viewport* view = nullptr;
+	irr::scene::ICameraSceneNode* maya = nullptr;
+};
+} // namespace
+
+TEST_F(ViewportTest, StartsInSelectWithInputBlockedUntilTheEditorIsReady)
+{
+	EXPECT_EQ(getViewport(), view) << "later calls return the one instance";
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getTransformKind(), TransformKind::Move);
+	EXPECT_TRUE(view->isDialogOpen());
+	EXPECT_EQ(view->getTrack(), nullptr);
+	EXPECT_EQ(view->getPlacing(), nullptr);
+	ASSERT_NE(view->getIndicator(), nullptr);
+	EXPECT_EQ(view->getIndicator(), view->getCamera().getIndicator());
+
+	irr::scene::IMeshSceneNode* marker = view->getMarker();
+	ASSERT_NE(marker, nullptr);
+	EXPECT_FALSE(marker->isVisible());
+	EXPECT_EQ(marker->getID(), -1);
+	EXPECT_EQ(marker->getParent(), s.scene->getRootSceneNode());
+	EXPECT_EQ(marker->getPosition(), vector3df(0, 0, 0));
+	const irr::core::aabbox3df box = marker->getBoundingBox();
+	EXPECT_NEAR(box.MaxEdge.X, 0.5f, 1e-4f);
+	EXPECT_NEAR(box.MinEdge.Y, -0.5f, 1e-4f);
+}
+
+TEST_F(ViewportTest, TheCameraToggleHandsTheInputToTheFreeCameraAndBack)
+{
+	view->setState(ViewportState::Camera);
+	EXPECT_EQ(view->getState(), ViewportState::Camera);
+	EXPECT_EQ(s.scene->getActiveCamera(), maya);
+	EXPECT_TRUE(maya->isInputReceiverEnabled());
+
+	view->setState(ViewportState::Camera); // the second press
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_FALSE(maya->isInputReceiverEnabled());
+
+	view->setState(ViewportState::Camera);
+	view->setState(ViewportState::TerrainEdit);
+	EXPECT_EQ(view->getState(), ViewportState::TerrainEdit);
+	EXPECT_EQ(s.scene->getActiveCamera(), s.camera) << "any other state leaves the camera mode";
+	EXPECT_FALSE(maya->isInputReceiverEnabled());
+}
+
+TEST_F(ViewportTest, AnimateDoesNothingWhileBlocked)
+{
+	// W would fly the camera 50 units in a second
+	s.keys.keyW = true;
+	s.mouse.wheel = 3.f;
+	const vector3df start = s.camera->getPosition();
+	view->animate(1000);
+	EXPECT_EQ(s.camera->getPosition(), start) << "a dialog is open";
+	view->setDialogOpen(false);
+	view->animate(1000);
+	EXPECT_EQ(s.camera->getPosition(), start) << "no track is open";
+	view->setState(ViewportState::Camera);
+	view->animate(1000);
+	EXPECT_EQ(s.camera->getPosition(), start) << "the free camera has the input";
+	EXPECT_EQ(s.mouse.wheel, 3.f) << "nothing took the wheel";
+}
+
+TEST_F(ViewportTest, APlacementPreviewFollowsTheViewAndGoesWithTheState)
+{
+	view->setObjectToPlace(NullScene::ModelName);
+	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
+	irr::scene::ISceneNode* preview = view->getPlacing();
+	ASSERT_NE(preview, nullptr);
+	preview->grab();
+	EXPECT_STREQ(preview->getName(), NullScene::ModelName) << "the export reads the model from the name";
+	EXPECT_EQ(preview->getID(), -1);
+	EXPECT_TRUE(inScene(preview));
+
+	view->setMouseInView(false);
+	EXPECT_FALSE(preview->isVisible());
+	view->setMouseInView(true);
+	EXPECT_TRUE(preview->isVisible());
+
+	// choosing another model replaces the preview
+	view->setObjectToPlace(NullScene::ModelName);
+	EXPECT_FALSE(inScene(preview));
+	preview->drop();
+	preview = view->getPlacing();
+	preview->grab();
+
+	view->setState(ViewportState::Select);
+	EXPECT_EQ(view->getPlacing(), nullptr);
+	EXPECT_FALSE(inScene(preview));
+	preview->drop();
+	view->setMouseInView(false); // nothing left to hide
+}
+
+TEST_F(ViewportTest, AModelThatCannotBeLoadedIsReportedAndPlacingEnds)
+{
+	testing::internal::CaptureStderr();
+	view->setObjectToPlace("no/such/model.b3d");
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Couldn't open object :(\n");
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getPlacing(), nullptr);
+}
+
+TEST_F(ViewportTest, ANodeToPlaceBecomesThePreview)
+{
+	irr::scene::ISceneNode* item = s.scene->addEmptySceneNode();
+	item->grab();
+	view->setNodeToPlace(item);
+	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
+	EXPECT_EQ(view->getPlacing(), item);
+	view->setNodeToPlace(item); // the same node again stays
+	EXPECT_TRUE(inScene(item));
+	EXPECT_EQ(view->getPlacing(), item);
+	view->setNodeToPlace(nullptr);
+	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
+	EXPECT_FALSE(inScene(item)) << "the previous preview left the scene";
+	item->drop();
+	EXPECT_EQ(view->getPlacing(), nullptr);
+}
+
+TEST_F(ViewportTest, UndoAndRedoStepThroughTheHistory)
+{
+	int value = 0;
+	view->undo(); // nothing to undo
+	view->getHistory().add(new Counter(value));
+	view->getHistory().add(new Counter(value));
+	view->undo();
+	view->undo();
+	view->undo();
+	EXPECT_EQ(value, 0);
+	view->redo();
+	EXPECT_EQ(value, 1);
+	view->redo();
+	view->redo();
+	EXPECT_EQ(value, 2);
+}
+
+TEST_F(ViewportTest, RestoreCameraWorksOutsideTheCameraModeOnly)
+{
+	view->getCamera().reset(100.f, 100.f);
+	s.camera->setPosition(vector3df(1, 2, 3));
+	view->setState(ViewportState::Camera);
+	view->restoreCamera();
+	EXPECT_EQ(s.camera->getPosition(), vector3df(1, 2, 3));
+	view->setState(ViewportState::Select);
+	view->restoreCamera();
+	EXPECT_EQ(s.camera->getPosition(), vector3df(35, 80, 50));
+}
+
+TEST_F(ViewportTest, ClosingTheTrackEmptiesTheHistoryAndResetsObjectIds)
+{
+	int value = 0;
+	view->getHistory().add(new Counter(value));
+	nextObjectId = 8200;
+	view->setState(ViewportState::TerrainEdit);
+	view->closeTrack();
+	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(nextObjectId, 8192);
+	EXPECT_EQ(takeObjectId(), 8193);
+}
+
+TEST_F(ViewportTest, EscapeLetsGoOfTheRoadBeforeAskingToQuit)
+{
+	view->selectDriveLine();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_TRUE(view->isRoadEditing());
+	EXPECT_FALSE(view->escape());
+	EXPECT_FALSE(view->isRoadEditing());
+	EXPECT_TRUE(view->escape()) << "nothing left: the caller asks whether to quit";
+}
