@@ -213,9 +213,18 @@ void ISpline::updateParameters()
 
 u32 ISpline::findSegment(f32 t, f32* s) const
 {
-	u32 i = 0;
-	while (i + 2 < controlPoints.size() && t > controlPoints[i + 1].t)
-		++i;
+	// the first i with t <= t[i+1], at most n-2; the parameters rise with i, so a
+	// binary search finds what stepping along from 0 would
+	u32 lo = 0, hi = controlPoints.size() - 2;
+	while (lo < hi)
+	{
+		const u32 mid = (lo + hi) / 2;
+		if (t > controlPoints[mid + 1].t)
+			lo = mid + 1;
+		else
+			hi = mid;
+	}
+	const u32 i = lo;
 	*s = t - controlPoints[i].t;
 	return i;
 }
