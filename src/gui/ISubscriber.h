@@ -1,6 +1,8 @@
 #ifndef VTE_GUI_ISUBSCRIBER_H
 #define VTE_GUI_ISUBSCRIBER_H
 
+#include <irrlicht.h>
+
 //! Whatever wants a texture from the texture selector (a ground slot of the
 //! terrain, a face of the sky, a road): the selector calls `notify` once with the
 //! texture the user clicked.
@@ -8,8 +10,8 @@ class ISubscriber
 {
 public:
 	virtual ~ISubscriber() = default;
-	//! `texture` is the chosen `irr::video::ITexture*`; the subscriber does not own it.
-	virtual void notify(void* texture) = 0;
+	//! The subscriber does not own the texture: the driver's texture cache does.
+	virtual void notify(irr::video::ITexture* texture) = 0;
 };
 
 #endif

@@ -2,6 +2,8 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "terrain/TerrainEditFrame.h"
+#include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
 #include "viewport/ViewportState.h"
 
@@ -90,6 +92,9 @@ public:
 	ICmd* getPending() const { return pending; }
 	CmdHistory& getHistory() { return history; }
 	CameraController& getCamera() { return camera; }
+	//! The terrain brush; the terrain panel fills it in place.
+	TerrainMod& getTerrainMod() { return brush; }
+	bool isTerrainStrokeRunning() const { return terrainEdit.isStrokeRunning(); }
 
 private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
@@ -141,6 +146,8 @@ private:
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
 	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
+	TerrainMod brush;
+	TerrainEditFrame terrainEdit{brush, history};
 	irr::scene::ISceneManager* sceneManager;
 };
 

@@ -16,6 +16,8 @@ bool Viewport::setTrack(Track* newTrack)
 
 void Viewport::closeTrack()
 {
+	// a stroke still held belongs to the terrain that goes now
+	terrainEdit.discardStroke();
 	deselect();
 	history.clear();
 	setState(ViewportState::Select);

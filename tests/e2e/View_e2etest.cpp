@@ -25,3 +25,39 @@ TEST(View, TheSceneIsDrawnOnTheBackgroundGreyAndSurvivesADragOverIt)
 	// without the data folder's model the corner stays empty, and the user is told why
 	EXPECT_NE(s.stderrText().find("indicator.b3d"), std::string::npos) << s.stderrText();
 }
+
+namespace
+{
+//! Pixels of the corner square that are neither the background grey nor black.
+int colouredPixels(EditorSession& s, int left, int top, int size)
+{
+	int n = 0;
+	for (int y = top; y < top + size; y += 2)
+		for (int x = left; x < left + size; x += 2)
+		{
+			const SColor p = s.pixel(x, y);
+			const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+			const bool grey = r == g && g == b;
+			n += grey ? 0 : 1;
+		}
+	return n;
+}
+} // namespace
+
+TEST(View, TheDemoDataStartsTheEditorWithItsOrientationModelInTheCorner)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(600, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.screenshot("demo");
+	// the corner square of a 1280 x 720 window: 256 x 256 at the bottom left
+	EXPECT_GT(colouredPixels(s, 0, 464, 256), 50) << "the three coloured axes are drawn";
+	EXPECT_EQ(colouredPixels(s, 300, 300, 256), 0) << "an empty scene elsewhere";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+	EXPECT_EQ(s.stderrText().find("indicator.b3d"), std::string::npos) << s.stderrText();
+	EXPECT_EQ(s.stderrText().find("Could not"), std::string::npos) << s.stderrText();
+}

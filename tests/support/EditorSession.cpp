@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -39,6 +40,12 @@ std::string EditorSession::makeDataDir(const std::string& name) const
 {
 	Root.mkdir(name + "/textures");
 	Root.mkdir(name + "/editor/xml");
+	return Root / (name + "/");
+}
+
+std::string EditorSession::copyDemoData(const std::string& name) const
+{
+	std::filesystem::copy(VTE_DEMO_DATA, Root / name, std::filesystem::copy_options::recursive);
 	return Root / (name + "/");
 }
 

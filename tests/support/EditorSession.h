@@ -25,6 +25,9 @@ public:
 	//! Makes, under the session's folder, the smallest data folder the editor starts
 	//! on (textures, editor/xml); returns its path with a trailing separator.
 	std::string makeDataDir(const std::string& name = "data") const;
+	//! Copies the built demo data folder under the session's folder; returns its
+	//! path with a trailing separator.
+	std::string copyDemoData(const std::string& name = "data") const;
 	//! Writes $HOME/.vdl-te/config.xml.
 	void writeConfig(const std::string& contents) const;
 

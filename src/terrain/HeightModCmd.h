@@ -1,0 +1,35 @@
+#ifndef VTE_TERRAIN_HEIGHTMODCMD_H
+#define VTE_TERRAIN_HEIGHTMODCMD_H
+
+#include "terrain/ITerrainCmd.h"
+
+#include <irrlicht.h>
+
+#include <utility>
+#include <vector>
+
+//! A height stroke. While it runs, one summed change per vertex of the grid; after
+//! `finish`, only the vertices whose height really changed, with their total change.
+class HeightModCmd : public ITerrainCmd
+{
+public:
+	HeightModCmd(Terrain* terrain, irr::u32 nx, irr::u32 nz);
+
+	void addModification(TerrainChange& change) override;
+	void finish() override;
+	void redo() override;
+	void undo() override;
+
+	//! the recorded (height, total change) pairs, in row order
+	const std::vector<std::pair<irr::f32*, irr::f32>>& getChanges() const { return changes; }
+
+private:
+	void apply(irr::f32 sign);
+
+	irr::u32 nx, nz;
+	std::vector<irr::f32> deltas;
+	std::vector<irr::f32*> heightPtrs;
+	std::vector<std::pair<irr::f32*, irr::f32>> changes;
+};
+
+#endif

@@ -1,0 +1,341 @@
+#include "terrain/Terrain.h"
+
+#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainChange.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace irr;
+
+Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, f32 sizeX, f32 sizeZ,
+	u32 nx, u32 nz)
+	: scene::ISceneNode(parent, manager, id)
+{
+	setUp(sizeX, sizeZ, nx, nz);
+	setUpMaterials();
+	valid = true;
+}
+
+Terrain::~Terrain()
+{
+	if (splatTexture)
+		SceneManager->getVideoDriver()->removeTexture(splatTexture);
+	if (splatImage)
+		splatImage->drop();
+}
+
+void Terrain::setUp(f32 sx, f32 sz, u32 countX, u32 countZ)
+{
+	setAutomaticCulling(scene::EAC_OFF);
+	sizeX = sx;
+	sizeZ = sz;
+	nx = countX;
+	nz = countZ;
+	vertexCount = nx * nz;
+	quadCount = static_cast<s32>((nx - 1) * (nz - 1));
+	buildGrid();
+	buildIndices(indices, nx, nz);
+	box.reset(0.f, 0.f, 0.f);
+	box.addInternalPoint(sizeX, 0.f, sizeZ);
+	recalculateNormals();
+}
+
+void Terrain::buildGrid()
+{
+	vertices.set_used(vertexCount);
+	const f32 cx = cellX(), cz = cellZ();
+	const f32 repeatX = textureRepeat[0], repeatZ = textureRepeat[1];
+	for (u32 z = 0; z < nz; ++z)
+		for (u32 x = 0; x < nx; ++x)
+		{
+			video::S3DVertex2TCoords& v = vertex(x, z);
+			const f32 u = static_cast<f32>(x) / static_cast<f32>(nx);
+			const f32 w = static_cast<f32>(z) / static_cast<f32>(nz);
+			v.Pos.set(cx * static_cast<f32>(x), 0.f, cz * static_cast<f32>(z));
+			v.Normal.set(0.f, 0.f, 0.f);
+			v.Color = video::SColor(0xFFFFFFFF);
+			v.TCoords.set(repeatX * static_cast<f32>(x) / static_cast<f32>(nx),
+				repeatZ * static_cast<f32>(z) / static_cast<f32>(nz));
+			v.TCoords2.set(u, w);
+		}
+}
+
+void Terrain::buildIndices(core::array<u32>& out, u32 a, u32 b)
+{
+	out.set_used(6 * (a - 1) * (b - 1));
+	u32 i = 0;
+	for (u32 j = 0; j + 1 < b; ++j)
+		for (u32 k = 0; k + 1 < a; ++k)
+		{
+			out[i++] = k + a * (j + 1);
+			out[i++] = k + 1 + a * (j + 1);
+			out[i++] = k + 1 + a * j;
+			out[i++] = k + 1 + a * j;
+			out[i++] = k + a * j;
+			out[i++] = k + a * (j + 1);
+		}
+}
+
+Terrain::Pick Terrain::intersect(const core::line3df& ray) const
+{
+	Pick pick;
+	const core::vector3df& position = getPosition();
+	const core::vector3d<f64> start(ray.start.X - position.X, ray.start.Y - position.Y, ray.start.Z - position.Z);
+	core::vector3d<f64> dir(ray.end.X - ray.start.X, ray.end.Y - ray.start.Y, ray.end.Z - ray.start.Z);
+	if (dir.getLength() != 0.)
+		dir.normalize();
+	const f64 t = -start.Y / dir.Y;
+	const f64 hitX = start.X + t * dir.X, hitZ = start.Z + t * dir.Z;
+	pick.x = static_cast<f32>(hitX);
+	pick.z = static_cast<f32>(hitZ);
+	const f64 colF = hitX / static_cast<f64>(cellX()) + 0.5;
+	const f64 rowF = hitZ / static_cast<f64>(cellZ()) + 0.5;
+	// a ray parallel to the ground gives no finite point; far points can't be vertices
+	const f64 limit = static_cast<f64>(std::numeric_limits<s32>::max());
+	if (!(std::fabs(colF) < limit) || !(std::fabs(rowF) < limit))
+		return pick;
+	const s32 ix = static_cast<s32>(colF), iz = static_cast<s32>(rowF);
+	if (static_cast<u32>(ix) >= nx || static_cast<u32>(iz) >= nz)
+		return pick;
+	pick.hit = true;
+	pick.ix = ix;
+	pick.iz = iz;
+	pick.x = vertex(static_cast<u32>(ix), static_cast<u32>(iz)).Pos.X;
+	pick.z = vertex(static_cast<u32>(ix), static_cast<u32>(iz)).Pos.Z;
+	return pick;
+}
+
+void Terrain::forEachBrushVertex(TerrainMod& brush, bool visitAll, bool ignoreRadius)
+{
+	const Pick pick = intersect(brush.ray);
+	if (!pick.hit)
+		return;
+	const s32 rx = static_cast<s32>(brush.radius / cellX() + 1.f);
+	const s32 rz = static_cast<s32>(brush.radius / cellZ() + 1.f);
+	brush.counter = 0;
+	for (s32 dz = -rz; dz <= rz; ++dz)
+		for (s32 dx = -rx; dx <= rx; ++dx, ++brush.counter)
+		{
+			const s32 x = pick.ix + dx, z = pick.iz + dz;
+			brush.inside = x >= 1 && x <= static_cast<s32>(nx) - 2 && z >= 1 && z <= static_cast<s32>(nz) - 2;
+			if (!brush.inside)
+			{
+				if (visitAll)
+					(this->*vertexOp)(brush, pick.ix, pick.iz, dx, dz);
+				continue;
+			}
+			const core::vector3df& p = vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos;
+			const f32 ddx = p.X - pick.x, ddz = p.Z - pick.z;
+			brush.remaining = brush.radius - std::sqrt(ddx * ddx + ddz * ddz);
+			if (brush.remaining > 0.f || ignoreRadius)
+				(this->*vertexOp)(brush, pick.ix, pick.iz, dx, dz);
+		}
+}
+
+void Terrain::modifyHeight(TerrainMod& brush, s32 ix, s32 iz, s32 dx, s32 dz)
+{
+	const s32 x = ix + dx, z = iz + dz;
+	video::S3DVertex2TCoords& v = vertex(static_cast<u32>(x), static_cast<u32>(z));
+	f32 d = brush.edge == 1 ? brush.intensity : brush.remaining * brush.intensity / brush.radius;
+	if (brush.edge == 3)
+		d = d < 0.f ? -std::sqrt(-d) : std::sqrt(d);
+	const f32 old = v.Pos.Y;
+	f32 height = old + d;
+	if (brush.maxOn && height > brush.max)
+		height = brush.max;
+	if (brush.minOn && brush.min > height)
+		height = brush.min;
+	v.Pos.Y = height;
+	if (brush.cmd)
+	{
+		TerrainChange change;
+		change.delta = height - old;
+		change.x = x;
+		change.z = z;
+		change.vertex = &v;
+		brush.cmd->addModification(change);
+	}
+}
+
+void Terrain::modify(TerrainMod& brush)
+{
+	if (!valid)
+		return;
+	if (brush.mode != 0)
+	{
+		paint(brush);
+		return;
+	}
+	const Pick pick = intersect(brush.ray);
+	if (!brush.raise)
+		brush.intensity = -brush.intensity;
+	vertexOp = &Terrain::modifyHeight;
+	forEachBrushVertex(brush, false, false);
+	if (!brush.raise)
+		brush.intensity = -brush.intensity;
+	if (pick.hit)
+	{
+		// a normal depends only on its four neighbours: one ring beyond the brush square suffices
+		const s32 rx = static_cast<s32>(brush.radius / cellX() + 1.f) + 1;
+		const s32 rz = static_cast<s32>(brush.radius / cellZ() + 1.f) + 1;
+		recalculateNormals(pick.ix - rx, pick.iz - rz, pick.ix + rx, pick.iz + rz);
+	}
+	updateHighlight(brush);
+	recalculateBoundingBox();
+}
+
+void Terrain::updateHighlight(TerrainMod& brush)
+{
+	if (!valid)
+		return;
+	const s32 a = 2 * static_cast<s32>(brush.radius / cellX() + 1.f) + 1;
+	const s32 b = 2 * static_cast<s32>(brush.radius / cellZ() + 1.f) + 1;
+	if (a < 1 || b < 1)
+	{
+		hlVertices.clear();
+		hlIndices.clear();
+		hlVertexCount = hlQuadCount = 0;
+		return;
+	}
+	hlVertexCount = a * b;
+	hlQuadCount = (a - 1) * (b - 1);
+	hlVertices.set_used(static_cast<u32>(hlVertexCount));
+	for (u32 i = 0; i < hlVertices.size(); ++i)
+	{
+		video::S3DVertex2TCoords& v = hlVertices[i];
+		v.Pos.set(0.f, 0.f, 0.f);
+		v.Normal.set(0.f, 0.f, 0.f);
+		v.Color = video::SColor(0);
+		v.TCoords.set(0.f, 0.f);
+		v.TCoords2.set(0.f, 0.f);
+	}
+	if (!intersect(brush.ray).hit)
+	{
+		hlIndices.set_used(6 * static_cast<u32>(hlQuadCount));
+		for (u32 i = 0; i < hlIndices.size(); ++i)
+			hlIndices[i] = 0;
+		return;
+	}
+	vertexOp = &Terrain::highlightVertex;
+	forEachBrushVertex(brush, true, true);
+	buildIndices(hlIndices, static_cast<u32>(a), static_cast<u32>(b));
+}
+
+void Terrain::highlightVertex(TerrainMod& brush, s32 ix, s32 iz, s32 dx, s32 dz)
+{
+	video::S3DVertex2TCoords& h = hlVertices[static_cast<u32>(brush.counter)];
+	const s32 x = ix + dx, z = iz + dz;
+	if (!brush.inside)
+	{
+		h.Pos.set(cellX() * static_cast<f32>(x), 0.f, cellZ() * static_cast<f32>(z));
+		h.Color = video::SColor(0x00FF0000);
+		return;
+	}
+	h = vertex(static_cast<u32>(x), static_cast<u32>(z));
+	h.Pos.Y += 0.2f;
+	h.Color = video::SColor(brush.remaining >= 0.f ? 0xFFFF0000 : 0x00FF0000);
+}
+
+void Terrain::normalAt(u32 x, u32 z)
+{
+	const core::vector3df& p = vertex(x, z).Pos;
+	const core::vector3df r = vertex(x + 1, z).Pos - p;
+	const core::vector3df l = vertex(x - 1, z).Pos - p;
+	const core::vector3df u = vertex(x, z - 1).Pos - p;
+	const core::vector3df d = vertex(x, z + 1).Pos - p;
+	core::vector3df n = (r.crossProduct(u) + u.crossProduct(l) + l.crossProduct(d) + d.crossProduct(r)) * 0.25f;
+	if (n.getLengthSQ() != 0.f)
+		n.normalize();
+	vertex(x, z).Normal = n;
+}
+
+void Terrain::recalculateNormals()
+{
+	recalculateNormals(1, 1, static_cast<s32>(nx) - 2, static_cast<s32>(nz) - 2);
+}
+
+void Terrain::recalculateNormals(s32 x0, s32 z0, s32 x1, s32 z1)
+{
+	// the outer ring never moves, so its normals stay zero
+	x0 = core::max_(x0, 1);
+	z0 = core::max_(z0, 1);
+	x1 = core::min_(x1, static_cast<s32>(nx) - 2);
+	z1 = core::min_(z1, static_cast<s32>(nz) - 2);
+	for (s32 z = z0; z <= z1; ++z)
+		for (s32 x = x0; x <= x1; ++x)
+			normalAt(static_cast<u32>(x), static_cast<u32>(z));
+}
+
+void Terrain::recalculateBoundingBox()
+{
+	f32 lowest = 10000.f, highest = -10000.f;
+	for (u32 i = 0; i < vertexCount; ++i)
+	{
+		const f32 y = vertices[i].Pos.Y;
+		lowest = core::min_(lowest, y);
+		highest = core::max_(highest, y);
+	}
+	box.MinEdge.set(0.f, lowest, 0.f);
+	box.MaxEdge.set(sizeX, highest, sizeZ);
+}
+
+core::vector3df Terrain::placeOnTerrain(const core::aabbox3df& objectBox, const core::line3df& ray) const
+{
+	const Pick pick = intersect(ray);
+	if (!pick.hit)
+		return core::vector3df(pick.x, 0.f, pick.z);
+	// a box wider than the grid looks at the whole grid, no further
+	const f64 reachX = core::clamp(static_cast<f64>(objectBox.MaxEdge.X) / cellX() + 1., 0., f64(nx));
+	const f64 reachZ = core::clamp(static_cast<f64>(objectBox.MaxEdge.Z) / cellZ() + 1., 0., f64(nz));
+	const s32 rx = std::isnan(reachX) ? 0 : static_cast<s32>(reachX);
+	const s32 rz = std::isnan(reachZ) ? 0 : static_cast<s32>(reachZ);
+	f32 h = -30000.f;
+	bool found = false;
+	for (s32 dz = -rz; dz <= rz; ++dz)
+		for (s32 dx = -rx; dx <= rx; ++dx)
+		{
+			const s32 x = pick.ix + dx, z = pick.iz + dz;
+			if (x <= 0 || z <= 0 || x >= static_cast<s32>(nx) || z >= static_cast<s32>(nz))
+				continue;
+			h = core::max_(h, vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos.Y);
+			found = true;
+		}
+	// nothing under a degenerate box: rest on the picked vertex itself
+	if (!found)
+		h = vertex(static_cast<u32>(pick.ix), static_cast<u32>(pick.iz)).Pos.Y;
+	return core::vector3df(pick.x, h - objectBox.MinEdge.Y, pick.z);
+}
+
+void Terrain::notify(video::ITexture* texture)
+{
+	// layers 0 and 1 hold the splat map, which painting, undo and saving rely on
+	if (textureSlot < 2 || textureSlot >= static_cast<s32>(video::MATERIAL_MAX_TEXTURES))
+		return;
+	material.setTexture(static_cast<u32>(textureSlot), texture);
+}
+
+void Terrain::OnRegisterSceneNode()
+{
+	if (IsVisible)
+		SceneManager->registerNodeForRendering(this);
+	ISceneNode::OnRegisterSceneNode();
+}
+
+void Terrain::render()
+{
+	if (!valid || !showTerrain)
+		return;
+	video::IVideoDriver* driver = SceneManager->getVideoDriver();
+	driver->setMaterial(material);
+	driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+	driver->drawVertexPrimitiveList(vertices.const_pointer(), vertexCount, indices.const_pointer(),
+		static_cast<u32>(2 * quadCount), video::EVT_2TCOORDS, scene::EPT_TRIANGLES, video::EIT_32BIT);
+	if (showHighlight && hlVertexCount > 0 && hlQuadCount > 0)
+	{
+		driver->setMaterial(hlMaterial);
+		driver->drawVertexPrimitiveList(hlVertices.const_pointer(), static_cast<u32>(hlVertexCount),
+			hlIndices.const_pointer(), static_cast<u32>(2 * hlQuadCount), video::EVT_2TCOORDS,
+			scene::EPT_TRIANGLES, video::EIT_32BIT);
+	}
+}

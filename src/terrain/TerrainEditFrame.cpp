@@ -1,0 +1,75 @@
+#include "terrain/TerrainEditFrame.h"
+
+#include "commands/CmdHistory.h"
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+#include "terrain/HeightModCmd.h"
+#include "terrain/TexModCmd.h"
+#include "terrain/Terrain.h"
+#include "terrain/TerrainMod.h"
+
+using namespace irr;
+
+TerrainEditFrame::~TerrainEditFrame()
+{
+	discardStroke();
+}
+
+void TerrainEditFrame::run(Terrain& terrain, MouseState& mouse, const KeyState& keys, const core::line3df& ray,
+	u32 elapsedMs)
+{
+	if (!mouse.inView)
+		return;
+	if (pending && strokeTerrain != &terrain)
+		discardStroke();
+	brush.ray = ray;
+	terrain.updateHighlight(brush);
+	if (!keys.keySpace && (MouseState::take(mouse.leftPressed) || MouseState::take(mouse.rightPressed)))
+		startStroke(terrain);
+	if (MouseState::take(mouse.leftReleased) || MouseState::take(mouse.rightReleased))
+	{
+		brush.timer = -1;
+		endStroke();
+	}
+	// the timer runs down between strokes too; a floor keeps it from wrapping round
+	brush.timer = core::max_(brush.timer - static_cast<s32>(core::min_(elapsedMs, 1000000u)), -1000000);
+	if (brush.timer >= 1 || !pending)
+		return;
+	if (mouse.leftHeld || mouse.rightHeld)
+	{
+		brush.timer = Interval;
+		brush.raise = !mouse.rightHeld;
+		terrain.modify(brush);
+	}
+}
+
+void TerrainEditFrame::startStroke(Terrain& terrain)
+{
+	// a second button pressed during a stroke starts a new one; the first stays undoable
+	endStroke();
+	if (brush.mode != 0)
+		pending = new TexModCmd(&terrain);
+	else
+		pending = new HeightModCmd(&terrain, terrain.getNX(), terrain.getNZ());
+	strokeTerrain = &terrain;
+	brush.cmd = pending;
+}
+
+void TerrainEditFrame::endStroke()
+{
+	if (!pending)
+		return;
+	pending->finish();
+	history.add(pending);
+	pending = nullptr;
+	strokeTerrain = nullptr;
+	brush.cmd = nullptr;
+}
+
+void TerrainEditFrame::discardStroke()
+{
+	delete pending;
+	pending = nullptr;
+	strokeTerrain = nullptr;
+	brush.cmd = nullptr;
+}

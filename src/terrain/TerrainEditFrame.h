@@ -1,0 +1,45 @@
+#ifndef VTE_TERRAIN_TERRAINEDITFRAME_H
+#define VTE_TERRAIN_TERRAINEDITFRAME_H
+
+#include <irrlicht.h>
+
+class CmdHistory;
+class ITerrainCmd;
+class Terrain;
+struct KeyState;
+struct MouseState;
+struct TerrainMod;
+
+//! The 3D view's terrain state, one frame at a time: the brush highlight follows
+//! the mouse; a press starts a stroke, which applies the brush at once and then at
+//! most every 50 ms while a button is held (left raises, right lowers); the release
+//! finishes the stroke and hands it to the history.
+class TerrainEditFrame
+{
+public:
+	static constexpr irr::s32 Interval = 50;
+
+	TerrainEditFrame(TerrainMod& brush, CmdHistory& history) : brush(brush), history(history) {}
+	~TerrainEditFrame();
+	TerrainEditFrame(const TerrainEditFrame&) = delete;
+	TerrainEditFrame& operator=(const TerrainEditFrame&) = delete;
+
+	//! One frame; `ray` is the pick ray through the mouse position.
+	void run(Terrain& terrain, MouseState& mouse, const KeyState& keys, const irr::core::line3df& ray,
+		irr::u32 elapsedMs);
+	//! Finishes a running stroke and hands it to the history (leaving the state).
+	void endStroke();
+	//! Drops a running stroke without recording it (its terrain is going away).
+	void discardStroke();
+	bool isStrokeRunning() const { return pending != nullptr; }
+
+private:
+	void startStroke(Terrain& terrain);
+
+	TerrainMod& brush;
+	CmdHistory& history;
+	ITerrainCmd* pending = nullptr;
+	Terrain* strokeTerrain = nullptr;
+};
+
+#endif

@@ -1,0 +1,180 @@
+// The 3D view's terrain state: strokes, their cadence and their way into the history.
+#include "commands/CmdHistory.h"
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+#include "terrain/Terrain.h"
+#include "terrain/TerrainEditFrame.h"
+#include "terrain/TerrainMod.h"
+
+#include "TerrainFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace irr;
+using terrain_fixture::down;
+
+namespace
+{
+class FrameTest : public ::testing::Test
+{
+protected:
+	FrameTest()
+	{
+		SIrrlichtCreationParameters params;
+		params.DriverType = video::EDT_NULL;
+		params.LoggingLevel = ELL_NONE;
+		device = createDeviceEx(params);
+		scene::ISceneManager* smgr = device->getSceneManager();
+		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
+		terrain->drop();
+		brush.edge = 1;
+		brush.radius = 1.f;
+		brush.intensity = 0.25f;
+		mouse.inView = true;
+	}
+	~FrameTest() override
+	{
+		frame.discardStroke();
+		history.clear();
+		device->drop();
+	}
+
+	void press(bool left)
+	{
+		(left ? mouse.leftPressed : mouse.rightPressed) = true;
+		(left ? mouse.leftHeld : mouse.rightHeld) = true;
+	}
+	void release(bool left)
+	{
+		(left ? mouse.leftReleased : mouse.rightReleased) = true;
+		(left ? mouse.leftHeld : mouse.rightHeld) = false;
+	}
+	void step(u32 ms = 20) { frame.run(*terrain, mouse, keys, down(10.f, 10.f), ms); }
+	f32 centre() const { return terrain->vertex(20, 20).Pos.Y; }
+
+	IrrlichtDevice* device = nullptr;
+	Terrain* terrain = nullptr;
+	TerrainMod brush;
+	MouseState mouse;
+	KeyState keys;
+	CmdHistory history;
+	TerrainEditFrame frame{brush, history};
+};
+} // namespace
+
+TEST_F(FrameTest, HeldStrokeAppliesOnTheFirstFrameAndThenEveryThird)
+{
+	press(true);
+	std::vector<int> applied;
+	f32 last = centre();
+	for (int i = 1; i <= 10; ++i)
+	{
+		step(20);
+		if (centre() != last)
+			applied.push_back(i);
+		last = centre();
+	}
+	EXPECT_EQ(applied, (std::vector<int>{1, 4, 7, 10}));
+	EXPECT_EQ(centre(), 4 * 0.25f);
+	EXPECT_EQ(history.size(), 0u);
+	EXPECT_TRUE(frame.isStrokeRunning());
+	release(true);
+	step(20);
+	EXPECT_FALSE(frame.isStrokeRunning());
+	EXPECT_EQ(brush.timer, -1 - 20);
+	EXPECT_EQ(brush.cmd, nullptr);
+	ASSERT_EQ(history.size(), 1u);
+	history.undo();
+	EXPECT_EQ(centre(), 0.f);
+	history.redo();
+	EXPECT_EQ(centre(), 1.f);
+}
+
+TEST_F(FrameTest, RightButtonLowersAndPaintingModesRecordPixels)
+{
+	press(false);
+	step();
+	EXPECT_EQ(centre(), -0.25f);
+	EXPECT_FALSE(brush.raise);
+	release(false);
+	step();
+	ASSERT_EQ(history.size(), 1u);
+
+	brush.mode = 1;
+	brush.color = 0x00FF0000;
+	press(true);
+	step();
+	release(true);
+	step();
+	ASSERT_EQ(history.size(), 2u);
+	u8* pixels = terrain->lockSplat(true);
+	const u32 at = 4 * (1024 * 204 + 204);
+	EXPECT_EQ(pixels[at + 2], 255);
+	terrain->unlockSplat();
+	history.undo();
+	pixels = terrain->lockSplat(true);
+	EXPECT_EQ(pixels[at + 2], 0);
+	terrain->unlockSplat();
+	EXPECT_EQ(centre(), -0.25f); // the painting stroke left the heights alone
+}
+
+TEST_F(FrameTest, NothingHappensWithSpaceHeldOrTheMouseOutsideTheView)
+{
+	keys.keySpace = true;
+	press(true);
+	step();
+	EXPECT_FALSE(frame.isStrokeRunning());
+	EXPECT_EQ(centre(), 0.f);
+	keys.keySpace = false;
+
+	mouse.inView = false;
+	step();
+	EXPECT_TRUE(mouse.leftPressed); // left for whoever looks at the mouse next
+	EXPECT_FALSE(frame.isStrokeRunning());
+	mouse.inView = true;
+	step();
+	EXPECT_TRUE(frame.isStrokeRunning());
+	EXPECT_EQ(centre(), 0.25f);
+}
+
+TEST_F(FrameTest, SecondPressOrLeavingTheStateKeepsTheStrokeUndoable)
+{
+	press(true);
+	step();
+	press(false); // both buttons: the second press starts a new stroke
+	step(60);
+	EXPECT_EQ(history.size(), 1u);
+	EXPECT_EQ(centre(), 0.f); // lowered by the right button
+	frame.endStroke();
+	EXPECT_EQ(history.size(), 2u);
+	history.undo();
+	EXPECT_EQ(centre(), 0.25f);
+	history.undo();
+	EXPECT_EQ(centre(), 0.f);
+}
+
+TEST_F(FrameTest, HighlightFollowsTheMouseEveryFrame)
+{
+	step();
+	ASSERT_EQ(terrain->getHighlightVertices().size(), 49u);
+	EXPECT_EQ(terrain->getHighlightVertices()[24].Pos, core::vector3df(10.f, 0.2f, 10.f));
+	EXPECT_EQ(brush.ray.start, down(10.f, 10.f).start);
+}
+
+TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
+{
+	press(true);
+	step();
+	ASSERT_TRUE(frame.isStrokeRunning());
+	// another track's terrain arrives while the button is still held
+	scene::ISceneManager* smgr = device->getSceneManager();
+	Terrain* next = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
+	next->drop();
+	frame.run(*next, mouse, keys, down(10.f, 10.f), 20);
+	EXPECT_FALSE(frame.isStrokeRunning());
+	EXPECT_EQ(history.size(), 0u);
+	EXPECT_EQ(brush.cmd, nullptr);
+	EXPECT_EQ(next->vertex(20, 20).Pos.Y, 0.f); // the held button starts nothing without a press
+}

@@ -1,0 +1,335 @@
+// The terrain and sky records of the track file, the export's mesh buffer, and the
+// painting strokes' command, on the null device (the splat data live in the image there).
+#include "terrain/Sky.h"
+#include "terrain/TerrainShader.h"
+#include "terrain/TexModCmd.h"
+#include "terrain/Terrain.h"
+#include "terrain/TextureName.h"
+
+#include "TerrainFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace irr;
+using terrain_fixture::appendName;
+using terrain_fixture::down;
+using terrain_fixture::record;
+
+namespace
+{
+class RecordTest : public ::testing::Test
+{
+protected:
+	RecordTest()
+	{
+		SIrrlichtCreationParameters params;
+		params.DriverType = video::EDT_NULL;
+		params.LoggingLevel = ELL_NONE;
+		device = createDeviceEx(params);
+		terrain_fixture::makeTextures(device, dir);
+	}
+	~RecordTest() override { device->drop(); }
+
+	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
+	io::IFileSystem* fs() const { return device->getFileSystem(); }
+
+	Terrain* make(f32 size, u32 n)
+	{
+		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, size, size, n, n);
+		t->drop();
+		return t;
+	}
+
+	//! Saves into memory and returns the bytes.
+	template <typename T> std::string saved(T& part)
+	{
+		std::vector<char> buffer(6 << 20);
+		io::IWriteFile* file = fs()->createMemoryWriteFile(buffer.data(), static_cast<s32>(buffer.size()), "mem");
+		EXPECT_TRUE(part.save(file));
+		const std::string bytes(buffer.data(), static_cast<std::size_t>(file->getPos()));
+		file->drop();
+		return bytes;
+	}
+
+	Terrain* load(const std::string& bytes)
+	{
+		std::string copy = bytes;
+		io::IReadFile* file = fs()->createMemoryReadFile(&copy[0], static_cast<s32>(copy.size()), "mem");
+		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, file);
+		file->drop();
+		t->drop();
+		return t;
+	}
+
+	TempDir dir;
+	IrrlichtDevice* device = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecordTest, NewSmallTerrainSavesTheDefaultRecord)
+{
+	Terrain* t = make(50.f, 100);
+	const std::string bytes = saved(*t);
+	const std::string expected = record(50.f, 50.f, 100, 100);
+	ASSERT_EQ(bytes.size(), expected.size());
+	EXPECT_TRUE(bytes == expected);
+}
+
+TEST_F(RecordTest, SculptedAndPaintedTerrainSurvivesSaveAndLoad)
+{
+	Terrain* t = make(125.f, 200);
+	TerrainMod b;
+	b.ray = down(40.f, 60.f);
+	t->modify(b);
+	b.mode = 1;
+	b.color = 0x0000FF00;
+	t->modify(b);
+	t->setTextureSlot(4);
+	t->notify(device->getVideoDriver()->getTexture("other.jpg"));
+	const std::string first = saved(*t);
+	t->remove();
+
+	Terrain* back = load(first);
+	ASSERT_TRUE(back->isValid());
+	EXPECT_EQ(back->getNX(), 200u);
+	EXPECT_EQ(back->getSizeX(), 125.f);
+	EXPECT_GT(back->vertex(64, 96).Pos.Y, 0.f);
+	EXPECT_NE(back->vertex(68, 96).Normal, core::vector3df(0, 1, 0));
+	EXPECT_GT(back->getBoundingBox().MaxEdge.Y, 0.f);
+	EXPECT_EQ(textureBaseName(back->getMaterial(0).getTexture(4)), "other.jpg");
+	EXPECT_TRUE(saved(*back) == first);
+}
+
+TEST_F(RecordTest, ReaderRefusesUnsoundRecords)
+{
+	const f32 nan = std::numeric_limits<f32>::quiet_NaN(), inf = std::numeric_limits<f32>::infinity();
+	const struct
+	{
+		const char* what;
+		std::string bytes;
+	} cases[] = {
+		{"size 0", record(0.f, 50.f, 100, 100)},
+		{"size 501", record(50.f, 501.f, 100, 100)},
+		{"NaN size", record(nan, 50.f, 100, 100)},
+		{"infinite size", record(50.f, inf, 100, 100)},
+		{"401 columns", record(50.f, 50.f, 401, 100)},
+		{"401 rows", record(50.f, 50.f, 100, 401)},
+		{"one column", record(50.f, 50.f, 1, 100)},
+		{"no rows", record(50.f, 50.f, 100, 0)},
+		{"NaN height", record(50.f, 50.f, 10, 10, 1024, nan)},
+		{"cut in the heights", record(50.f, 50.f, 100, 100).substr(0, 16 + 1000)},
+		{"cut in the splat map", record(50.f, 50.f, 100, 100).substr(0, 16 + 40000 + 8 + 5000)},
+		{"cut in a name", record(50.f, 50.f, 100, 100).substr(0, 16 + 40000 + 8 + (4 << 20) + 4)},
+		{"empty", std::string()},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		Terrain* t = load(c.bytes);
+		EXPECT_FALSE(t->isValid());
+		TerrainMod b;
+		t->modify(b); // an invalid terrain ignores the brush
+		t->remove();
+	}
+	// the smallest and largest grids load
+	EXPECT_TRUE(load(record(1.f, 1.f, 2, 2))->isValid());
+	EXPECT_TRUE(load(record(500.f, 500.f, 400, 400))->isValid());
+}
+
+TEST_F(RecordTest, DamagedRecordsLoadOrAreRefusedWithoutHarm)
+{
+	// a small grid keeps the record short enough to damage it in many ways
+	const std::string good = record(10.f, 12.f, 3, 4);
+	std::mt19937 random(11);
+	for (int i = 0; i < 60; ++i)
+	{
+		std::string bytes = good;
+		const std::size_t at = random() % (16 + 12 * 4 + 8 + 16);
+		bytes[at < 72 ? at : bytes.size() - (at - 71)] = static_cast<char>(random());
+		if (i % 3 == 0)
+			bytes.resize(random() % bytes.size());
+		testing::internal::CaptureStderr();
+		Terrain* t = load(bytes);
+		testing::internal::GetCapturedStderr();
+		if (t->isValid())
+		{
+			EXPECT_GE(t->getNX(), 2u);
+			EXPECT_LE(t->getNX(), 400u);
+			EXPECT_TRUE(std::isfinite(t->getBoundingBox().MaxEdge.Y));
+			TerrainMod b;
+			b.ray = down(5.f, 5.f);
+			t->modify(b);
+		}
+		t->remove();
+	}
+}
+
+TEST_F(RecordTest, WrongSplatSizeWarnsAndStillReadsTheFixedSize)
+{
+	testing::internal::CaptureStderr();
+	Terrain* t = load(record(50.f, 50.f, 100, 100, 512));
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: splatting image size incorrect!\n");
+	EXPECT_TRUE(t->isValid());
+	EXPECT_NE(t->getMaterial(0).getTexture(5), nullptr);
+}
+
+TEST_F(RecordTest, BadTextureNameCountLeavesTheLayerEmpty)
+{
+	std::string bytes = record(50.f, 50.f, 100, 100);
+	const std::size_t names = 16 + 40000 + 8 + (4 << 20);
+	bytes[names] = 0; // the count of "dirt.jpg" becomes 0: no bytes follow it
+	bytes.erase(names + 1, 9);
+	testing::internal::CaptureStderr();
+	Terrain* t = load(bytes);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "File loading failed: File contains invalid string size.\n");
+	ASSERT_TRUE(t->isValid());
+	EXPECT_EQ(t->getMaterial(0).getTexture(2), nullptr);
+	EXPECT_NE(t->getMaterial(0).getTexture(3), nullptr);
+}
+
+TEST_F(RecordTest, ExportedMeshHoldsEveryVertexAndIndex)
+{
+	for (u32 n : {200u, 400u})
+	{
+		SCOPED_TRACE(n);
+		Terrain* t = load(record(100.f, 100.f, n, n, 1024, 0.5f));
+		ASSERT_TRUE(t->isValid());
+		bool written = false;
+		scene::IMeshBuffer* buffer = t->buildMeshBuffer(dir.path().c_str(), &written);
+		EXPECT_TRUE(written);
+		EXPECT_EQ(buffer->getVertexType(), video::EVT_2TCOORDS);
+		EXPECT_EQ(buffer->getIndexType(), n * n > 65536 ? video::EIT_32BIT : video::EIT_16BIT);
+		ASSERT_EQ(buffer->getVertexCount(), n * n);
+		ASSERT_EQ(buffer->getIndexCount(), 6 * (n - 1) * (n - 1));
+		u32 highest = 0;
+		for (u32 i = 0; i < buffer->getIndexCount(); ++i)
+		{
+			const u32 index = buffer->getIndexType() == video::EIT_32BIT
+				? reinterpret_cast<const u32*>(buffer->getIndices())[i]
+				: static_cast<const u16*>(buffer->getIndices())[i];
+			ASSERT_EQ(index, t->getIndices()[i]);
+			highest = core::max_(highest, index);
+		}
+		EXPECT_EQ(highest, n * n - 1);
+		EXPECT_EQ(buffer->getPosition(n * n - 1), t->vertex(n - 1, n - 1).Pos);
+		EXPECT_EQ(buffer->getBoundingBox().MaxEdge.Y, 0.5f);
+		EXPECT_EQ(buffer->getMaterial().getTexture(1), t->getSplatTexture());
+		buffer->drop();
+		t->remove();
+	}
+	video::IImage* splat = device->getVideoDriver()->createImageFromFile((dir / "splatt.png").c_str());
+	ASSERT_NE(splat, nullptr);
+	EXPECT_EQ(splat->getDimension(), core::dimension2du(1024, 1024));
+	EXPECT_EQ(splat->getPixel(500, 500).color, 0xFF000000u);
+	splat->drop();
+}
+
+TEST_F(RecordTest, PaintingStrokeSavesEachByteOnceAndUndoRedoSwap)
+{
+	Terrain* t = make(50.f, 100);
+	u8* pixels = t->lockSplat(true);
+	const std::vector<u8> before(pixels, pixels + Terrain::SplatBytes);
+	t->unlockSplat();
+
+	TexModCmd cmd(t);
+	TerrainMod b;
+	b.mode = 2;
+	b.edge = 1;
+	b.color = 0x00FF0000;
+	b.radius = 2.f;
+	b.ray = down(20.f, 20.f);
+	b.cmd = &cmd;
+	for (int i = 0; i < 5; ++i)
+		t->modify(b);
+	cmd.finish();
+	pixels = t->lockSplat(true);
+	const std::vector<u8> painted(pixels, pixels + Terrain::SplatBytes);
+	t->unlockSplat();
+	// red grows and alpha shrinks in a disc of 40 pixels; each byte is saved once
+	u32 changedBytes = 0;
+	for (u32 i = 0; i < Terrain::SplatBytes; ++i)
+		changedBytes += before[i] != painted[i];
+	EXPECT_GT(changedBytes, 0u);
+	EXPECT_EQ(static_cast<u32>(cmd.getChangeCount()), changedBytes);
+
+	cmd.undo();
+	pixels = t->lockSplat(true);
+	EXPECT_EQ(std::memcmp(pixels, before.data(), Terrain::SplatBytes), 0);
+	t->unlockSplat();
+	cmd.redo();
+	pixels = t->lockSplat(true);
+	EXPECT_EQ(std::memcmp(pixels, painted.data(), Terrain::SplatBytes), 0);
+	t->unlockSplat();
+}
+
+TEST(TerrainShaderTest, SourcesArePaddedLinesJoined)
+{
+	const std::string vs = TerrainShader::vertexSource(), fs = TerrainShader::fragmentSource();
+	ASSERT_EQ(vs.size(), 423u);
+	ASSERT_EQ(fs.size(), 1320u);
+	EXPECT_EQ(vs.find('\n'), std::string::npos);
+	EXPECT_EQ(vs.substr(0, 47), std::string("varying vec3 normal;") + std::string(27, ' '));
+	EXPECT_EQ(vs.substr(7 * 47, 47), std::string("    normal = normalize(gl_Normal);") + std::string(13, ' '));
+	const std::string line11 = "    vec4 splat = texture2D(splatting, gl_TexCoord[1].st);";
+	EXPECT_EQ(fs.substr(10 * 60, 60), line11 + std::string(60 - line11.size(), ' '));
+	const std::string line21 = "        * min(1.0, 0.1 + dot(vec3(0, 1, 0), normal));";
+	EXPECT_EQ(fs.substr(20 * 60, 60), line21 + std::string(60 - line21.size(), ' '));
+	EXPECT_EQ(fs.substr(21 * 60), "}" + std::string(59, ' '));
+}
+
+TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
+{
+	video::IVideoDriver* driver = device->getVideoDriver();
+	Sky sky(smgr(), driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
+		driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
+		driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg"));
+	EXPECT_EQ(sky.sceneLine(), "  <sky-box texture=\"summersky_t.jpg summersky_b.jpg summersky_e.jpg "
+		"summersky_w.jpg summersky_s.jpg summersky_n.jpg\"/>\n");
+	EXPECT_EQ(sky.getTexture(0), nullptr);
+	EXPECT_EQ(sky.getTexture(7), nullptr);
+	EXPECT_EQ(sky.getTexture(3), driver->getTexture("summersky_w.jpg"));
+	ASSERT_NE(sky.getNode(), nullptr);
+	EXPECT_FALSE(sky.getNode()->isVisible());
+
+	for (bool shown : {false, true})
+	{
+		SCOPED_TRACE(shown);
+		sky.setVisible(shown);
+		sky.setSlot(4);
+		sky.notify(driver->getTexture("other.jpg"));
+		EXPECT_EQ(sky.getNode()->isVisible(), shown);
+	}
+	EXPECT_EQ(sky.getTexture(4), driver->getTexture("other.jpg"));
+	EXPECT_EQ(smgr()->getRootSceneNode()->getChildren().size(), 1u); // the old node is gone
+
+	std::string bytes = saved(sky);
+	std::string expected;
+	for (const char* n : {"summersky_t.jpg", "summersky_b.jpg", "summersky_w.jpg", "other.jpg",
+			 "summersky_n.jpg", "summersky_s.jpg"})
+		appendName(expected, n);
+	EXPECT_EQ(bytes, expected);
+
+	// a name the data folder doesn't have is kept, so saving and exporting write it back
+	bytes.replace(1 + 16 + 1 + 16 + 1 + 16 + 1, 9, "gone!.jpg");
+	io::IReadFile* file = fs()->createMemoryReadFile(&bytes[0], static_cast<s32>(bytes.size()), "mem");
+	Sky loaded(smgr(), file);
+	file->drop();
+	EXPECT_TRUE(loaded.isValid());
+	EXPECT_EQ(loaded.getTexture(4), nullptr);
+	EXPECT_EQ(loaded.getTextureName(4), "gone!.jpg");
+	EXPECT_EQ(loaded.getTexture(1), driver->getTexture("summersky_t.jpg"));
+	EXPECT_EQ(saved(loaded), bytes);
+
+	io::IReadFile* cut = fs()->createMemoryReadFile(&bytes[0], 20, "cut");
+	Sky truncated(smgr(), cut);
+	cut->drop();
+	EXPECT_FALSE(truncated.isValid());
+}

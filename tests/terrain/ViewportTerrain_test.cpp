@@ -1,0 +1,70 @@
+// The 3D view's terrain and sky actions: the sky box shows only in the camera mode.
+#include "terrain/Sky.h"
+#include "terrain/TerrainMod.h"
+#include "viewport/Viewport.h"
+
+#include "../viewport/NullScene.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ViewportSkyTest : public testing::Test
+{
+protected:
+	ViewportSkyTest()
+	{
+		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		sky = new Sky(s.scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+	}
+	~ViewportSkyTest() override
+	{
+		destroyViewport();
+		delete sky;
+	}
+
+	NullScene s;
+	Viewport* view = nullptr;
+	Sky* sky = nullptr;
+};
+} // namespace
+
+TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
+{
+	view->setSky(sky);
+	EXPECT_FALSE(sky->getNode()->isVisible());
+	view->setState(ViewportState::Camera);
+	EXPECT_TRUE(sky->getNode()->isVisible());
+	// a face replaced meanwhile keeps the new node shown
+	sky->setSlot(2);
+	sky->notify(nullptr);
+	EXPECT_TRUE(sky->getNode()->isVisible());
+	view->setState(ViewportState::Camera); // the second press goes back to Select
+	EXPECT_FALSE(sky->getNode()->isVisible());
+	view->setState(ViewportState::TerrainEdit);
+	EXPECT_FALSE(sky->getNode()->isVisible());
+
+	// a sky handed over in the camera mode shows at once
+	view->setState(ViewportState::Camera);
+	Sky other(s.scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+	view->setSky(&other);
+	EXPECT_TRUE(other.getNode()->isVisible());
+	view->setSky(sky);
+}
+
+TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
+{
+	const TerrainMod& brush = view->getTerrainMod();
+	EXPECT_EQ(brush.radius, 6.f);
+	EXPECT_EQ(brush.intensity, 0.1f);
+	EXPECT_EQ(brush.edge, 3);
+	EXPECT_EQ(brush.timer, -1);
+	EXPECT_EQ(brush.color, 0xFF000000u);
+	EXPECT_EQ(brush.mode, 0);
+	EXPECT_FALSE(brush.maxOn || brush.minOn);
+	view->toggleTerrain();
+	view->setState(ViewportState::TerrainEdit);
+	view->setState(ViewportState::Select);
+	view->closeTrack();
+	EXPECT_FALSE(view->isTerrainStrokeRunning());
+}
