@@ -265,11 +265,11 @@ void Road::setTexOffsetV(f32 value)
 	setWireFrame(false);
 }
 
-void Road::notify(void* texture)
+void Road::notify(video::ITexture* texture)
 {
 	setWireFrame(false);
 	video::SMaterial& material = meshBuffer->getMaterial();
-	material.setTexture(0, static_cast<video::ITexture*>(texture));
+	material.setTexture(0, texture);
 	material.TextureLayer[0].TextureWrapV = video::ETC_REPEAT;
 }
 

@@ -38,8 +38,7 @@ public:
 	//! False when the stored outline is unreadable, too long, too short or not finite.
 	virtual bool loadCrossSection(irr::io::IReadFile* file);
 
-	//! `texture` is an `irr::video::ITexture*`.
-	void notify(void* texture) override;
+	void notify(irr::video::ITexture* texture) override;
 
 	void render() override;
 	const irr::core::aabbox3df& getBoundingBox() const override;
