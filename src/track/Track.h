@@ -13,14 +13,19 @@ class Terrain;
 class Track
 {
 public:
-	//! A new track: a terrain of the given size, an empty drive line, "Origin.music".
-	Track(irr::f32 sizeX, irr::f32 sizeZ);
+	//! Pick-up items by node name, with their models.
+	static const char* const ItemNames[4];
+	static const char* const ItemModels[4];
+
+	//! A new track in the scene: a terrain of the given size (grid of at most
+	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music".
+	Track(irr::scene::ISceneManager* manager, irr::f32 sizeX, irr::f32 sizeZ);
 	~Track() = default;
 	Track(const Track&) = delete;
 	Track& operator=(const Track&) = delete;
 
 	//! A new road on a new spline ("Bezier", or a Catmull-Rom spline for anything
-	//! else). The caller records its creation and adds it with `addRoad`.
+	//! else), appended to the roads. The caller records its creation and rebuilds it.
 	IRoad* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
 	void addRoad(IRoad* road);
 	//! Removes the first entry equal to the road; the others keep their order.
@@ -35,6 +40,7 @@ public:
 	void removeSceneNodes();
 
 	bool isValid() const { return valid; }
+	irr::scene::ISceneManager* getSceneManager() const { return manager; }
 	Terrain* getTerrain() const { return terrain; }
 	DriveLine* getDriveLine() const { return driveLine; }
 	const irr::core::array<IRoad*>& getRoads() const { return roads; }
@@ -47,8 +53,9 @@ public:
 
 protected:
 	//! Everything empty: for the loader, which fills the track from a file.
-	Track() = default;
+	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
 
+	irr::scene::ISceneManager* manager;
 	bool valid = true;
 	Terrain* terrain = nullptr;
 	DriveLine* driveLine = nullptr;
