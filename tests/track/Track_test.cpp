@@ -1,14 +1,19 @@
 #include "../roads/RoadScene.h"
 
+#include "commands/CmdHistory.h"
 #include "roads/Bezier.h"
+#include "roads/CreateRoadCmd.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
+#include "roads/ISpline.h"
 #include "roads/TCR.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/ObjectIds.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace irr;
 
@@ -128,4 +133,33 @@ TEST_F(TrackTest, RemovingSceneNodesCopesWithGapsInTheIds)
 	spline->drop();
 	marker->drop();
 	terrain->drop();
+}
+
+TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
+{
+	Track track(scene.scene(), 50, 50);
+	IRoad* a = track.createRoad(L"TCR", "a");
+	IRoad* b = track.createRoad(L"TCR", "b");
+	a->grab();
+	std::vector<IRoad*> selected;
+	CreateRoadCmd::Hooks hooks;
+	hooks.selectRoad = [&](IRoad* road) { selected.push_back(road); };
+	CmdHistory history;
+	CreateRoadCmd* del = new CreateRoadCmd(a, true, &track, hooks);
+	del->redo();
+	history.add(del);
+	EXPECT_EQ(track.indexOfRoad(a), track.getRoads().size());
+	EXPECT_FALSE(a->isVisible());
+	EXPECT_FALSE(a->getSpline()->isVisible());
+	EXPECT_TRUE(inScene(a));
+	history.undo(); // back at the end of the list, and made the active road
+	ASSERT_EQ(track.getRoads().size(), 3u);
+	EXPECT_EQ(track.getRoads()[1], b);
+	EXPECT_EQ(track.getRoads()[2], a);
+	EXPECT_TRUE(a->isVisible());
+	EXPECT_EQ(selected, std::vector<IRoad*>{a});
+	history.redo();
+	history.clear(); // the deletion is final now
+	EXPECT_FALSE(inScene(a));
+	a->drop();
 }
