@@ -26,20 +26,21 @@ core::vector3df Viewport::pointUnderMouse()
 
 void Viewport::placeRoadPointFrame()
 {
-	if (!activeRoad)
-		return;
-	const core::vector3df p = pointUnderMouse();
-	RoadCmd* point = dynamic_cast<RoadCmd*>(pending);
-	if (point)
-		point->update(p);
-	if (!point || (MouseState::take(mouse->leftPressed) && !keys->keySpace))
+	if (activeRoad)
 	{
-		// the point that followed the mouse is fixed; the next one starts here
-		if (pending)
-			history.add(pending);
-		point = new RoadCmd(activeRoad, insertPoints, false);
-		pending = point;
-		point->update(p);
+		const core::vector3df p = pointUnderMouse();
+		RoadCmd* point = dynamic_cast<RoadCmd*>(pending);
+		if (point)
+			point->update(p);
+		if (!point || (MouseState::take(mouse->leftPressed) && !keys->keySpace))
+		{
+			// the point that followed the mouse is fixed; the next one starts here
+			if (pending)
+				history.add(pending);
+			point = new RoadCmd(activeRoad, insertPoints, false);
+			pending = point;
+			point->update(p);
+		}
 	}
 	if (MouseState::take(mouse->rightPressed))
 		setState(ViewportState::Select);
