@@ -108,7 +108,7 @@ void IRoad::attachToDriveLine(IRoad* driveLine, const std::function<void()>& poi
 	if (driveLine == this || !driveLine || k < 2)
 		return;
 	ISpline* target = driveLine->getSpline();
-	for (u32 i = 0; i < k; ++i)
+	for (u32 i = 0; i < k && !target->isFull(); ++i)
 	{
 		const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
 		const core::vector3df normal = spline->getNormal(t);

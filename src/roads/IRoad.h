@@ -50,7 +50,8 @@ public:
 	bool setWidth(irr::f32 width);
 
 	//! Appends this road's control points, half a normal above, to the drive line,
-	//! calling `pointAdded` after each; then rebuilds the drive line.
+	//! calling `pointAdded` after each, while the drive line is not full; then
+	//! rebuilds the drive line.
 	void attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded);
 
 	//! Takes the spline (with its markers) and this node out of the scene for good.

@@ -54,6 +54,9 @@ public:
 	//! Index of the first point whose position marker has this ID, or -1.
 	irr::s32 getCPIndexFromNodeID(irr::s32 id) const;
 	irr::u32 getPointCount() const { return cpCount; }
+	//! A track file holds no more points than this per spline: more would make the
+	//! whole road unreadable, so the editor adds none beyond it.
+	bool isFull() const { return cpCount >= MaxStoredPoints; }
 	const ControlPoint& getControlPoint(irr::u32 index) const { return controlPoints[index]; }
 
 	void updateFromMarkers();

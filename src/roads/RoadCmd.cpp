@@ -3,10 +3,13 @@
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
 
+#include <iostream>
+
 using namespace irr;
 
 RoadCmd::RoadCmd(IRoad* road, bool insert, bool inverse)
-	: road(road), spline(road->getSpline()), insert(insert), present(false), inverse(inverse)
+	// the point a deleting command stands for is still in the spline
+	: road(road), spline(road->getSpline()), insert(insert), present(inverse), inverse(inverse)
 {
 }
 
@@ -19,6 +22,14 @@ RoadCmd::RoadCmd(IRoad* road)
 void RoadCmd::update(const core::vector3df& pos)
 {
 	lastPos = pos;
+	if (!present && spline->isFull())
+	{
+		if (!warnedFull)
+			std::cerr << "Warning: a road can't have more than " << ISpline::MaxStoredPoints
+					  << " control points :(\n";
+		warnedFull = true;
+		return;
+	}
 	if (!present)
 	{
 		index = insert ? spline->insertControlPoint(pos)
@@ -38,6 +49,9 @@ void RoadCmd::update(const core::vector3df& pos)
 
 void RoadCmd::remove()
 {
+	// a point never placed (its spline was full) has nothing to take back
+	if (!present)
+		return;
 	saved = spline->removeControlPoint(index);
 	road->refresh();
 	present = false;
@@ -45,6 +59,8 @@ void RoadCmd::remove()
 
 void RoadCmd::add()
 {
+	if (present)
+		return;
 	if (insert)
 		spline->insertControlPointAt(saved, index);
 	else

@@ -14,12 +14,14 @@ class ISpline;
 class RoadCmd : public ICmd
 {
 public:
-	//! A point still to be placed by `update`; with `inverse` a point to delete.
+	//! A point still to be placed by `update`; with `inverse` an existing point to
+	//! delete (chosen with `setIndex`, removed by `redo`).
 	RoadCmd(IRoad* road, bool insert, bool inverse);
 	//! The road's last control point, which already exists.
 	explicit RoadCmd(IRoad* road);
 
-	//! Places the point at pos or moves it there, and rebuilds the road.
+	//! Places the point at pos or moves it there, and rebuilds the road. A spline
+	//! that is full gets no new point.
 	void update(const irr::core::vector3df& pos);
 	void redo() override;
 	void undo() override;
@@ -41,6 +43,7 @@ private:
 	bool inverse;
 	irr::s32 index = 0;
 	ControlPoint saved;
+	bool warnedFull = false;
 };
 
 #endif

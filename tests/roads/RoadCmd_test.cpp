@@ -172,3 +172,18 @@ TEST_F(RoadCmdTest, CheckLineCommandsUndoPlacementAndRemoval)
 	EXPECT_TRUE(line.active);
 	EXPECT_TRUE(line.removed);
 }
+
+TEST_F(RoadCmdTest, AFullSplineTakesNoMorePoints)
+{
+	for (u32 i = 0; i < ISpline::MaxStoredPoints; ++i)
+		spline()->addControlPoint(vector3df(static_cast<f32>(i), 0, 0), vector3df(0, 1, 0));
+	testing::internal::CaptureStderr();
+	RoadCmd cmd(road, false, false);
+	cmd.update(vector3df(-5, 0, 0));
+	cmd.update(vector3df(-6, 0, 0));
+	EXPECT_NE(testing::internal::GetCapturedStderr().find("3000 control points"), std::string::npos);
+	EXPECT_FALSE(cmd.isPresent());
+	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	cmd.undo(); // nothing of its own to take back
+	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+}
