@@ -3,6 +3,7 @@
 
 #include "commands/CmdHistory.h"
 #include "commands/NodeList.h"
+#include "roads/CreateRoadCmd.h"
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
@@ -63,6 +64,9 @@ public:
 	void addNewRoad(IRoad* road);
 	void addRoadCmd(IRoad* road);
 	void attachToDriveLine();
+	//! Whether new control points go beside the nearest one (the road panel's
+	//! "Insert ControlPoint") instead of after the last.
+	void setInsertPoints(bool insert) { insertPoints = insert; }
 	void toggleCrossSection(bool apply);
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
@@ -94,6 +98,7 @@ public:
 	ICmd* getPending() const { return pending; }
 	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
+	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
 	//! The terrain brush; the terrain panel fills it in place.
 	TerrainMod& getTerrainMod() { return brush; }
@@ -138,6 +143,10 @@ private:
 	void showSky(bool on);
 	void dropUnfinishedCheckLine();
 	void refreshActiveRoad();
+	//! Where the placing marker rests on the terrain under the mouse.
+	irr::core::vector3df pointUnderMouse();
+	//! What a road-creation command tells the 3D view.
+	CreateRoadCmd::Hooks roadHooks();
 
 	ViewportState state = ViewportState::Select;
 	TransformKind transformKind = TransformKind::Move;
@@ -152,6 +161,7 @@ private:
 	bool dialogOpen = true;
 	bool roadEditing = false;
 	bool crossSectionOpen = false;
+	bool insertPoints = false;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;
