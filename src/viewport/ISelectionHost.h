@@ -3,19 +3,19 @@
 
 #include <irrlicht.h>
 
+class IRoad;
+
 //! What a click needs from the 3D view that owns the selection: the open track's
-//! roads, their control-point markers and the road-editing switch.
+//! roads and the road-editing switch.
 class ISelectionHost
 {
 public:
 	virtual ~ISelectionHost() = default;
 
 	//! The track's road number i (0 is the drive line); null past the last road.
-	virtual irr::scene::ISceneNode* getRoad(irr::u32 i) const = 0;
-	//! The position marker of the road's control point i; null past its last point.
-	virtual irr::scene::ISceneNode* getRoadPoint(irr::scene::ISceneNode* road, irr::u32 i) const = 0;
+	virtual IRoad* getRoad(irr::u32 i) const = 0;
 	//! Makes the road the one edited (its spline shown) and switches road editing on.
-	virtual void selectRoad(irr::scene::ISceneNode* road) = 0;
+	virtual void selectRoad(IRoad* road) = 0;
 	//! Switching road editing on or off clears the selection.
 	virtual void setRoadEditing(bool on) = 0;
 };

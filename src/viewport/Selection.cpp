@@ -2,6 +2,8 @@
 
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "roads/IRoad.h"
+#include "roads/ISpline.h"
 #include "viewport/ISelectionHost.h"
 
 #include <algorithm>
@@ -48,10 +50,10 @@ void Selection::update(s32 mask)
 	scene::ISceneCollisionManager* collision = sceneManager->getSceneCollisionManager();
 	const core::position2di at(mouse->x, mouse->y);
 	const core::line3df ray = collision->getRayFromScreenCoordinates(at, sceneManager->getActiveCamera());
-	scene::ISceneNode* road = pickRoad(ray);
+	IRoad* road = pickRoad(ray);
 	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, ObjectMask, false);
 
-	if (node && node != road)
+	if (node && node != static_cast<scene::ISceneNode*>(road))
 	{
 		const bool roadEditing = (mask & 0x1000) != 0;
 		if (roadEditing && node->getID() < FirstPointId && host)
@@ -66,16 +68,16 @@ void Selection::update(s32 mask)
 	}
 }
 
-scene::ISceneNode* Selection::pickRoad(const core::line3df& ray) const
+IRoad* Selection::pickRoad(const core::line3df& ray) const
 {
 	if (!host)
 		return nullptr;
 	scene::ISceneCollisionManager* collision = sceneManager->getSceneCollisionManager();
 	scene::ICameraSceneNode* camera = sceneManager->getActiveCamera();
 	const core::vector3df eye = camera ? camera->getAbsolutePosition() : ray.start;
-	scene::ISceneNode* best = nullptr;
+	IRoad* best = nullptr;
 	f32 bestDistance = 0.f;
-	for (u32 i = 1; scene::ISceneNode* road = host->getRoad(i); ++i)
+	for (u32 i = 1; IRoad* road = host->getRoad(i); ++i)
 	{
 		core::vector3df hit;
 		core::triangle3df triangle;
@@ -112,14 +114,14 @@ void Selection::toggle(scene::ISceneNode* node)
 	node->drop();
 }
 
-void Selection::selectRoadPoints(scene::ISceneNode* road)
+void Selection::selectRoadPoints(IRoad* road)
 {
 	// the nodes that leave the selection stop showing their boxes, or an object
 	// could look selected and yet be left out of a move or a deletion
 	clear();
-	if (!host)
+	if (!road)
 		return;
-	for (u32 i = 0; scene::ISceneNode* marker = host->getRoadPoint(road, i); ++i)
+	for (u32 i = 0; scene::ISceneNode* marker = road->getSpline()->getNode(i); ++i)
 		add(marker);
 }
 

@@ -5,6 +5,7 @@
 
 #include <irrlicht.h>
 
+class IRoad;
 class ISelectionHost;
 struct KeyState;
 struct MouseState;
@@ -33,7 +34,7 @@ public:
 	void clear();
 	void toggle(irr::scene::ISceneNode* node);
 	//! Makes the road's control-point markers the selection.
-	void selectRoadPoints(irr::scene::ISceneNode* road);
+	void selectRoadPoints(IRoad* road);
 
 	NodeList getSelection() const { return selected; }
 	//! the selected nodes with IDs below 0x3000
@@ -45,7 +46,7 @@ public:
 
 private:
 	//! The road hit nearest to the camera along the ray; the drive line never counts.
-	irr::scene::ISceneNode* pickRoad(const irr::core::line3df& ray) const;
+	IRoad* pickRoad(const irr::core::line3df& ray) const;
 	void add(irr::scene::ISceneNode* node);
 	//! Empties the list and drops our references, leaving the nodes' display alone.
 	void release();

@@ -12,6 +12,8 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+
 class CheckLineList;
 class ICmd;
 class IRoad;
@@ -42,7 +44,7 @@ public:
 	void closeTrack();
 	void exportTrack();
 
-	void selectRoad(IRoad* road);
+	void selectRoad(IRoad* road) override;
 	void selectRoadByIndex(irr::u32 i);
 	void selectDriveLine();
 
@@ -108,9 +110,6 @@ private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
 		const irr::io::path&);
 	friend void destroyViewport();
-	//! Lets the tests run one frame of a state without a track, which no test can
-	//! make yet.
-	friend struct ViewportFrames;
 	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
 		const irr::io::path& indicatorModel);
 	~Viewport() override;
@@ -123,15 +122,17 @@ private:
 	void stepHistory(void (CmdHistory::*step)());
 	void removePlacing();
 
-	// what a click needs from the 3D view (ISelectionHost)
-	irr::scene::ISceneNode* getRoad(irr::u32 i) const override;
-	irr::scene::ISceneNode* getRoadPoint(irr::scene::ISceneNode* road, irr::u32 i) const override;
-	void selectRoad(irr::scene::ISceneNode* road) override;
+	//! The track's road number i, or null past the last (for the selection's road pick).
+	IRoad* getRoad(irr::u32 i) const override;
 
 	void selectFrame();
 	bool canStartTransform() const;
 	//! Takes the running transform back and drops it.
 	void cancelTransform();
+	//! Rebuilds the edited road while its markers move; empty when no road is edited.
+	std::function<void()> roadRefresh() const;
+	void deleteRoadPoints();
+	void deleteCheckLines(const NodeList& spheres);
 	void transformFrame(irr::u32 elapsedMs);
 	void placeObjectFrame();
 	//! Places the preview as a new object and makes a copy of it the next preview.

@@ -8,7 +8,13 @@
 #include "commands/ScaleCmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "roads/CLRCmd.h"
+#include "roads/CreateRoadCmd.h"
+#include "roads/IRoad.h"
+#include "roads/ISpline.h"
+#include "roads/RoadCmd.h"
 #include "terrain/Terrain.h"
+#include "track/Track.h"
 #include "viewport/ObjectIds.h"
 #include "viewport/Selection.h"
 
@@ -138,7 +144,7 @@ void Viewport::startMove()
 {
 	if (!canStartTransform())
 		return;
-	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y);
+	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y, roadRefresh());
 	state = ViewportState::Transform;
 	transformKind = TransformKind::Move;
 }
@@ -177,9 +183,12 @@ void Viewport::deleteSelection()
 {
 	if (crossSectionOpen)
 		return;
-	// road points and checkline spheres go with the roads and checklines
 	if (roadEditing)
+	{
+		deleteRoadPoints();
 		return;
+	}
+	deleteCheckLines(selection->getPoints());
 	const NodeList objects = selection->getObjects();
 	if (!objects.empty())
 	{
@@ -232,17 +241,71 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 	placing = node;
 }
 
-// The track's roads reach the selection once roads are here.
-scene::ISceneNode* Viewport::getRoad(u32) const
+IRoad* Viewport::getRoad(u32 i) const
 {
-	return nullptr;
+	if (!track)
+		return nullptr;
+	const core::array<IRoad*>& roads = track->getRoads();
+	return i < roads.size() ? roads[i] : nullptr;
 }
 
-scene::ISceneNode* Viewport::getRoadPoint(scene::ISceneNode*, u32) const
+std::function<void()> Viewport::roadRefresh() const
 {
-	return nullptr;
+	if (!roadEditing || !activeRoad)
+		return {};
+	IRoad* road = activeRoad;
+	return [road] { road->refresh(); };
 }
 
-void Viewport::selectRoad(scene::ISceneNode*)
+namespace
 {
+s32 indexOfMarker(const ISpline& spline, const scene::ISceneNode* node)
+{
+	for (u32 i = 0; i < spline.getPointCount(); ++i)
+		if (spline.getNode(i) == node)
+			return static_cast<s32>(i);
+	return -1;
+}
+} // namespace
+
+void Viewport::deleteRoadPoints()
+{
+	const NodeList points = selection->getPoints();
+	if (!activeRoad || !track || points.empty())
+		return;
+	const ISpline& spline = *activeRoad->getSpline();
+	if (points.size() == spline.getPointCount() && activeRoad != getRoad(0))
+	{
+		// the whole road goes, in one step; the hooks make the drive line the edited road
+		CreateRoadCmd* cmd = new CreateRoadCmd(activeRoad, true, track, roadHooks());
+		cmd->redo();
+		history.add(cmd);
+		// marker IDs repeat across splines: left selected, the removed road's markers
+		// would make the next Delete take the drive line's points instead
+		selection->clear();
+		return;
+	}
+	for (scene::ISceneNode* node : points)
+	{
+		// by the node itself: after removals and additions two markers of one
+		// spline can share an ID
+		const s32 index = indexOfMarker(spline, node);
+		if (index < 0)
+			continue;
+		RoadCmd* cmd = new RoadCmd(activeRoad, true, true);
+		cmd->setIndex(index);
+		cmd->redo();
+		history.add(cmd);
+	}
+	selection->clear();
+}
+
+void Viewport::deleteCheckLines(const NodeList& spheres)
+{
+	if (spheres.empty() || !checklines)
+		return;
+	core::list<scene::ISceneNode*> nodes;
+	for (scene::ISceneNode* node : spheres)
+		nodes.push_back(node);
+	history.add(new CLRCmd(checklines, nodes));
 }

@@ -3,40 +3,33 @@
 
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "roads/TCR.h"
 
 #include "TopDownScene.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 using namespace irr;
 
 namespace
 {
-//! The 3D view's side of a click: a track's roads (plain meshes with triangle
-//! selectors, road 0 the drive line), marker spheres per road, and road editing.
+//! The 3D view's side of a click: the track's roads (road 0 the drive line) with
+//! only the edited road's spline shown, and the road-editing switch.
 struct Host : ISelectionHost
 {
-	scene::ISceneNode* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
-	scene::ISceneNode* getRoadPoint(scene::ISceneNode* road, u32 i) const override
+	IRoad* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
+	void selectRoad(IRoad* road) override
 	{
-		const auto it = points.find(road);
-		return it != points.end() && i < it->second.size() ? it->second[i] : nullptr;
-	}
-	//! Only the edited road shows its markers, as in the 3D view.
-	void selectRoad(scene::ISceneNode* road) override
-	{
-		showPoints(selectedRoad, false);
+		if (selectedRoad)
+			selectedRoad->getSpline()->setVisible(false);
 		selectedRoad = road;
-		showPoints(road, true);
+		if (road)
+			road->getSpline()->setVisible(true);
 		setRoadEditing(true);
-	}
-	void showPoints(scene::ISceneNode* road, bool on)
-	{
-		for (scene::ISceneNode* marker : points[road])
-			marker->setVisible(on);
 	}
 	void setRoadEditing(bool on) override
 	{
@@ -45,9 +38,8 @@ struct Host : ISelectionHost
 		roadEditing = on;
 	}
 
-	std::vector<scene::ISceneNode*> roads;
-	std::map<scene::ISceneNode*, std::vector<scene::ISceneNode*>> points;
-	scene::ISceneNode* selectedRoad = nullptr;
+	std::vector<IRoad*> roads;
+	IRoad* selectedRoad = nullptr;
 	bool roadEditing = false;
 	Selection* selection = nullptr;
 };
@@ -70,17 +62,31 @@ protected:
 
 	static bool showsBox(scene::ISceneNode* node) { return node->isDebugDataVisible() == scene::EDS_BBOX; }
 
-	//! A road with the given number of control-point markers, hidden unless edited.
-	scene::ISceneNode* addRoad(f32 x, f32 z, f32 height, u32 markers = 3)
+	//! A solid road, 20 units long and about 28 wide, through `markers` control points
+	//! along X centred at (x, height, z); its spline is hidden until the road is edited.
+	IRoad* addRoad(f32 x, f32 z, f32 height, u32 markers = 3)
 	{
-		scene::ISceneNode* road = view.addFlatRoad(x, z, height, 40.f);
-		host.roads.push_back(road);
+		TCR* spline = new TCR(view.scene()->getRootSceneNode(), view.scene(), 0);
+		spline->drop();
 		for (u32 i = 0; i < markers; ++i)
-			host.points[road].push_back(view.scene()->addSphereSceneNode(0.2f, 16, nullptr,
-				0x3000 + 3 * (i + 1), core::vector3df(x - 10 + 10.f * i, height, z)));
-		host.showPoints(road, false);
+			spline->addControlPoint(core::vector3df(x - 10 + 20.f * i / (markers - 1), height, z),
+				core::vector3df(0, 1, 0));
+		Road* road = new Road(view.scene()->getRootSceneNode(), view.scene(), 0, spline, "RoadMesh_1");
+		road->drop();
+		road->setWidth(200.f); // the widest a track file keeps
+		road->setWireFrame(false); // solid roads carry the triangle selector picking needs
+		spline->setVisible(false);
+		host.roads.push_back(road);
 		return road;
 	}
+	static NodeList markersOf(IRoad* road)
+	{
+		NodeList out;
+		for (u32 i = 0; scene::ISceneNode* m = road->getSpline()->getNode(i); ++i)
+			out.push_back(m);
+		return out;
+	}
+	static scene::ISceneNode* marker(IRoad* road, u32 i) { return road->getSpline()->getNode(i); }
 
 	TopDownScene view;
 	MouseState mouse;
@@ -140,8 +146,8 @@ TEST_F(SelectionTest, NoClickNoChange)
 
 TEST_F(SelectionTest, AClickOnAnObjectOverARoadSelectsTheObject)
 {
-	addRoad(0, 0, 0, 0); // the drive line
-	scene::ISceneNode* road = addRoad(0, 0, 0);
+	addRoad(200, 200, 0); // the drive line, out of the way
+	IRoad* road = addRoad(0, 0, 0);
 	scene::ISceneNode* object = view.addCube(core::vector3df(5, 0, 5), 8193);
 	click(object->getPosition());
 	EXPECT_EQ(selection.getSelection(), NodeList{object});
@@ -150,40 +156,42 @@ TEST_F(SelectionTest, AClickOnAnObjectOverARoadSelectsTheObject)
 	click(core::vector3df(-10, 0, -10)); // the road alone
 	EXPECT_EQ(host.selectedRoad, road);
 	EXPECT_TRUE(host.roadEditing);
-	EXPECT_EQ(selection.getSelection(), (NodeList(host.points[road].begin(), host.points[road].end())));
-	for (scene::ISceneNode* marker : host.points[road])
-		EXPECT_TRUE(showsBox(marker));
+	EXPECT_EQ(selection.getSelection(), markersOf(road));
+	for (scene::ISceneNode* m : markersOf(road))
+		EXPECT_TRUE(showsBox(m));
 	EXPECT_FALSE(showsBox(object));
 }
 
 TEST_F(SelectionTest, OfOverlappingRoadsTheOneHitNearerTheCameraWinsWhateverTheirOrder)
 {
-	addRoad(200, 200, 0, 0); // the drive line, out of the way
-	scene::ISceneNode* low = addRoad(0, 0, 0);
-	scene::ISceneNode* high = addRoad(10, 0, 5);
-	scene::ISceneNode* higher = addRoad(-10, 0, 2);
+	addRoad(200, 200, 0); // the drive line, out of the way
+	IRoad* low = addRoad(0, 0, 0);
+	IRoad* high = addRoad(10, 0, 5);
+	IRoad* higher = addRoad(-10, 0, 2);
 	const core::vector3df overlap(0, 0, 0); // under all three
 	for (int order = 0; order < 2; ++order)
 	{
-		host.roads = order == 0 ? std::vector<scene::ISceneNode*>{host.roads[0], low, higher, high}
-			: std::vector<scene::ISceneNode*>{host.roads[0], high, higher, low};
+		host.roads = order == 0 ? std::vector<IRoad*>{host.roads[0], low, higher, high}
+			: std::vector<IRoad*>{host.roads[0], high, higher, low};
 		host.selectRoad(nullptr);
 		host.setRoadEditing(false);
 		click(overlap);
 		EXPECT_EQ(host.selectedRoad, high) << "order " << order;
 	}
-	click(core::vector3df(-25, 0, 0)); // only `higher` and `low` reach there
+	host.selectRoad(nullptr);
+	host.setRoadEditing(false);
+	click(core::vector3df(-15, 0, 0)); // only `higher` and `low` reach there
 	EXPECT_EQ(host.selectedRoad, higher);
 }
 
 TEST_F(SelectionTest, TheDriveLineIsNeverPickedByClicking)
 {
-	scene::ISceneNode* driveLine = addRoad(0, 0, 10);
+	IRoad* driveLine = addRoad(0, 0, 10);
 	click(core::vector3df(0, 0, 0));
 	EXPECT_EQ(host.selectedRoad, nullptr);
 	EXPECT_TRUE(selection.isEmpty());
 	// a road under it is hit through it
-	scene::ISceneNode* road = addRoad(0, 0, 0);
+	IRoad* road = addRoad(0, 0, 0);
 	click(core::vector3df(0, 0, 0));
 	EXPECT_EQ(host.selectedRoad, road);
 	EXPECT_NE(host.selectedRoad, driveLine);
@@ -191,8 +199,8 @@ TEST_F(SelectionTest, TheDriveLineIsNeverPickedByClicking)
 
 TEST_F(SelectionTest, WithRoadEditingOnAClickOnAnObjectEndsRoadEditingAndSelectsItAlone)
 {
-	addRoad(200, 200, 0, 0);
-	scene::ISceneNode* road = addRoad(0, 0, 0);
+	addRoad(200, 200, 0);
+	IRoad* road = addRoad(0, 0, 0);
 	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
 	host.selectRoad(road);
 	selection.selectRoadPoints(road);
@@ -201,21 +209,32 @@ TEST_F(SelectionTest, WithRoadEditingOnAClickOnAnObjectEndsRoadEditingAndSelects
 	click(object->getPosition(), true); // even with Shift the markers go
 	EXPECT_FALSE(host.roadEditing);
 	EXPECT_EQ(selection.getSelection(), NodeList{object});
-	for (scene::ISceneNode* marker : host.points[road])
-		EXPECT_FALSE(showsBox(marker));
+	for (scene::ISceneNode* m : markersOf(road))
+		EXPECT_FALSE(showsBox(m));
 }
 
 TEST_F(SelectionTest, WithRoadEditingOnMarkersAreToggledAndRoadEditingStays)
 {
-	addRoad(200, 200, 0, 0);
-	scene::ISceneNode* road = addRoad(0, 50, 0);
+	addRoad(200, 200, 0);
+	IRoad* road = addRoad(0, 50, 0);
 	host.selectRoad(road);
-	scene::ISceneNode* second = host.points[road][1];
-	click(second->getPosition());
+	// seen from above, a point's normal marker sits on top of its position marker
+	auto normalMarker = [](scene::ISceneNode* position) {
+		for (scene::ISceneNode* child : position->getChildren())
+			if (child->getID() == position->getID() + 1)
+				return child;
+		return static_cast<scene::ISceneNode*>(nullptr);
+	};
+	scene::ISceneNode* second = normalMarker(marker(road, 1));
+	scene::ISceneNode* third = normalMarker(marker(road, 2));
+	click(marker(road, 1)->getAbsolutePosition());
 	EXPECT_TRUE(host.roadEditing);
 	EXPECT_EQ(selection.getSelection(), NodeList{second});
-	click(host.points[road][2]->getPosition(), true);
-	EXPECT_EQ(selection.getPoints(), (NodeList{second, host.points[road][2]}));
+	click(marker(road, 2)->getAbsolutePosition(), true);
+	EXPECT_EQ(selection.getPoints(), (NodeList{second, third}));
+	click(marker(road, 1)->getAbsolutePosition(), true);
+	EXPECT_EQ(selection.getPoints(), NodeList{third});
+	EXPECT_EQ(host.selectedRoad, road);
 }
 
 TEST_F(SelectionTest, ObjectsAndPointsAreSplitByIdKeepingTheOrder)
@@ -237,8 +256,8 @@ TEST_F(SelectionTest, ObjectsAndPointsAreSplitByIdKeepingTheOrder)
 
 TEST_F(SelectionTest, SelectingRoadPointsReplacesTheSelectionAndItsBoxes)
 {
-	addRoad(200, 200, 0, 0);
-	scene::ISceneNode* road = addRoad(0, 0, 0, 4);
+	addRoad(200, 200, 0);
+	IRoad* road = addRoad(0, 0, 0, 4);
 	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
 	selection.toggle(object);
 	selection.selectRoadPoints(road);
@@ -247,7 +266,7 @@ TEST_F(SelectionTest, SelectingRoadPointsReplacesTheSelectionAndItsBoxes)
 	EXPECT_FALSE(showsBox(object)); // it is no longer selected, so it no longer looks it
 	selection.selectRoadPoints(road); // again: the same markers, still shown
 	EXPECT_EQ(selection.getPoints().size(), 4u);
-	EXPECT_TRUE(showsBox(host.points[road][0]));
+	EXPECT_TRUE(showsBox(marker(road, 0)));
 }
 
 TEST_F(SelectionTest, ANodeTakenOutOfTheSceneStaysValidWhileSelected)

@@ -7,6 +7,7 @@
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
 #include "terrain/Terrain.h"
+#include "track/Track.h"
 #include "viewport/Selection.h"
 
 #include "NullScene.h"
@@ -15,29 +16,11 @@
 
 using namespace irr;
 
-//! Runs the frame handler of the 3D view's current state, as `animate` does once a
-//! track is open.
-struct ViewportFrames
-{
-	//! What taking a track does for the terrain.
-	static void setTerrain(Viewport& v, Terrain* terrain) { v.terrain = terrain; }
-	static void run(Viewport& v)
-	{
-		switch (v.getState())
-		{
-		case ViewportState::Select: v.selectFrame(); break;
-		case ViewportState::Transform: v.transformFrame(16); break;
-		case ViewportState::PlaceObject: v.placeObjectFrame(); break;
-		default: break;
-		}
-	}
-};
-
 namespace
 {
-//! The 3D view on the null driver, its editing camera in the start view: looking
-//! down on (-15, 0, 0) with +X to the right and +Z up the screen, 250 units across
-//! a 1280-pixel window.
+//! The 3D view on the null driver with a new flat track of 100 x 100, its editing
+//! camera in the start view: looking straight down with +X to the right and +Z up
+//! the screen, 250 units across a 1280-pixel window.
 class ViewportObjectsTest : public ::testing::Test
 {
 protected:
@@ -46,6 +29,9 @@ protected:
 		viewport = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
 		s.scene->setActiveCamera(s.camera); // the indicator made its own camera active
 		viewport->setDialogOpen(false);
+		// a new track starts with the drive line edited; these tests are about objects
+		EXPECT_TRUE(viewport->setTrack(new Track(s.scene, 100.f, 100.f)));
+		viewport->setRoadEditing(false);
 		s.frame();
 	}
 	~ViewportObjectsTest() override { destroyViewport(); }
@@ -84,7 +70,7 @@ protected:
 	void frame()
 	{
 		s.frame();
-		ViewportFrames::run(*viewport);
+		viewport->animate(16);
 	}
 	core::position2di screenOf(const core::vector3df& p) const
 	{
@@ -404,10 +390,7 @@ TEST_F(ViewportObjectsTest, ARightClickLeavesPlacingEvenWithNothingToPlace)
 
 TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
 {
-	// flat, 100 x 100 units from the origin
-	Terrain* terrain = new Terrain(s.scene->getRootSceneNode(), s.scene, 1, 100.f, 100.f, 51, 51);
-	terrain->drop();
-	ViewportFrames::setTerrain(*viewport, terrain);
+	const Terrain* terrain = viewport->getTerrain(); // flat, 100 x 100 from the origin
 	viewport->setObjectToPlace(NullScene::ModelName); // a cube of edge 4 about its origin
 	scene::ISceneNode* preview = viewport->getPlacing();
 	ASSERT_NE(preview, nullptr);
@@ -430,5 +413,4 @@ TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
 	EXPECT_GT(preview->getID(), 8192);
 	EXPECT_EQ(viewport->getHistory().size(), 1u);
 	EXPECT_NE(viewport->getPlacing(), preview);
-	ViewportFrames::setTerrain(*viewport, nullptr);
 }
