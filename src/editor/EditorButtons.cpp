@@ -1,8 +1,10 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
-#include "viewport/ItemNodes.h"
+#include "track/Track.h"
 #include "viewport/Viewport.h"
+
+#include <cstdio>
 
 using namespace irr;
 
@@ -10,7 +12,10 @@ namespace
 {
 enum ButtonId
 {
-	QuitButton = 17
+	QuitButton = 17,
+	// the extra panel's items, in the order of the track's item names
+	BananaButton = 510,
+	BigNitroButton = 513
 };
 } // namespace
 
@@ -36,11 +41,14 @@ bool Editor::commonButton(s32 id)
 
 void Editor::placeItem(s32 buttonId)
 {
-	const char* name = ItemNodes::nameForButton(buttonId);
-	if (!viewport || !name)
+	Track* track = viewport ? viewport->getTrack() : nullptr;
+	if (!track || buttonId < BananaButton || buttonId > BigNitroButton)
 		return;
-	if (scene::ISceneNode* node = ItemNodes::create(sceneManager, name))
+	if (scene::ISceneNode* node = track->createItem(Track::ItemNames[buttonId - BananaButton]))
 		viewport->setNodeToPlace(node);
 	else
+	{
+		std::fputs("Couldn't open object :(\n", stderr);
 		viewport->setState(ViewportState::Select);
+	}
 }
