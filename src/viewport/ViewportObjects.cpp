@@ -44,6 +44,8 @@ void Viewport::transformFrame(u32 elapsedMs)
 	IObjectCmd* cmd = dynamic_cast<IObjectCmd*>(pending);
 	if (!cmd)
 	{
+		// nothing that follows the mouse: there is no transform to go on with
+		dropPending();
 		state = ViewportState::Select;
 		return;
 	}
@@ -274,7 +276,12 @@ void Viewport::deleteRoadPoints()
 	if (!activeRoad || !track || points.empty())
 		return;
 	const ISpline& spline = *activeRoad->getSpline();
-	if (points.size() == spline.getPointCount() && activeRoad != getRoad(0))
+	// the points themselves count, not their normal or width markers, which a click
+	// from above hits first
+	u32 selectedPoints = 0;
+	for (scene::ISceneNode* node : points)
+		selectedPoints += indexOfMarker(spline, node) >= 0;
+	if (selectedPoints > 0 && selectedPoints == spline.getPointCount() && activeRoad != getRoad(0))
 	{
 		// the whole road goes, in one step; the hooks make the drive line the edited road
 		CreateRoadCmd* cmd = new CreateRoadCmd(activeRoad, true, track, roadHooks());

@@ -91,6 +91,22 @@ TEST_F(ViewportDeleteTest, EveryPointOfARoadSelectedDeletesTheRoadInOneStep)
 	EXPECT_EQ(points(road).size(), 3u);
 }
 
+TEST_F(ViewportDeleteTest, OtherMarkersOfAsManyNodesDoNotDeleteTheRoad)
+{
+	IRoad* road = addRoad(3, 50);
+	view->selectRoad(road);
+	// the normal markers, which sit on top of the points seen from above
+	for (u32 i = 0; i < 3; ++i)
+		for (scene::ISceneNode* child : road->getSpline()->getNode(i)->getChildren())
+			if (child->getID() == road->getSpline()->getNode(i)->getID() + 1)
+				view->getSelection().toggle(child);
+	ASSERT_EQ(view->getSelection().getPoints().size(), 3u);
+	view->deleteSelection();
+	EXPECT_EQ(track->getRoads().size(), 2u);
+	EXPECT_EQ(points(road).size(), 3u);
+	EXPECT_EQ(view->getHistory().size(), 0u);
+}
+
 TEST_F(ViewportDeleteTest, AnotherDeleteAfterARoadWentLeavesTheDriveLineAlone)
 {
 	// the drive line's markers carry the same IDs as the road's
