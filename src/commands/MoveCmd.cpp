@@ -1,9 +1,11 @@
 #include "commands/MoveCmd.h"
 
+#include "roads/IRoad.h"
+
 using namespace irr;
 
-MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, std::function<void()> refreshRoad)
-	: IObjectCmd(std::move(nodes)), refreshRoad(std::move(refreshRoad))
+MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, IRoad* road)
+	: IObjectCmd(std::move(nodes)), road(road)
 {
 	startRay = currentRay = pickRay(x, y);
 }
@@ -11,8 +13,8 @@ MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, std::function<void()> refreshRoad
 void MoveCmd::redoNode(scene::ISceneNode* node)
 {
 	node->setPosition(node->getPosition() + delta());
-	if (refreshRoad)
-		refreshRoad();
+	if (road)
+		road->refresh();
 }
 
 void MoveCmd::undoNode(scene::ISceneNode* node)
@@ -20,8 +22,8 @@ void MoveCmd::undoNode(scene::ISceneNode* node)
 	const core::vector3df d = delta();
 	if (d.getLength() > 0.f)
 		node->setPosition(node->getPosition() - d);
-	if (refreshRoad)
-		refreshRoad();
+	if (road)
+		road->refresh();
 }
 
 void MoveCmd::update(s32 x, s32 y)

@@ -3,7 +3,7 @@
 
 #include "commands/IObjectCmd.h"
 
-#include <functional>
+class IRoad;
 
 //! Moves the nodes with the mouse: by the distance the pick ray's start has travelled
 //! since the drag began. Under the orthographic editing camera that start lies on the
@@ -11,9 +11,9 @@
 class MoveCmd : public IObjectCmd
 {
 public:
-	//! `refreshRoad`, when given, rebuilds the road whose control-point markers are
-	//! moved; it runs after every change of a node.
-	MoveCmd(NodeList nodes, irr::s32 x, irr::s32 y, std::function<void()> refreshRoad = {});
+	//! `road`, when given, is the road whose control-point markers are moved: it is
+	//! rebuilt from them after every change of a node.
+	MoveCmd(NodeList nodes, irr::s32 x, irr::s32 y, IRoad* road = nullptr);
 
 	void redoNode(irr::scene::ISceneNode* node) override;
 	void undoNode(irr::scene::ISceneNode* node) override;
@@ -24,7 +24,7 @@ public:
 private:
 	irr::core::line3df startRay;
 	irr::core::line3df currentRay;
-	std::function<void()> refreshRoad;
+	IRoad* road;
 };
 
 #endif

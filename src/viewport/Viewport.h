@@ -12,8 +12,6 @@
 
 #include <irrlicht.h>
 
-#include <functional>
-
 class CheckLineList;
 class ICmd;
 class IRoad;
@@ -129,8 +127,6 @@ private:
 	bool canStartTransform() const;
 	//! Takes the running transform back and drops it.
 	void cancelTransform();
-	//! Rebuilds the edited road while its markers move; empty when no road is edited.
-	std::function<void()> roadRefresh() const;
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
 	void transformFrame(irr::u32 elapsedMs);

@@ -146,7 +146,8 @@ void Viewport::startMove()
 {
 	if (!canStartTransform())
 		return;
-	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y, roadRefresh());
+	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y,
+		roadEditing ? activeRoad : nullptr);
 	state = ViewportState::Transform;
 	transformKind = TransformKind::Move;
 }
@@ -249,14 +250,6 @@ IRoad* Viewport::getRoad(u32 i) const
 		return nullptr;
 	const core::array<IRoad*>& roads = track->getRoads();
 	return i < roads.size() ? roads[i] : nullptr;
-}
-
-std::function<void()> Viewport::roadRefresh() const
-{
-	if (!roadEditing || !activeRoad)
-		return {};
-	IRoad* road = activeRoad;
-	return [road] { road->refresh(); };
 }
 
 namespace

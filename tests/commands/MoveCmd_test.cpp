@@ -1,5 +1,7 @@
 #include "commands/CmdHistory.h"
 #include "commands/MoveCmd.h"
+#include "roads/Road.h"
+#include "roads/TCR.h"
 
 #include "TopDownScene.h"
 
@@ -77,20 +79,28 @@ TEST(MoveCmd, UndoAndRedoRepeatedlyReturnToTheSamePlaces)
 	expectNear(a->getPosition(), core::vector3df(12.3f, 0.7f, -4.1f));
 }
 
-TEST(MoveCmd, TheRoadIsRebuiltAfterEveryNodeChange)
+TEST(MoveCmd, TheRoadIsRebuiltFromItsMovedMarkers)
 {
 	TopDownScene s;
-	scene::ISceneNode* a = s.addCube(core::vector3df(0, 0, 0), 0x3003);
-	scene::ISceneNode* b = s.addCube(core::vector3df(5, 0, 0), 0x3006);
-	int rebuilds = 0;
-	core::vector3df seenAtLastRebuild;
-	MoveCmd cmd({a, b}, 400, 300, [&] {
-		++rebuilds;
-		seenAtLastRebuild = b->getPosition();
-	});
-	drag(cmd, 410, 300);
-	EXPECT_EQ(rebuilds, 4); // two undone nodes, two redone
-	expectNear(seenAtLastRebuild, b->getPosition()); // it saw the final marker positions
+	scene::ISceneNode* root = s.scene()->getRootSceneNode();
+	TCR* spline = new TCR(root, s.scene(), 0);
+	spline->drop();
+	for (int i = 0; i < 3; ++i)
+		spline->addControlPoint(core::vector3df(-20.f + 20.f * i, 0, 0), core::vector3df(0, 1, 0));
+	Road* road = new Road(root, s.scene(), 0, spline, "RoadMesh_1");
+	road->drop();
+	road->refresh();
+	const f32 before = road->getBoundingBox().MaxEdge.Z;
+
+	// the last point's marker goes 40 pixels up the screen, +Z in the world
+	MoveCmd cmd({spline->getNode(2)}, 400, 300, road);
+	drag(cmd, 400, 260);
+	const f32 moved = 40 * TopDownScene::UnitsPerPixel;
+	EXPECT_NEAR(spline->getPoint(1.f).Z, moved, 1e-3f) << "the spline took the marker's place";
+	EXPECT_NEAR(road->getBoundingBox().MaxEdge.Z, before + moved, 0.5f) << "and the mesh followed";
+	cmd.undo();
+	EXPECT_NEAR(spline->getPoint(1.f).Z, 0.f, 1e-4f);
+	EXPECT_NEAR(road->getBoundingBox().MaxEdge.Z, before, 1e-3f);
 }
 
 TEST(MoveCmd, WithoutAnyMouseTravelNothingMoves)
