@@ -55,7 +55,7 @@ void Selection::update(s32 mask)
 
 	if (node && node != static_cast<scene::ISceneNode*>(road))
 	{
-		const bool roadEditing = (mask & 0x1000) != 0;
+		const bool roadEditing = mask == PointMask;
 		if (roadEditing && node->getID() < FirstPointId && host)
 			host->setRoadEditing(false);
 		toggle(node);
