@@ -26,7 +26,8 @@ public:
 
 	//! Discards the undone lines for good and makes the first sphere of a new line.
 	irr::scene::ISceneNode* startCheckLine();
-	//! The second sphere, or null once that was placed and the line is complete.
+	//! The second sphere, or null once that was placed and the line is complete
+	//! (lines undone meanwhile are discarded then, as when a line is started).
 	irr::scene::ISceneNode* nextPoint();
 	//! Drops the line being placed.
 	void removePending();
@@ -53,6 +54,8 @@ public:
 private:
 	irr::scene::ISceneNode* makeSphere();
 	void removeSpheres(const CheckLine& line);
+	//! Removes the undone lines (the tail after the active ones) for good.
+	void discardUndone();
 
 	irr::scene::ISceneManager* manager;
 	std::list<CheckLine> lines;
