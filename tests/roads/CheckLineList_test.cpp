@@ -161,6 +161,29 @@ TEST_F(CheckLineTest, SetRemovedFindsLinesByEitherSphere)
 	EXPECT_TRUE(p1->isVisible());
 }
 
+TEST_F(CheckLineTest, StoredCountsAreBoundedByWhatATrackCanUse)
+{
+	// every line costs two sphere nodes with meshes of their own (some 26 kB) for
+	// 24 bytes of file: a small file must not make gigabytes of them
+	struct Case
+	{
+		u32 count;
+		bool loads;
+	};
+	for (const Case& c : {Case{1000, true}, Case{1001, false}})
+	{
+		Bytes b;
+		b.u32(c.count);
+		for (u32 i = 0; i < c.count; ++i)
+			b.vec3(static_cast<f32>(i), 0, 0).vec3(static_cast<f32>(i), 0, 1);
+		io::IReadFile* in = scene.reader(b.str());
+		EXPECT_EQ(list.load(in), c.loads) << c.count;
+		in->drop();
+		EXPECT_EQ(list.getLines().size(), c.loads ? c.count : 0u);
+		EXPECT_EQ(spheres(), c.loads ? 2 * c.count : 0u);
+	}
+}
+
 TEST_F(CheckLineTest, ADamagedRecordIsRefusedWithoutAllocating)
 {
 	for (const std::string& bytes :
