@@ -4,6 +4,8 @@
 #include "Models.h"
 #include "Thumbnail.h"
 
+#include "editor/XmlText.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,20 +47,6 @@ irr::scene::SMesh* make(const ModelRecipe& recipe, const fs::path& folder)
 	return mesh;
 }
 
-std::string escaped(const std::string& text)
-{
-	std::string out;
-	for (char c : text)
-		switch (c)
-		{
-		case '&': out += "&amp;"; break;
-		case '<': out += "&lt;"; break;
-		case '>': out += "&gt;"; break;
-		case '"': out += "&quot;"; break;
-		default: out += c;
-		}
-	return out;
-}
 
 void writeLibraryFile(const LibraryEntry& e, const fs::path& file)
 {
@@ -66,11 +54,11 @@ void writeLibraryFile(const LibraryEntry& e, const fs::path& file)
 	const std::string model = e.library ? e.model.file + "/" + e.model.file + ".b3d" : e.model.file + ".b3d";
 	std::ofstream xml(file, std::ios::binary);
 	xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-	xml << "<" << kind << " name=\"" << escaped(e.name) << "\" category=\"" << escaped(e.category) << "\">\n";
+	xml << "<" << kind << " name=\"" << XmlText::escape(e.name) << "\" category=\"" << XmlText::escape(e.category) << "\">\n";
 	xml << "  <img path=\"" << e.model.file << ".png\"/>\n";
 	xml << "  <model path=\"" << model << "\"/>\n";
 	for (const std::string& tag : e.tags)
-		xml << "  <tag name=\"" << escaped(tag) << "\"/>\n";
+		xml << "  <tag name=\"" << XmlText::escape(tag) << "\"/>\n";
 	xml << "</" << kind << ">\n";
 	check(xml.good(), file.string());
 }

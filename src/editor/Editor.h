@@ -34,6 +34,13 @@ public:
 	irr::core::list<irr::core::stringc> readRecent();
 	void addRecent(const irr::core::stringc& name);
 
+	//! Closes the open track and opens a new one with a square terrain of the given
+	//! side, as the new-track dialog describes it; false if the 3D view refused it.
+	bool newTrack(const irr::core::stringw& trackName, const irr::core::stringw& designer,
+		const irr::core::stringc& fileName, irr::f32 size, bool gravityRoads);
+	//! Asks the 3D view to close the open track, if any.
+	void closeTrack();
+
 	bool OnEvent(const irr::SEvent& event) override;
 
 	//! Shows the quit question; its "Ok" ends the program.

@@ -3,6 +3,8 @@
 #include "commands/ICmd.h"
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
+#include "roads/CheckLineList.h"
+#include "track/Track.h"
 #include "viewport/Indicator.h"
 
 using namespace irr;
@@ -33,12 +35,16 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 {
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
+	checklines = new CheckLineList(sceneManager);
 }
 
 Viewport::~Viewport()
 {
 	dropPending();
 	dropUnfinishedCheckLine();
+	delete checklines;
+	// the scene goes with the device; only the track's own record is freed here
+	delete track;
 }
 
 void Viewport::animate(u32 elapsedMs)

@@ -2,6 +2,7 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "roads/CreateRoadCmd.h"
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
@@ -61,6 +62,9 @@ public:
 	void addNewRoad(IRoad* road);
 	void addRoadCmd(IRoad* road);
 	void attachToDriveLine();
+	//! Whether new control points go beside the nearest one (the road panel's
+	//! "Insert ControlPoint") instead of after the last.
+	void setInsertPoints(bool insert) { insertPoints = insert; }
 	void toggleCrossSection(bool apply);
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
@@ -91,6 +95,7 @@ public:
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
 	ICmd* getPending() const { return pending; }
 	CmdHistory& getHistory() { return history; }
+	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
 	//! The terrain brush; the terrain panel fills it in place.
 	TerrainMod& getTerrainMod() { return brush; }
@@ -124,6 +129,10 @@ private:
 	void showSky(bool on);
 	void dropUnfinishedCheckLine();
 	void refreshActiveRoad();
+	//! Where the placing marker rests on the terrain under the mouse.
+	irr::core::vector3df pointUnderMouse();
+	//! What a road-creation command tells the 3D view.
+	CreateRoadCmd::Hooks roadHooks();
 
 	ViewportState state = ViewportState::Select;
 	TransformKind transformKind = TransformKind::Move;
@@ -138,6 +147,7 @@ private:
 	bool dialogOpen = true;
 	bool roadEditing = false;
 	bool crossSectionOpen = false;
+	bool insertPoints = false;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;

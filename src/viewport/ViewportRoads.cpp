@@ -2,36 +2,109 @@
 #include "viewport/Viewport.h"
 
 #include "commands/ICmd.h"
+#include "editor/KeyState.h"
+#include "editor/MouseState.h"
+#include "roads/CLCmd.h"
+#include "roads/CheckLineList.h"
+#include "roads/CreateRoadCmd.h"
+#include "roads/IRoad.h"
+#include "roads/ISpline.h"
+#include "roads/RoadCmd.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
 
 using namespace irr;
 
-// The parts below that need roads, splines, checklines or the cross-section
-// editor start working when those arrive; until then they leave everything as it is.
+core::vector3df Viewport::pointUnderMouse()
+{
+	marker->setPosition(core::vector3df());
+	marker->updateAbsolutePosition();
+	const core::line3df ray = sceneManager->getSceneCollisionManager()->getRayFromScreenCoordinates(
+		core::position2di(mouse->x, mouse->y), camera.getCamera());
+	return terrain->placeOnTerrain(marker->getTransformedBoundingBox(), ray);
+}
 
 void Viewport::placeRoadPointFrame()
 {
+	if (activeRoad)
+	{
+		const core::vector3df p = pointUnderMouse();
+		RoadCmd* point = dynamic_cast<RoadCmd*>(pending);
+		if (point)
+			point->update(p);
+		if (!point || (MouseState::take(mouse->leftPressed) && !keys->keySpace))
+		{
+			// the point that followed the mouse is fixed; the next one starts here
+			if (pending)
+				history.add(pending);
+			point = new RoadCmd(activeRoad, insertPoints, false);
+			pending = point;
+			point->update(p);
+		}
+	}
+	if (MouseState::take(mouse->rightPressed))
+		setState(ViewportState::Select);
 }
 
 void Viewport::placeCheckLineFrame()
 {
+	const core::vector3df p = pointUnderMouse();
+	if (placing)
+		placing->setPosition(p);
+	if (!pending)
+	{
+		placing = checklines->startCheckLine();
+		placing->setPosition(p);
+		pending = new CLCmd(checklines);
+	}
+	else if (MouseState::take(mouse->leftPressed))
+	{
+		placing = checklines->nextPoint();
+		if (placing)
+			placing->setPosition(p);
+		else
+		{
+			// complete: the next frame begins another checkline
+			history.add(pending);
+			pending = nullptr;
+		}
+	}
+	if (MouseState::take(mouse->rightPressed))
+		setState(ViewportState::Select);
 }
 
 void Viewport::setRoadEditing(bool on)
 {
-	// switching road editing on or off empties the selection (once it exists)
+	if (on != roadEditing)
+		deselect();
 	roadEditing = on;
+	if (!activeRoad)
+		return;
+	activeRoad->getSpline()->setVisible(on);
+	activeRoad->setWireFrame(on);
 }
 
 void Viewport::selectRoad(IRoad* road)
 {
+	if (activeRoad && activeRoad != road)
+	{
+		activeRoad->getSpline()->setVisible(false);
+		activeRoad->setWireFrame(false);
+	}
 	activeRoad = road;
+	if (road)
+	{
+		road->getSpline()->setVisible(true);
+		road->setWireFrame(true);
+	}
 	if (!roadEditing)
 		setRoadEditing(true);
 }
 
 void Viewport::selectRoadByIndex(u32 i)
 {
-	(void)i;
+	if (track && i < track->getRoads().size())
+		selectRoad(track->getRoads()[i]);
 }
 
 void Viewport::selectDriveLine()
@@ -41,22 +114,42 @@ void Viewport::selectDriveLine()
 	selectRoadByIndex(0);
 }
 
+CreateRoadCmd::Hooks Viewport::roadHooks()
+{
+	CreateRoadCmd::Hooks hooks;
+	hooks.selectRoad = [this](IRoad* road) { selectRoad(road); };
+	// a road that left the track is no longer edited: the drive line takes over
+	hooks.roadsChanged = [this] {
+		if (track && activeRoad && track->indexOfRoad(activeRoad) == track->getRoads().size())
+		{
+			activeRoad = nullptr;
+			selectRoadByIndex(0);
+		}
+	};
+	return hooks;
+}
+
 void Viewport::addNewRoad(IRoad* road)
 {
 	if (pending)
 		pending->undo();
 	dropPending();
+	history.add(new CreateRoadCmd(road, false, track, roadHooks()));
 	selectRoad(road);
 	setState(ViewportState::PlaceRoadPoint);
 }
 
 void Viewport::addRoadCmd(IRoad* road)
 {
-	(void)road;
+	history.add(new RoadCmd(road));
 }
 
 void Viewport::attachToDriveLine()
 {
+	if (!track || !activeRoad || activeRoad == track->getRoads()[0])
+		return;
+	IRoad* driveLine = track->getRoads()[0];
+	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
 }
 
 void Viewport::toggleCrossSection(bool apply)
@@ -66,12 +159,16 @@ void Viewport::toggleCrossSection(bool apply)
 
 void Viewport::dropUnfinishedCheckLine()
 {
+	checklines->removePending();
 }
 
 void Viewport::refreshActiveRoad()
 {
+	if (activeRoad)
+		activeRoad->refresh();
 }
 
 void Viewport::drawOverlay()
 {
+	checklines->render();
 }

@@ -1,17 +1,27 @@
 // Taking, closing and exporting the open track.
 #include "viewport/Viewport.h"
 
+#include "roads/CheckLineList.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
 #include "viewport/ObjectIds.h"
 
 using namespace irr;
 
-// Taking a track and its scene nodes needs the Track; until it arrives no track
-// can be taken, and closing resets only what the 3D view itself holds.
-
 bool Viewport::setTrack(Track* newTrack)
 {
-	(void)newTrack;
-	return false;
+	if (!newTrack || !newTrack->isValid())
+		return false;
+	if (track && track != newTrack)
+		closeTrack();
+	track = newTrack;
+	terrain = track->getTerrain();
+	if (terrain)
+		camera.reset(terrain->getSizeX(), terrain->getSizeZ());
+	for (u32 i = 0; i < track->getRoads().size() && track->getRoads()[i]; ++i)
+		selectRoadByIndex(i);
+	selectRoadByIndex(0);
+	return true;
 }
 
 void Viewport::closeTrack()
@@ -21,6 +31,16 @@ void Viewport::closeTrack()
 	deselect();
 	history.clear();
 	setState(ViewportState::Select);
+	// the checklines belong to the track being closed, not to the next one
+	checklines->removePending();
+	checklines->clear();
+	activeRoad = nullptr;
+	if (track)
+	{
+		// objects are found by their IDs, so the counter is reset only afterwards
+		track->removeSceneNodes();
+		delete track;
+	}
 	resetObjectIds();
 	track = nullptr;
 	terrain = nullptr;

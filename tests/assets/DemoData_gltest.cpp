@@ -17,6 +17,29 @@ bool reddish(video::SColor c) { return c.getRed() > 90 && c.getRed() > 2 * c.get
 bool greenish(video::SColor c) { return c.getGreen() > 40 && c.getGreen() > 1.5f * c.getRed() && c.getGreen() > 1.5f * c.getBlue(); }
 bool bluish(video::SColor c) { return c.getBlue() > 90 && c.getBlue() > 1.5f * c.getRed() && c.getBlue() > 1.3f * c.getGreen(); }
 
+struct AxisPixels
+{
+	int red = 0, green = 0, blue = 0;
+};
+
+//! Draws one frame of the scene on the background grey and counts the axis colours.
+AxisPixels drawAndCount(GlDevice& gl)
+{
+	gl.driver()->beginScene(true, true, video::SColor(255, 130, 130, 130));
+	gl.scene()->drawAll();
+	gl.readBackBuffer();
+	gl.driver()->endScene();
+	AxisPixels n;
+	for (s32 y = 0; y < 128; ++y)
+		for (s32 x = 0; x < 128; ++x)
+		{
+			const video::SColor c = gl.pixel(x, y);
+			n.red += reddish(c);
+			n.green += greenish(c);
+			n.blue += bluish(c);
+		}
+	return n;
+}
 } // namespace
 
 TEST(DemoDataGl, FontDrawsText)
@@ -50,19 +73,8 @@ TEST(DemoDataGl, IndicatorShowsThreeColouredAxes)
 	light->setRotation(core::vector3df(60, 30, 0));
 	scene->addCameraSceneNode(nullptr, core::vector3df(24, 21, 24), core::vector3df(2, 3, 2));
 
-	gl.driver()->beginScene(true, true, video::SColor(255, 130, 130, 130));
-	scene->drawAll();
-	gl.readBackBuffer();
-	gl.driver()->endScene();
-	int red = 0, green = 0, blue = 0;
-	for (s32 y = 0; y < 128; ++y)
-		for (s32 x = 0; x < 128; ++x)
-		{
-			const video::SColor c = gl.pixel(x, y);
-			red += reddish(c);
-			green += greenish(c);
-			blue += bluish(c);
-		}
+	const AxisPixels axes = drawAndCount(gl);
+	const int red = axes.red, green = axes.green, blue = axes.blue;
 	EXPECT_GT(red, 40);
 	EXPECT_GT(green, 40);
 	EXPECT_GT(blue, 40);
@@ -94,19 +106,8 @@ TEST(DemoDataGl, IndicatorShowsAtItsCameraInTheTopDownStartView)
 	light->setLightType(video::ELT_DIRECTIONAL);
 	light->setRotation(core::vector3df(90, 0, 0));
 
-	gl.driver()->beginScene(true, true, video::SColor(255, 130, 130, 130));
-	scene->drawAll();
-	gl.readBackBuffer();
-	gl.driver()->endScene();
-	int red = 0, green = 0, blue = 0;
-	for (s32 y = 0; y < 128; ++y)
-		for (s32 x = 0; x < 128; ++x)
-		{
-			const video::SColor c = gl.pixel(x, y);
-			red += reddish(c);
-			green += greenish(c);
-			blue += bluish(c);
-		}
+	const AxisPixels axes = drawAndCount(gl);
+	const int red = axes.red, green = axes.green, blue = axes.blue;
 	// seen from above: the x and z arms lie flat and show; y points at the viewer
 	EXPECT_GT(red, 40) << red << " " << green << " " << blue;
 	EXPECT_GT(blue, 40);

@@ -56,11 +56,15 @@ TEST(AtomicFile, AFailingWriteKeepsTheOldFileAndSaysWhy)
 	const std::string path = dir.write("track.vdl", "old");
 	// a file-size limit makes the kernel refuse writes past 64 KiB, as a full disk would
 	std::signal(SIGXFSZ, SIG_IGN);
-	const rlimit limit = {64 << 10, 64 << 10};
+	rlimit before;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+	const rlimit limit = {64 << 10, before.rlim_max};
 	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 	AtomicFile f(path);
 	f.write(std::string(1 << 20, 'x'));
-	EXPECT_FALSE(f.commit());
+	const bool committed = f.commit();
+	setrlimit(RLIMIT_FSIZE, &before);
+	EXPECT_FALSE(committed);
 	EXPECT_FALSE(f.ok());
 	EXPECT_NE(f.error().find("File too large"), std::string::npos) << f.error();
 	EXPECT_EQ(TempDir::read(path), "old");

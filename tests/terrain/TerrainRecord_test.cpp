@@ -6,7 +6,9 @@
 #include "terrain/Terrain.h"
 #include "terrain/TextureName.h"
 
+#include "B3DFile.h"
 #include "TerrainFixture.h"
+#include "track/B3DMeshWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -332,4 +334,36 @@ TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
 	Sky truncated(smgr(), cut);
 	cut->drop();
 	EXPECT_FALSE(truncated.isValid());
+}
+
+TEST_F(RecordTest, TheLargestGridsExportedMeshReadsBackWholeFromItsFile)
+{
+	Terrain* t = load(record(100.f, 100.f, 400, 400, 1024, 0.5f));
+	ASSERT_TRUE(t->isValid());
+	scene::IMeshBuffer* buffer = t->buildMeshBuffer(dir.path().c_str());
+	scene::SMesh* mesh = new scene::SMesh();
+	mesh->addMeshBuffer(buffer);
+	buffer->drop();
+	scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(device->getFileSystem());
+	io::IWriteFile* file = device->getFileSystem()->createAndWriteFile((dir / "track.b3d").c_str());
+	ASSERT_TRUE(writer->writeMesh(file, mesh));
+	file->drop();
+	writer->drop();
+
+	B3DFile b3d;
+	ASSERT_TRUE(b3d.read(dir / "track.b3d")) << b3d.error;
+	ASSERT_EQ(b3d.nodes.size(), 1u);
+	const B3DFile::Node& node = b3d.nodes[0];
+	EXPECT_EQ(node.coordinateSets, 2);
+	ASSERT_EQ(node.vertices.size(), 400u * 400u);
+	ASSERT_EQ(node.indices.size(), buffer->getIndexCount());
+	const u32* indices = reinterpret_cast<const u32*>(buffer->getIndices());
+	for (std::size_t i = 0; i < node.indices.size(); ++i)
+		ASSERT_EQ(node.indices[i], indices[i]) << "index " << i;
+	const core::vector3df last = buffer->getPosition(400 * 400 - 1);
+	EXPECT_EQ(node.vertices.back().pos[0], last.X);
+	EXPECT_EQ(node.vertices.back().pos[1], 0.5f);
+	EXPECT_EQ(node.vertices.back().pos[2], last.Z);
+	mesh->drop();
+	t->remove();
 }

@@ -1,0 +1,62 @@
+#ifndef VTE_ROADS_CHECKLINELIST_H
+#define VTE_ROADS_CHECKLINELIST_H
+
+#include "roads/CheckLine.h"
+
+#include <irrlicht.h>
+
+#include <list>
+#include <ostream>
+
+//! The checklines of the open track, in placement order, and the one being placed.
+//! The active lines form a prefix of the list; undone lines can only follow them.
+//! The scene manager owns the spheres; the list removes them when a line dies.
+class CheckLineList
+{
+public:
+	//! Scene-node ID of every end sphere.
+	static constexpr irr::s32 SphereId = 0x3000;
+	//! Stored counts above this are refused unread.
+	static constexpr irr::u32 MaxStoredLines = 100000;
+
+	explicit CheckLineList(irr::scene::ISceneManager* manager);
+	~CheckLineList();
+	CheckLineList(const CheckLineList&) = delete;
+	CheckLineList& operator=(const CheckLineList&) = delete;
+
+	//! Discards the undone lines for good and makes the first sphere of a new line.
+	irr::scene::ISceneNode* startCheckLine();
+	//! The second sphere, or null once that was placed and the line is complete.
+	irr::scene::ISceneNode* nextPoint();
+	//! Drops the line being placed.
+	void removePending();
+
+	void redoAdd();
+	void undoAdd();
+	void setRemoved(irr::scene::ISceneNode* sphere, bool flag);
+	bool isCheckLineNode(irr::scene::ISceneNode* sphere) const;
+
+	void render() const;
+	void clear();
+	//! The checkline record: the count, then both end points of each line kept.
+	void save(irr::io::IWriteFile* file) const;
+	//! Replaces the lines with the record's; false when it is damaged (the lines
+	//! read before the damage stay).
+	bool load(irr::io::IReadFile* file);
+	//! The checks element of the scene file.
+	void exportChecks(std::ostream& out) const;
+
+	const std::list<CheckLine>& getLines() const { return lines; }
+	//! The lines that are saved and exported: not removed, within the active prefix.
+	std::list<const CheckLine*> keptLines() const;
+
+private:
+	irr::scene::ISceneNode* makeSphere();
+	void removeSpheres(const CheckLine& line);
+
+	irr::scene::ISceneManager* manager;
+	std::list<CheckLine> lines;
+	CheckLine pending;
+};
+
+#endif

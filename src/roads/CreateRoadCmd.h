@@ -1,0 +1,44 @@
+#ifndef VTE_ROADS_CREATEROADCMD_H
+#define VTE_ROADS_CREATEROADCMD_H
+
+#include "commands/ICmd.h"
+
+#include <functional>
+
+class IRoad;
+class Track;
+
+//! Creates (or, with `inverse`, deletes) a road. While the road is out of the
+//! track it stays in the scene, hidden; the command owns it then, and removes it
+//! from the scene for good when it is destroyed.
+class CreateRoadCmd : public ICmd
+{
+public:
+	//! Told when the track's road list changed, and which road to make active.
+	struct Hooks
+	{
+		std::function<void()> roadsChanged;
+		std::function<void(IRoad*)> selectRoad;
+	};
+
+	//! The road exists and is in the track when the command is made.
+	CreateRoadCmd(IRoad* road, bool inverse, Track* track, const Hooks& hooks = Hooks());
+	~CreateRoadCmd() override;
+
+	void redo() override;
+	void undo() override;
+
+	bool isPresent() const { return present; }
+
+private:
+	void add();
+	void remove();
+
+	IRoad* road;
+	bool present = true;
+	bool inverse;
+	Track* track;
+	Hooks hooks;
+};
+
+#endif

@@ -1,0 +1,163 @@
+#include "roads/IRoad.h"
+
+#include "roads/Bezier.h"
+#include "roads/RecordReader.h"
+#include "roads/RecordWriter.h"
+#include "roads/TCR.h"
+
+#include <cmath>
+
+using namespace irr;
+
+IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, ISpline* spline,
+	const c8* name)
+	: scene::ISceneNode(parent, manager, id), spline(spline), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
+{
+	setName(name);
+	setAutomaticCulling(scene::EAC_OFF);
+}
+
+IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+	io::IReadFile* file)
+	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
+{
+	setAutomaticCulling(scene::EAC_OFF);
+	RecordReader in(file);
+	u8 count = 0;
+	const core::stringc name = in.readCString(&count);
+	if (!in.ok() || count > MaxNameCount)
+	{
+		valid = false;
+		return;
+	}
+	setName(name);
+	closed = in.readU8() != 0;
+	detail = in.readF32();
+	width = in.readF32();
+	// a zero detail would divide by zero in every rebuild
+	if (!in.ok() || !(detail > 0.f && detail <= 100.f) || !(width >= 0.f && width <= 200.f))
+	{
+		valid = false;
+		return;
+	}
+	const core::stringw type = in.readWString();
+	if (!in.ok())
+	{
+		valid = false;
+		return;
+	}
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	if (type == L"TCR")
+		spline = new TCR(root, manager, 0, file);
+	else
+		spline = new Bezier(root, manager, 0, file);
+	spline->drop(); // the scene graph holds it
+	valid = spline->isValid();
+}
+
+void IRoad::saveCrossSection(io::IWriteFile*) const {}
+
+void IRoad::save(io::IWriteFile* file) const
+{
+	if (!spline)
+		return; // an invalid record never joins a track
+	RecordWriter out(file);
+	// a longer name would be written but refused when read back: the road would be lost
+	core::stringc name = getName();
+	if (name.size() > MaxNameCount - 1)
+		name = name.subString(0, MaxNameCount - 1);
+	out.writeCString(name);
+	out.writeU8(closed ? 1 : 0);
+	out.writeF32(detail);
+	out.writeF32(width);
+	spline->save(file);
+	saveTextureSettings(file);
+	saveCrossSection(file);
+}
+
+void IRoad::OnRegisterSceneNode()
+{
+	if (IsVisible)
+		SceneManager->registerNodeForRendering(this);
+	ISceneNode::OnRegisterSceneNode();
+}
+
+bool IRoad::setDetail(f32 value)
+{
+	if (!(value > 0.f && value <= 100.f))
+		return false;
+	detail = value;
+	refresh();
+	setWireFrame(true);
+	return true;
+}
+
+bool IRoad::setWidth(f32 value)
+{
+	if (!(value >= 0.f && value <= 200.f))
+		return false;
+	width = value;
+	refresh();
+	setWireFrame(true);
+	return true;
+}
+
+void IRoad::attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded)
+{
+	const u32 k = spline ? spline->getPointCount() : 0;
+	if (driveLine == this || !driveLine || k < 2)
+		return;
+	ISpline* target = driveLine->getSpline();
+	for (u32 i = 0; i < k && !target->isFull(); ++i)
+	{
+		const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
+		const core::vector3df normal = spline->getNormal(t);
+		target->addControlPoint(spline->getPoint(t) + normal * 0.5f, normal);
+		if (pointAdded)
+			pointAdded();
+	}
+	driveLine->refresh();
+}
+
+void IRoad::removeWithSpline()
+{
+	if (spline)
+		spline->remove();
+	spline = nullptr;
+	remove();
+}
+
+u32 IRoad::sectionCount(u32 n) const
+{
+	const f32 segs = (1.f / detail) * static_cast<f32>(n - 1);
+	// compared as a float: a huge count must not be converted to an integer
+	if (!(segs + 1.f < static_cast<f32>(MaxSections + 1)))
+		return 0;
+	return static_cast<u32>(segs + 1.f);
+}
+
+IRoad::Frame IRoad::firstFrame(f32 dt) const
+{
+	Frame f;
+	f.P = spline->getPoint(0.f);
+	const core::vector3df mean = (spline->getNormal(0.f) + spline->getNormal(dt)) / 2.f;
+	f.B = (spline->getPoint(dt) - f.P).crossProduct(mean);
+	f.B.normalize(); // a zero vector stays zero
+	f.N = mean;
+	f.N.normalize();
+	f.w = spline->getWidth(0.f);
+	return f;
+}
+
+IRoad::Frame IRoad::nextFrame(f32 t, f32 dt, const core::vector3df& prev) const
+{
+	Frame f;
+	f.P = spline->getPoint(t);
+	const core::vector3df mean = (spline->getNormal(t - dt) + spline->getNormal(t)) / 2.f;
+	f.B = (f.P - prev).crossProduct(mean);
+	f.B.normalize();
+	f.N = mean;
+	f.N.normalize();
+	f.w = spline->getWidth(t);
+	return f;
+}

@@ -1,0 +1,89 @@
+#ifndef VTE_ROADS_IROAD_H
+#define VTE_ROADS_IROAD_H
+
+#include <irrlicht.h>
+
+#include <functional>
+
+class ISpline;
+
+//! A scene node swept along a spline: the textured roads and the drive line.
+//! The scene graph owns the node and its spline; the road only points at it.
+class IRoad : public irr::scene::ISceneNode
+{
+public:
+	//! Bounds that keep a rebuild from exhausting memory on a tiny detail:
+	//! cross-sections per road, and vertices per road mesh.
+	static constexpr irr::u32 MaxSections = 100000;
+	static constexpr irr::u32 MaxVertices = 1u << 21;
+	//! Longest node name a road record may hold, terminator included.
+	static constexpr irr::u32 MaxNameCount = 40;
+
+	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		ISpline* spline, const irr::c8* name);
+	//! Reads the common head of a road record: name, closed, detail, width and the
+	//! spline. Check `isValid` afterwards; an invalid record is read no further.
+	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		irr::io::IReadFile* file);
+
+	virtual void saveTextureSettings(irr::io::IWriteFile* file) const = 0;
+	virtual void saveCrossSection(irr::io::IWriteFile* file) const;
+	//! Re-reads the spline's markers and rebuilds the geometry.
+	virtual void refresh() = 0;
+	virtual irr::core::stringc getTextureName() const { return ""; }
+	//! Writes the road record.
+	virtual void save(irr::io::IWriteFile* file) const;
+	virtual void setWireFrame(bool) {}
+	virtual void setTexRepeatU(irr::u32) {}
+	virtual void setTexRepeatV(irr::u32) {}
+	virtual void setTexOffsetU(irr::f32) {}
+	virtual void setTexOffsetV(irr::f32) {}
+
+	void OnRegisterSceneNode() override;
+	const irr::core::aabbox3df& getBoundingBox() const override { return box; }
+	irr::u32 getMaterialCount() const override { return 1; }
+
+	//! Store, rebuild, and show as the edited road. Values the track file could not
+	//! read back (a detail outside (0, 100], a width outside [0, 200]) are refused
+	//! (false) and change nothing.
+	bool setDetail(irr::f32 detail);
+	bool setWidth(irr::f32 width);
+
+	//! Appends this road's control points, half a normal above, to the drive line,
+	//! calling `pointAdded` after each, while the drive line is not full; then
+	//! rebuilds the drive line.
+	void attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded);
+
+	//! Takes the spline (with its markers) and this node out of the scene for good.
+	void removeWithSpline();
+
+	bool isValid() const { return valid; }
+	ISpline* getSpline() const { return spline; }
+	irr::f32 getDetail() const { return detail; }
+	irr::f32 getWidth() const { return width; }
+
+	//! "Closed Road" and "Swap UV"; the caller rebuilds.
+	bool closed = false;
+	bool swapUV = false;
+
+protected:
+	//! One cross-section of the sweep: centre, up, side and width factor.
+	struct Frame
+	{
+		irr::core::vector3df P, N, B;
+		irr::f32 w = 1.f;
+	};
+	//! The section at t = 0 and the one at t whose previous centre was `prev`.
+	Frame firstFrame(irr::f32 dt) const;
+	Frame nextFrame(irr::f32 t, irr::f32 dt, const irr::core::vector3df& prev) const;
+	//! trunc((1/detail)(n-1) + 1), or 0 when that exceeds `MaxSections`.
+	irr::u32 sectionCount(irr::u32 n) const;
+
+	bool valid = true;
+	ISpline* spline = nullptr;
+	irr::f32 detail = 0.25f;
+	irr::f32 width = 16.f;
+	irr::core::aabbox3df box;
+};
+
+#endif

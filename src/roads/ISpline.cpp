@@ -1,0 +1,280 @@
+#include "roads/ISpline.h"
+
+#include "roads/RecordReader.h"
+#include "roads/RecordWriter.h"
+
+#include <cmath>
+#include <initializer_list>
+
+using namespace irr;
+
+namespace
+{
+const core::vector3df Up(0.f, 1.f, 0.f);
+//! bytes of one stored control point: three markers' position, rotation, scale and t
+constexpr u32 StoredPointSize = 9 * 12 + 4;
+
+bool finite(const core::vector3df& v)
+{
+	return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
+}
+} // namespace
+
+ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+	const wchar_t* type)
+	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f), splineType(type)
+{
+	setAutomaticCulling(scene::EAC_OFF);
+}
+
+void ISpline::OnRegisterSceneNode()
+{
+	if (IsVisible)
+		SceneManager->registerNodeForRendering(this);
+	ISceneNode::OnRegisterSceneNode();
+}
+
+void ISpline::render()
+{
+	if (cpCount < 2)
+		return;
+	video::IVideoDriver* driver = SceneManager->getVideoDriver();
+	video::SMaterial material;
+	material.Lighting = false;
+	driver->setMaterial(material);
+	driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+	const video::SColor red(0xFFFF0000);
+	for (f32 t = 0.005f; t <= 1.f; t += 0.005f)
+		driver->draw3DLine(getPoint(t - 0.005f), getPoint(t), red);
+}
+
+scene::ISceneNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
+	const core::vector3df& pos, video::SColor colour)
+{
+	scene::ISceneNode* marker = SceneManager->addSphereSceneNode(radius, 16, parent, id, pos);
+	marker->getMaterial(0).AmbientColor = colour;
+	marker->getMaterial(0).DiffuseColor = colour;
+	return marker;
+}
+
+ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::vector3df& normal)
+{
+	++cpCount;
+	const s32 id = 3 * static_cast<s32>(cpCount) + MarkerIdBase;
+	ControlPoint point;
+	point.pos = pos;
+	point.normal = normal;
+	point.node = makeMarker(this, 0.2f, id, pos, video::SColor(0xFFFF0000));
+	point.normalNode = makeMarker(point.node, 0.1f, id + 1, normal, video::SColor(0xFF00FF00));
+	point.widthNode = makeMarker(point.node, 0.1f, id + 2, core::vector3df(1.f, 0.f, 0.f),
+		video::SColor(0xFF0000FF));
+	return point;
+}
+
+s32 ISpline::addControlPoint(const core::vector3df& pos, const core::vector3df& normal)
+{
+	controlPoints.push_back(newControlPoint(pos, normal));
+	updateParameters();
+	return static_cast<s32>(cpCount) - 1;
+}
+
+u32 ISpline::insertIndexFor(const core::vector3df& pos) const
+{
+	if (controlPoints.empty())
+		return 0;
+	f32 best = 999999.f;
+	u32 k = 0;
+	for (u32 i = 0; i < controlPoints.size(); ++i)
+	{
+		const f32 d = pos.getDistanceFrom(controlPoints[i].pos);
+		if (d < best)
+		{
+			best = d;
+			k = i;
+		}
+	}
+	const u32 last = controlPoints.size() - 1;
+	auto dist = [&](u32 i) { return pos.getDistanceFrom(controlPoints[i].pos); };
+	bool before;
+	if (k == 0)
+		before = last > 0 && dist(1) > dist(0);
+	else if (k == last)
+		before = dist(k) > dist(k - 1);
+	else
+		before = dist(k + 1) > dist(k - 1);
+	return before ? k : k + 1;
+}
+
+s32 ISpline::insertControlPoint(const core::vector3df& pos)
+{
+	const bool first = controlPoints.empty();
+	const u32 index = insertIndexFor(pos);
+	controlPoints.insert(newControlPoint(pos, Up), index);
+	if (!first)
+		updateParameters();
+	return static_cast<s32>(index);
+}
+
+s32 ISpline::moveControlPoint(s32 index, const core::vector3df& pos)
+{
+	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
+		return index;
+	ControlPoint point = controlPoints[index];
+	controlPoints.erase(static_cast<u32>(index));
+	point.pos = pos;
+	point.node->setPosition(pos - getPosition());
+	const u32 to = insertIndexFor(pos);
+	controlPoints.insert(point, to);
+	updateParameters();
+	return static_cast<s32>(to);
+}
+
+void ISpline::showMarkers(const ControlPoint& point, bool visible)
+{
+	point.node->setVisible(visible);
+	point.normalNode->setVisible(visible);
+	point.widthNode->setVisible(visible);
+}
+
+void ISpline::appendControlPoint(const ControlPoint& point)
+{
+	if (!point.node)
+		return;
+	showMarkers(point, true);
+	controlPoints.push_back(point);
+	++cpCount;
+}
+
+void ISpline::insertControlPointAt(const ControlPoint& point, s32 index)
+{
+	if (!point.node)
+		return;
+	showMarkers(point, true);
+	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
+		controlPoints.push_back(point);
+	else
+		controlPoints.insert(point, static_cast<u32>(index));
+	++cpCount;
+}
+
+ControlPoint ISpline::removeControlPoint(s32 index)
+{
+	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
+		return ControlPoint();
+	const ControlPoint point = controlPoints[index];
+	showMarkers(point, false);
+	controlPoints.erase(static_cast<u32>(index));
+	--cpCount;
+	updateParameters();
+	return point;
+}
+
+scene::ISceneNode* ISpline::getNode(u32 index) const
+{
+	return index < cpCount && index < controlPoints.size() ? controlPoints[index].node : nullptr;
+}
+
+s32 ISpline::getCPIndexFromNodeID(s32 id) const
+{
+	for (u32 i = 0; i < controlPoints.size(); ++i)
+		if (controlPoints[i].node->getID() == id)
+			return static_cast<s32>(i);
+	return -1;
+}
+
+void ISpline::updateFromMarkers()
+{
+	for (u32 i = 0; i < controlPoints.size(); ++i)
+	{
+		ControlPoint& point = controlPoints[i];
+		point.pos = getPosition() + point.node->getPosition();
+		point.normal = point.normalNode->getPosition();
+		if (point.normal.getLength() != 0.f)
+			point.normal.normalize();
+		point.width = point.widthNode->getPosition().X;
+		// the width marker can only move along its own x axis
+		point.widthNode->setPosition(core::vector3df(point.width, 0.f, 0.f));
+	}
+	updateParameters();
+}
+
+void ISpline::updateParameters()
+{
+	if (cpCount < 2 || controlPoints.size() < 2)
+		return;
+	const u32 n = controlPoints.size();
+	controlPoints[0].vel = core::vector3df();
+	for (u32 i = 0; i < n; ++i)
+		controlPoints[i].t = static_cast<f32>(i) / static_cast<f32>(n - 1);
+	for (u32 i = 1; i + 1 < n; ++i)
+		controlPoints[i].vel = tangent<core::vector3df>(i, [](const ControlPoint& p) { return p.pos; });
+	controlPoints[n - 1].vel = core::vector3df();
+}
+
+u32 ISpline::findSegment(f32 t, f32* s) const
+{
+	// the first i with t <= t[i+1], at most n-2; the parameters rise with i, so a
+	// binary search finds what stepping along from 0 would
+	u32 lo = 0, hi = controlPoints.size() - 2;
+	while (lo < hi)
+	{
+		const u32 mid = (lo + hi) / 2;
+		if (t > controlPoints[mid + 1].t)
+			lo = mid + 1;
+		else
+			hi = mid;
+	}
+	const u32 i = lo;
+	*s = t - controlPoints[i].t;
+	return i;
+}
+
+void ISpline::save(io::IWriteFile* file) const
+{
+	RecordWriter out(file);
+	out.writeWString(splineType);
+	out.writeU32(controlPoints.size());
+	for (u32 i = 0; i < controlPoints.size(); ++i)
+	{
+		const ControlPoint& point = controlPoints[i];
+		for (const scene::ISceneNode* marker : {point.node, point.normalNode, point.widthNode})
+		{
+			out.writeVec3(marker->getPosition());
+			out.writeVec3(marker->getRotation());
+			out.writeVec3(marker->getScale());
+		}
+		out.writeF32(point.t);
+	}
+}
+
+void ISpline::load(io::IReadFile* file)
+{
+	RecordReader in(file);
+	const u32 count = in.readU32();
+	// a count the file cannot hold is refused before anything is made for it
+	if (!in.ok() || count > MaxStoredPoints || count * StoredPointSize > in.remaining())
+	{
+		valid = false;
+		return;
+	}
+	for (u32 i = 0; i < count; ++i)
+	{
+		controlPoints.push_back(newControlPoint(core::vector3df(), Up));
+		ControlPoint& point = controlPoints.getLast();
+		for (scene::ISceneNode* marker : {point.node, point.normalNode, point.widthNode})
+		{
+			const core::vector3df pos = in.readVec3();
+			const core::vector3df rot = in.readVec3();
+			const core::vector3df scale = in.readVec3();
+			if (!finite(pos) || !finite(rot) || !finite(scale))
+				valid = false;
+			marker->setPosition(pos);
+			marker->setRotation(rot);
+			marker->setScale(scale);
+		}
+		point.t = in.readF32();
+	}
+	if (!in.ok())
+		valid = false;
+	updateFromMarkers();
+}

@@ -1,0 +1,80 @@
+#include "roads/RecordReader.h"
+
+#include <cstring>
+
+using namespace irr;
+
+bool RecordReader::readBytes(void* buffer, u32 size)
+{
+	if (Ok && (!File || File->read(buffer, size) != static_cast<s32>(size)))
+		Ok = false;
+	if (!Ok)
+		std::memset(buffer, 0, size);
+	return Ok;
+}
+
+u8 RecordReader::readU8()
+{
+	u8 v = 0;
+	readBytes(&v, 1);
+	return v;
+}
+
+u32 RecordReader::readU32()
+{
+	u8 b[4];
+	readBytes(b, 4);
+	return u32(b[0]) | u32(b[1]) << 8 | u32(b[2]) << 16 | u32(b[3]) << 24;
+}
+
+f32 RecordReader::readF32()
+{
+	const u32 bits = readU32();
+	f32 v;
+	std::memcpy(&v, &bits, 4);
+	return v;
+}
+
+core::vector3df RecordReader::readVec3()
+{
+	const f32 x = readF32();
+	const f32 y = readF32();
+	const f32 z = readF32();
+	return core::vector3df(x, y, z);
+}
+
+core::stringc RecordReader::readCString(u8* count)
+{
+	const u8 n = readU8();
+	if (count)
+		*count = n;
+	char text[256];
+	readBytes(text, n);
+	text[n] = 0;
+	return core::stringc(text);
+}
+
+core::stringw RecordReader::readWString(u8* count)
+{
+	const u8 n = readU8();
+	if (count)
+		*count = n;
+	wchar_t text[256];
+	u32 i = 0;
+	for (; i < n; ++i)
+	{
+		u8 b[2];
+		readBytes(b, 2);
+		text[i] = static_cast<wchar_t>(b[0] | b[1] << 8);
+	}
+	text[i] = 0;
+	return core::stringw(text);
+}
+
+u32 RecordReader::remaining() const
+{
+	if (!Ok || !File)
+		return 0;
+	const long left = File->getSize() - File->getPos();
+	return left > 0 ? static_cast<u32>(left) : 0;
+}

@@ -1,0 +1,38 @@
+#ifndef VTE_ROADS_RECORDREADER_H
+#define VTE_ROADS_RECORDREADER_H
+
+#include <irrlicht.h>
+
+//! Reads the little-endian fields of a track file record. A short read makes the
+//! reader fail for good: every later read returns zeros, so a caller checks `ok`
+//! once after a group of fields instead of after each one.
+class RecordReader
+{
+public:
+	explicit RecordReader(irr::io::IReadFile* file) : File(file) {}
+
+	irr::u8 readU8();
+	irr::u32 readU32();
+	irr::f32 readF32();
+	irr::core::vector3df readVec3();
+	//! A counted 8-bit string; the count byte is `*count` when asked for. The text
+	//! ends at the first zero.
+	irr::core::stringc readCString(irr::u8* count = nullptr);
+	//! A counted UTF-16 string, ending at the first zero unit.
+	irr::core::stringw readWString(irr::u8* count = nullptr);
+	//! Fills the buffer or fails.
+	bool readBytes(void* buffer, irr::u32 size);
+
+	//! Bytes left in the file; lets a reader refuse a count the file cannot hold
+	//! before allocating for it.
+	irr::u32 remaining() const;
+
+	bool ok() const { return Ok; }
+	void fail() { Ok = false; }
+
+private:
+	irr::io::IReadFile* File;
+	bool Ok = true;
+};
+
+#endif

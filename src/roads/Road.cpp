@@ -1,0 +1,373 @@
+#include "roads/Road.h"
+
+#include "roads/ISpline.h"
+#include "roads/RecordReader.h"
+#include "roads/RecordWriter.h"
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+using namespace irr;
+
+namespace
+{
+//! 16-bit indices reach this many vertices
+constexpr u32 Max16BitVertices = 65536;
+//! triangles of one 16-bit picking chunk, three vertices each
+constexpr u32 PickingChunkTriangles = 65535 / 3;
+
+template <typename Index>
+void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
+{
+	auto quads = [&](u32 a, u32 b) {
+		for (u32 k = 0; k + 1 < m; ++k)
+		{
+			*out++ = Index(a + k + 1);
+			*out++ = Index(a + k);
+			*out++ = Index(b + k + 1);
+			*out++ = Index(b + k);
+			*out++ = Index(b + k + 1);
+			*out++ = Index(a + k);
+		}
+		// the quad that closes the outline loop
+		*out++ = Index(a);
+		*out++ = Index(a + m - 1);
+		*out++ = Index(b);
+		*out++ = Index(b + m - 1);
+		*out++ = Index(b);
+		*out++ = Index(a + m - 1);
+	};
+	for (u32 j = 0; j + 1 < sections; ++j)
+		quads((j + 1) * m, j * m);
+	if (joinEnds)
+		quads(0, (sections - 1) * m);
+}
+
+//! the text after the last of the separators
+core::stringc after(const core::stringc& path, const char* separators)
+{
+	const std::string text(path.c_str());
+	const std::size_t cut = text.find_last_of(separators);
+	return cut == std::string::npos ? path : core::stringc(text.substr(cut + 1).c_str());
+}
+} // namespace
+
+Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, ISpline* spline,
+	const c8* name)
+	: IRoad(parent, manager, id, spline, name)
+{
+	makeMeshBuffer();
+	setCrossSection(defaultCrossSection(12));
+}
+
+Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+	io::IReadFile* file)
+	: IRoad(parent, manager, id, file)
+{
+	makeMeshBuffer();
+	setCrossSection(defaultCrossSection(12));
+	if (valid)
+		valid = loadTextureSettings(file) && loadCrossSection(file);
+}
+
+Road::~Road()
+{
+	if (triangleSelector)
+		triangleSelector->drop();
+	mesh->drop();
+	meshBuffer->drop();
+}
+
+void Road::makeMeshBuffer()
+{
+	meshBuffer = new scene::CDynamicMeshBuffer(video::EVT_2TCOORDS, video::EIT_16BIT);
+	video::SMaterial& material = meshBuffer->getMaterial();
+	material.Wireframe = true;
+	material.Lighting = false;
+	material.BackfaceCulling = false;
+	mesh = new scene::SMesh();
+}
+
+core::array<core::vector2df> Road::defaultCrossSection(u32 n)
+{
+	core::array<core::vector2df> points;
+	if (n <= 1)
+		return points;
+	const u32 h = n / 2;
+	const f32 fn = static_cast<f32>(n);
+	for (u32 i = 1; i <= h; ++i)
+		points.push_back(core::vector2df(4.f * i / fn - (2.f / fn + 1.f), 0.5f));
+	for (u32 j = h; j >= 1; --j)
+		points.push_back(core::vector2df(4.f * j / fn - (2.f / fn + 1.f), -0.5f));
+	return points;
+}
+
+void Road::setCrossSection(const core::array<core::vector2df>& points)
+{
+	crossSection = points;
+	crossSectionCount = points.size();
+	crossSectionDist.set_used(0);
+	f64 sum = 0.0;
+	for (u32 i = 0; i < points.size(); ++i)
+	{
+		if (i > 0)
+		{
+			const f64 dx = points[i].X - points[i - 1].X;
+			const f64 dy = points[i].Y - points[i - 1].Y;
+			sum += std::sqrt(dx * dx + dy * dy);
+		}
+		crossSectionDist.push_back(static_cast<f32>(sum));
+	}
+	crossSectionLength = static_cast<f32>(sum);
+}
+
+void Road::refresh()
+{
+	if (!spline)
+		return;
+	spline->updateFromMarkers();
+	meshBuffer->setDirty(scene::EBT_VERTEX_AND_INDEX);
+	const u32 n = spline->getPointCount();
+	const u32 m = crossSectionCount;
+	if (n <= 1 || m < 2)
+		return;
+	const u32 sections = sectionCount(n);
+	if (sections == 0 || sections > MaxVertices / m)
+	{
+		std::cerr << "Warning: road " << getName()
+				  << " is too detailed to build - lower its detail :(\n";
+		return;
+	}
+	const bool joinEnds = closed && n > 3;
+	const u32 vertexCount = sections * m;
+	const u32 indexCount = (sections - 1 + (joinEnds ? 1 : 0)) * m * 6;
+
+	meshBuffer->getVertexBuffer().set_used(vertexCount);
+	scene::IIndexBuffer& indices = meshBuffer->getIndexBuffer();
+	indices.set_used(0);
+	// past 16 bits the indices widen instead of wrapping around
+	indices.setType(vertexCount > Max16BitVertices ? video::EIT_32BIT : video::EIT_16BIT);
+	indices.set_used(indexCount);
+
+	const f32 dt = detail / static_cast<f32>(n - 1);
+	Frame frame = firstFrame(dt);
+	addCrossSectionVertices(frame, 0, 0.f);
+	f32 t = dt;
+	for (u32 i = 1; i < sections; ++i, t += dt)
+	{
+		frame = nextFrame(t, dt, frame.P);
+		addCrossSectionVertices(frame, i * m, t);
+	}
+	createIndices(sections, m, joinEnds);
+	meshBuffer->recalculateBoundingBox();
+	SceneManager->getMeshManipulator()->recalculateNormals(meshBuffer, false, false);
+}
+
+void Road::addCrossSectionVertices(const Frame& frame, u32 first, f32 v)
+{
+	video::S3DVertex2TCoords* vertices =
+		static_cast<video::S3DVertex2TCoords*>(meshBuffer->getVertexBuffer().pointer()) + first;
+	const f32 s = width / static_cast<f32>(crossSectionCount) * frame.w;
+	const f32 V = static_cast<f32>(texRepeatV) * v + texOffsetV;
+	for (u32 k = 0; k < crossSectionCount; ++k)
+	{
+		const core::vector2df& p = crossSection[k];
+		video::S3DVertex2TCoords& out = vertices[k];
+		out.Pos = frame.P + frame.B * (s * p.X) + frame.N * p.Y;
+		out.Normal = core::vector3df();
+		out.Color = video::SColor(p.Y > 0.f ? 0xFFFFFFFF : 0xFF000000);
+		// an outline of zero length would give NaN coordinates
+		const f32 along = crossSectionLength > 0.f ? crossSectionDist[k] / crossSectionLength : 0.f;
+		const f32 U = along * static_cast<f32>(texRepeatU) + texOffsetU;
+		out.TCoords = swapUV ? core::vector2df(V, U) : core::vector2df(U, V);
+		out.TCoords2 = core::vector2df();
+	}
+}
+
+void Road::createIndices(u32 sections, u32 m, bool joinEnds)
+{
+	scene::IIndexBuffer& indices = meshBuffer->getIndexBuffer();
+	if (indices.getType() == video::EIT_32BIT)
+		writeIndices(static_cast<u32*>(indices.pointer()), sections, m, joinEnds);
+	else
+		writeIndices(static_cast<u16*>(indices.pointer()), sections, m, joinEnds);
+}
+
+void Road::setWireFrame(bool on)
+{
+	video::SMaterial& material = meshBuffer->getMaterial();
+	material.Wireframe = on;
+	material.Lighting = !on;
+	material.BackfaceCulling = !on;
+	if (on)
+		return;
+	fillPickingMesh();
+	if (triangleSelector)
+		triangleSelector->drop();
+	triangleSelector = SceneManager->createOctreeTriangleSelector(mesh, this, 32);
+	setTriangleSelector(triangleSelector);
+}
+
+void Road::fillPickingMesh()
+{
+	mesh->clear();
+	if (meshBuffer->getIndexType() == video::EIT_16BIT)
+	{
+		mesh->addMeshBuffer(meshBuffer);
+		return;
+	}
+	// the engine's selectors read 16-bit indices only: hand them plain triangles
+	const u32* indices = static_cast<const u32*>(meshBuffer->getIndexBuffer().pointer());
+	const u32 triangles = meshBuffer->getIndexCount() / 3;
+	for (u32 first = 0; first < triangles; first += PickingChunkTriangles)
+	{
+		scene::SMeshBuffer* chunk = new scene::SMeshBuffer();
+		const u32 count = core::min_(PickingChunkTriangles, triangles - first);
+		for (u32 i = 0; i < count * 3; ++i)
+		{
+			chunk->Vertices.push_back(video::S3DVertex(
+				meshBuffer->getPosition(indices[first * 3 + i]), core::vector3df(),
+				video::SColor(0xFFFFFFFF), core::vector2df()));
+			chunk->Indices.push_back(static_cast<u16>(i));
+		}
+		chunk->recalculateBoundingBox();
+		mesh->addMeshBuffer(chunk);
+		chunk->drop();
+	}
+}
+
+void Road::setTexRepeatU(u32 value)
+{
+	texRepeatU = value;
+	refresh();
+	setWireFrame(false);
+}
+
+void Road::setTexRepeatV(u32 value)
+{
+	texRepeatV = value;
+	refresh();
+	setWireFrame(false);
+}
+
+void Road::setTexOffsetU(f32 value)
+{
+	texOffsetU = value;
+	refresh();
+	setWireFrame(false);
+}
+
+void Road::setTexOffsetV(f32 value)
+{
+	texOffsetV = value;
+	refresh();
+	setWireFrame(false);
+}
+
+void Road::notify(video::ITexture* texture)
+{
+	setWireFrame(false);
+	video::SMaterial& material = meshBuffer->getMaterial();
+	material.setTexture(0, texture);
+	material.TextureLayer[0].TextureWrapV = video::ETC_REPEAT;
+}
+
+core::stringc Road::getTextureName() const
+{
+	const video::ITexture* texture = meshBuffer->getMaterial().getTexture(0);
+	if (!texture)
+		return "";
+	return after(texture->getName().getPath(), "/");
+}
+
+void Road::render()
+{
+	if (meshBuffer->getVertexCount() == 0)
+		return;
+	video::IVideoDriver* driver = SceneManager->getVideoDriver();
+	driver->setTransform(video::ETS_WORLD, getRelativeTransformation());
+	driver->setMaterial(meshBuffer->getMaterial());
+	driver->drawMeshBuffer(meshBuffer);
+}
+
+const core::aabbox3df& Road::getBoundingBox() const
+{
+	return meshBuffer->getBoundingBox();
+}
+
+video::SMaterial& Road::getMaterial(u32)
+{
+	return meshBuffer->getMaterial();
+}
+
+void Road::saveTextureSettings(io::IWriteFile* file) const
+{
+	RecordWriter out(file);
+	out.writeU32(texRepeatU);
+	out.writeU32(texRepeatV);
+	out.writeF32(texOffsetU);
+	out.writeF32(texOffsetV);
+	const bool hasTexture = meshBuffer->getMaterial().getTexture(0) != nullptr;
+	out.writeU8(hasTexture ? 1 : 0);
+	if (hasTexture)
+		out.writeCString(getTextureName());
+}
+
+void Road::saveCrossSection(io::IWriteFile* file) const
+{
+	RecordWriter out(file);
+	out.writeU32(crossSection.size());
+	for (u32 i = 0; i < crossSection.size(); ++i)
+	{
+		out.writeF32(crossSection[i].X);
+		out.writeF32(crossSection[i].Y);
+	}
+}
+
+bool Road::loadTextureSettings(io::IReadFile* file)
+{
+	RecordReader in(file);
+	texRepeatU = in.readU32();
+	texRepeatV = in.readU32();
+	texOffsetU = in.readF32();
+	texOffsetV = in.readF32();
+	const bool hasTexture = in.readU8() == 1;
+	if (!in.ok())
+		return false;
+	if (!hasTexture)
+		return true;
+	// only a base name belongs here: the file must not lead the texture lookup elsewhere
+	const core::stringc name = after(in.readCString(), "/\\");
+	if (!in.ok())
+		return false;
+	if (!name.empty())
+		if (video::ITexture* texture = SceneManager->getVideoDriver()->getTexture(name))
+		{
+			meshBuffer->getMaterial().setTexture(0, texture);
+			meshBuffer->getMaterial().TextureLayer[0].TextureWrapV = video::ETC_REPEAT;
+		}
+	return true;
+}
+
+bool Road::loadCrossSection(io::IReadFile* file)
+{
+	RecordReader in(file);
+	const u32 count = in.readU32();
+	if (!in.ok() || count < 2 || count > MaxCrossSectionPoints || count * 8 > in.remaining())
+		return false;
+	core::array<core::vector2df> points;
+	points.reallocate(count);
+	for (u32 i = 0; i < count; ++i)
+	{
+		const f32 x = in.readF32();
+		const f32 y = in.readF32();
+		if (!std::isfinite(x) || !std::isfinite(y))
+			return false;
+		points.push_back(core::vector2df(x, y));
+	}
+	if (!in.ok())
+		return false;
+	setCrossSection(points);
+	return true;
+}

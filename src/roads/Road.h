@@ -1,0 +1,81 @@
+#ifndef VTE_ROADS_ROAD_H
+#define VTE_ROADS_ROAD_H
+
+#include "gui/ISubscriber.h"
+#include "roads/IRoad.h"
+
+#include <CDynamicMeshBuffer.h>
+#include <irrlicht.h>
+
+//! A textured road: a 2D cross-section outline swept along the spline into one
+//! mesh buffer. Drawn as an unlit wireframe while it is being edited, solid and
+//! lit (and pickable through an octree triangle selector) otherwise.
+class Road : public IRoad, public ISubscriber
+{
+public:
+	//! Cross-sections read from a file must have between 2 and this many points.
+	static constexpr irr::u32 MaxCrossSectionPoints = 1024;
+
+	//! A new road with an empty mesh; the caller adds it to the track and refreshes it.
+	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		ISpline* spline, const irr::c8* name);
+	//! Reads a road record; check `isValid` afterwards.
+	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		irr::io::IReadFile* file);
+	~Road() override;
+
+	void saveTextureSettings(irr::io::IWriteFile* file) const override;
+	void saveCrossSection(irr::io::IWriteFile* file) const override;
+	void refresh() override;
+	irr::core::stringc getTextureName() const override;
+	void setWireFrame(bool on) override;
+	void setTexRepeatU(irr::u32 value) override;
+	void setTexRepeatV(irr::u32 value) override;
+	void setTexOffsetU(irr::f32 value) override;
+	void setTexOffsetV(irr::f32 value) override;
+	//! False when the stored settings could not be read.
+	virtual bool loadTextureSettings(irr::io::IReadFile* file);
+	//! False when the stored outline is unreadable, too long, too short or not finite.
+	virtual bool loadCrossSection(irr::io::IReadFile* file);
+
+	void notify(irr::video::ITexture* texture) override;
+
+	void render() override;
+	const irr::core::aabbox3df& getBoundingBox() const override;
+	irr::video::SMaterial& getMaterial(irr::u32 i) override;
+
+	//! Copies the outline and recomputes its distances; the caller rebuilds.
+	void setCrossSection(const irr::core::array<irr::core::vector2df>& points);
+	const irr::core::array<irr::core::vector2df>& getCrossSection() const { return crossSection; }
+
+	//! The closed-box outline of n points the editor starts from.
+	static irr::core::array<irr::core::vector2df> defaultCrossSection(irr::u32 n);
+
+	irr::scene::IDynamicMeshBuffer* getMeshBuffer() const { return meshBuffer; }
+	irr::u32 getTexRepeatU() const { return texRepeatU; }
+	irr::u32 getTexRepeatV() const { return texRepeatV; }
+	irr::f32 getTexOffsetU() const { return texOffsetU; }
+	irr::f32 getTexOffsetV() const { return texOffsetV; }
+
+private:
+	void makeMeshBuffer();
+	void addCrossSectionVertices(const Frame& frame, irr::u32 first, irr::f32 v);
+	void createIndices(irr::u32 sections, irr::u32 m, bool joinEnds);
+	//! What the octree selector is built from: the mesh buffer itself, or for a
+	//! mesh past 16-bit indices, 16-bit copies of its triangles.
+	void fillPickingMesh();
+
+	irr::u32 texRepeatU = 1;
+	irr::u32 texRepeatV = 10;
+	irr::u32 crossSectionCount = 0;
+	irr::f32 crossSectionLength = 0.f;
+	irr::f32 texOffsetU = 0.f;
+	irr::f32 texOffsetV = 0.f;
+	irr::scene::CDynamicMeshBuffer* meshBuffer = nullptr;
+	irr::scene::SMesh* mesh = nullptr;
+	irr::scene::ITriangleSelector* triangleSelector = nullptr;
+	irr::core::array<irr::core::vector2df> crossSection;
+	irr::core::array<irr::f32> crossSectionDist;
+};
+
+#endif

@@ -1,0 +1,86 @@
+#include "roads/RoadCmd.h"
+
+#include "roads/IRoad.h"
+#include "roads/ISpline.h"
+
+#include <iostream>
+
+using namespace irr;
+
+RoadCmd::RoadCmd(IRoad* road, bool insert, bool inverse)
+	// the point a deleting command stands for is still in the spline
+	: road(road), spline(road->getSpline()), insert(insert), present(inverse), inverse(inverse)
+{
+}
+
+RoadCmd::RoadCmd(IRoad* road)
+	: road(road), spline(road->getSpline()), insert(false), present(true), inverse(false),
+	  index(static_cast<s32>(spline->getPointCount()) - 1)
+{
+}
+
+void RoadCmd::update(const core::vector3df& pos)
+{
+	lastPos = pos;
+	if (!present && spline->isFull())
+	{
+		if (!warnedFull)
+			std::cerr << "Warning: a road can't have more than " << ISpline::MaxStoredPoints
+					  << " control points :(\n";
+		warnedFull = true;
+		return;
+	}
+	if (!present)
+	{
+		index = insert ? spline->insertControlPoint(pos)
+					   : spline->addControlPoint(pos, core::vector3df(0.f, 1.f, 0.f));
+		present = true;
+	}
+	else if (insert)
+	{
+		// the point picks its neighbours anew at every move; it keeps its markers,
+		// so following the mouse leaves no hidden spheres behind
+		index = spline->moveControlPoint(index, pos);
+	}
+	else if (scene::ISceneNode* node = spline->getNode(static_cast<u32>(index)))
+		node->setPosition(pos);
+	road->refresh();
+}
+
+void RoadCmd::remove()
+{
+	// a point never placed (its spline was full) has nothing to take back
+	if (!present)
+		return;
+	saved = spline->removeControlPoint(index);
+	road->refresh();
+	present = false;
+}
+
+void RoadCmd::add()
+{
+	if (present)
+		return;
+	if (insert)
+		spline->insertControlPointAt(saved, index);
+	else
+		spline->appendControlPoint(saved);
+	road->refresh();
+	present = true;
+}
+
+void RoadCmd::redo()
+{
+	if (inverse)
+		remove();
+	else
+		add();
+}
+
+void RoadCmd::undo()
+{
+	if (inverse)
+		add();
+	else
+		remove();
+}

@@ -1,0 +1,102 @@
+#include "track/Track.h"
+
+#include "roads/Bezier.h"
+#include "roads/DriveLine.h"
+#include "roads/Road.h"
+#include "roads/TCR.h"
+#include "terrain/Terrain.h"
+#include "viewport/ObjectIds.h"
+
+#include <cmath>
+
+using namespace irr;
+
+const char* const Track::ItemNames[4] = {"banana", "item", "small-nitro", "big-nitro"};
+const char* const Track::ItemModels[4] = {"models/banana.b3d", "models/gift-box.b3d",
+	"models/nitrotank-small.b3d", "models/nitrotank-big.b3d"};
+
+namespace
+{
+//! Grid vertices along one side: two a unit, at most 200.
+u32 gridCount(f32 size)
+{
+	const f32 n = 2.f * std::trunc(size);
+	return n >= 200.f ? 200u : n <= 0.f ? 0u : static_cast<u32>(n);
+}
+} // namespace
+
+Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(manager)
+{
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	terrain = new Terrain(root, manager, 1, sizeX, sizeZ, gridCount(sizeX), gridCount(sizeZ));
+	terrain->drop(); // the scene holds it
+	TCR* spline = new TCR(root, manager, 0);
+	spline->drop();
+	driveLine = new DriveLine(root, manager, 0, spline, "DriveLine");
+	driveLine->drop();
+	roads.push_back(driveLine);
+	music = "Origin.music";
+}
+
+IRoad* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
+{
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	ISpline* spline = splineType == L"Bezier" ? static_cast<ISpline*>(new Bezier(root, manager, 0))
+											  : static_cast<ISpline*>(new TCR(root, manager, 0));
+	spline->drop();
+	Road* road = new Road(root, manager, 0, spline, roadName.c_str());
+	road->drop();
+	addRoad(road);
+	return road;
+}
+
+void Track::addRoad(IRoad* road)
+{
+	roads.push_back(road);
+}
+
+void Track::removeRoad(IRoad* road)
+{
+	const u32 i = indexOfRoad(road);
+	if (i < roads.size())
+		roads.erase(i);
+}
+
+u32 Track::indexOfRoad(IRoad* road) const
+{
+	u32 i = 0;
+	while (i < roads.size() && roads[i] != road)
+		++i;
+	return i;
+}
+
+scene::ISceneNode* Track::createItem(const core::stringc& itemName) const
+{
+	for (u32 i = 0; i < 4; ++i)
+	{
+		if (itemName != ItemNames[i])
+			continue;
+		scene::IAnimatedMesh* mesh = manager->getMesh(ItemModels[i]);
+		if (!mesh)
+			return nullptr;
+		scene::ISceneNode* node = manager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
+		node->setName(itemName);
+		return node;
+	}
+	return nullptr;
+}
+
+void Track::removeSceneNodes()
+{
+	if (terrain)
+		terrain->remove();
+	terrain = nullptr;
+	// deleted objects stay in the scene, hidden, under their IDs; some IDs have no node
+	for (s32 id = ObjectIds::None + 1; id <= nextObjectId; ++id)
+		while (scene::ISceneNode* node = manager->getSceneNodeFromId(id))
+			node->remove();
+	for (u32 i = 0; i < roads.size(); ++i)
+		roads[i]->removeWithSpline();
+	roads.clear();
+	driveLine = nullptr;
+}

@@ -1,0 +1,66 @@
+#ifndef VTE_TRACK_TRACK_H
+#define VTE_TRACK_TRACK_H
+
+#include <irrlicht.h>
+
+class DriveLine;
+class IRoad;
+class Terrain;
+
+//! The open track: its metadata, its terrain and its roads, the drive line first.
+//! The scene manager owns every node; the track points at them, and
+//! `removeSceneNodes` takes them out of the scene when the track is closed.
+class Track
+{
+public:
+	//! Pick-up items by node name, with their models.
+	static const char* const ItemNames[4];
+	static const char* const ItemModels[4];
+
+	//! A new track in the scene: a terrain of the given size (grid of at most
+	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music".
+	Track(irr::scene::ISceneManager* manager, irr::f32 sizeX, irr::f32 sizeZ);
+	~Track() = default;
+	Track(const Track&) = delete;
+	Track& operator=(const Track&) = delete;
+
+	//! A new road on a new spline ("Bezier", or a Catmull-Rom spline for anything
+	//! else), appended to the roads. The caller records its creation and rebuilds it.
+	IRoad* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
+	void addRoad(IRoad* road);
+	//! Removes the first entry equal to the road; the others keep their order.
+	void removeRoad(IRoad* road);
+	//! The road's position in the list, or the number of roads when it is absent.
+	irr::u32 indexOfRoad(IRoad* road) const;
+	void setMusic(const irr::core::stringc& file) { music = file; }
+
+	//! A pick-up item node for one of the four item names, or null.
+	irr::scene::ISceneNode* createItem(const irr::core::stringc& itemName) const;
+	//! Takes the terrain, the placed objects and every road and spline out of the scene.
+	void removeSceneNodes();
+
+	bool isValid() const { return valid; }
+	irr::scene::ISceneManager* getSceneManager() const { return manager; }
+	Terrain* getTerrain() const { return terrain; }
+	DriveLine* getDriveLine() const { return driveLine; }
+	const irr::core::array<IRoad*>& getRoads() const { return roads; }
+	const irr::core::stringc& getMusic() const { return music; }
+
+	bool gravityRoads = false;
+	irr::core::stringw name;
+	irr::core::stringw designer;
+	irr::core::stringc fileName;
+
+protected:
+	//! Everything empty: for the loader, which fills the track from a file.
+	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
+
+	irr::scene::ISceneManager* manager;
+	bool valid = true;
+	Terrain* terrain = nullptr;
+	DriveLine* driveLine = nullptr;
+	irr::core::stringc music;
+	irr::core::array<IRoad*> roads;
+};
+
+#endif

@@ -1,0 +1,189 @@
+#include "RoadScene.h"
+
+#include "commands/CmdHistory.h"
+#include "roads/CLCmd.h"
+#include "roads/CLRCmd.h"
+#include "roads/CheckLineList.h"
+#include "roads/RCSCmd.h"
+#include "roads/Road.h"
+#include "roads/RoadCmd.h"
+#include "roads/TCR.h"
+
+#include <gtest/gtest.h>
+
+using namespace irr;
+using core::vector3df;
+
+namespace
+{
+class RoadCmdTest : public ::testing::Test
+{
+protected:
+	RoadCmdTest()
+	{
+		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		spline->drop();
+		road = new Road(scene.root(), scene.scene(), 0, spline, "RoadMesh_1");
+		road->drop();
+	}
+	//! Places a point the way the 3D view does: made, moved with the mouse, handed over.
+	void place(const vector3df& at, bool insert = false)
+	{
+		RoadCmd* cmd = new RoadCmd(road, insert, false);
+		cmd->update(at + vector3df(0, 0, 3)); // a frame before the click
+		cmd->update(at);
+		history.add(cmd);
+	}
+	ISpline* spline() const { return road->getSpline(); }
+	vector3df pos(u32 i) const { return spline()->getControlPoint(i).pos; }
+
+	RoadScene scene;
+	Road* road = nullptr;
+	CmdHistory history;
+};
+} // namespace
+
+TEST_F(RoadCmdTest, UndoingAndRedoingPlacedPointsKeepsTheirOrder)
+{
+	place(vector3df(0, 0, 0));
+	place(vector3df(10, 0, 0));
+	place(vector3df(20, 0, 0));
+	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 9u * 12u);
+	history.undo();
+	history.undo();
+	EXPECT_EQ(spline()->getPointCount(), 1u);
+	history.redo();
+	history.redo();
+	ASSERT_EQ(spline()->getPointCount(), 3u);
+	EXPECT_EQ(pos(0), vector3df(0, 0, 0));
+	EXPECT_EQ(pos(1), vector3df(10, 0, 0));
+	EXPECT_EQ(pos(2), vector3df(20, 0, 0));
+	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 9u * 12u);
+}
+
+TEST_F(RoadCmdTest, DeletingAPointAndUndoingRestoresIt)
+{
+	for (f32 x : {0.f, 10.f, 20.f, 30.f})
+		place(vector3df(x, 0, 0));
+	spline()->getControlPoint(1).normalNode->setPosition(vector3df(0, 0, 1));
+	spline()->getControlPoint(1).widthNode->setPosition(vector3df(2, 0, 0));
+	road->refresh();
+	const ControlPoint second = spline()->getControlPoint(1);
+
+	RoadCmd* del = new RoadCmd(road, true, true);
+	del->setIndex(1);
+	del->redo();
+	history.add(del);
+	ASSERT_EQ(spline()->getPointCount(), 3u);
+	EXPECT_EQ(pos(1), vector3df(20, 0, 0));
+	EXPECT_FALSE(second.node->isVisible());
+
+	history.undo();
+	ASSERT_EQ(spline()->getPointCount(), 4u);
+	const ControlPoint& back = spline()->getControlPoint(1);
+	EXPECT_EQ(back.node, second.node);
+	EXPECT_EQ(back.pos, vector3df(10, 0, 0));
+	EXPECT_EQ(back.normal, vector3df(0, 0, 1));
+	EXPECT_EQ(back.width, 2.f);
+	EXPECT_TRUE(back.node->isVisible());
+	EXPECT_TRUE(back.normalNode->isVisible());
+	EXPECT_TRUE(back.widthNode->isVisible());
+	history.redo();
+	EXPECT_EQ(spline()->getPointCount(), 3u);
+}
+
+TEST_F(RoadCmdTest, InsertModeMovesThePendingPointToItsNearestPlace)
+{
+	for (f32 x : {0.f, 10.f, 20.f})
+		place(vector3df(x, 0, 0));
+	RoadCmd cmd(road, true, false);
+	cmd.update(vector3df(-1, 0, 0));
+	EXPECT_EQ(cmd.getIndex(), 0);
+	cmd.update(vector3df(9, 0, 1));
+	EXPECT_EQ(cmd.getIndex(), 1);
+	const ControlPoint moving = spline()->getControlPoint(1);
+	const u32 children = spline()->getChildren().size();
+	cmd.update(vector3df(21, 0, 0));
+	EXPECT_EQ(cmd.getIndex(), 3);
+	EXPECT_EQ(spline()->getPointCount(), 4u);
+	EXPECT_EQ(spline()->getControlPoint(3).node, moving.node); // the same markers, moved
+	EXPECT_EQ(moving.node->getPosition(), vector3df(21, 0, 0));
+	EXPECT_EQ(spline()->getChildren().size(), children);
+	EXPECT_EQ(pos(3), vector3df(21, 0, 0));
+	EXPECT_EQ(pos(0), vector3df(0, 0, 0));
+	cmd.undo();
+	EXPECT_EQ(spline()->getPointCount(), 3u);
+}
+
+TEST_F(RoadCmdTest, ACommandForAnExistingLastPointUndoesIt)
+{
+	for (f32 x : {0.f, 10.f})
+		spline()->addControlPoint(vector3df(x, 0, 0), vector3df(0, 1, 0));
+	RoadCmd* cmd = new RoadCmd(road);
+	EXPECT_EQ(cmd->getIndex(), 1);
+	EXPECT_TRUE(cmd->isPresent());
+	history.add(cmd);
+	history.undo();
+	EXPECT_EQ(spline()->getPointCount(), 1u);
+	history.redo();
+	EXPECT_EQ(pos(1), vector3df(10, 0, 0));
+}
+
+TEST_F(RoadCmdTest, CrossSectionChangesUndoAtOnce)
+{
+	for (f32 x : {0.f, 10.f})
+		place(vector3df(x, 0, 0));
+	const core::array<core::vector2df> before = road->getCrossSection();
+	const core::array<core::vector2df> after = Road::defaultCrossSection(16);
+	road->setCrossSection(after);
+	road->refresh();
+	history.add(new RCSCmd(road, before, after));
+	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 5u * 16u);
+	history.undo();
+	EXPECT_EQ(road->getCrossSection().size(), 12u);
+	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 5u * 12u);
+	history.redo();
+	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 5u * 16u);
+}
+
+TEST_F(RoadCmdTest, CheckLineCommandsUndoPlacementAndRemoval)
+{
+	CheckLineList list(scene.scene());
+	list.startCheckLine();
+	list.nextPoint();
+	list.nextPoint();
+	history.add(new CLCmd(&list));
+	const CheckLine& line = list.getLines().front();
+
+	core::list<scene::ISceneNode*> both;
+	both.push_back(line.p1);
+	both.push_back(line.p2);
+	history.add(new CLRCmd(&list, both)); // applied when made
+	EXPECT_TRUE(line.removed);
+	EXPECT_TRUE(list.keptLines().empty());
+	history.undo();
+	EXPECT_FALSE(line.removed);
+	EXPECT_TRUE(line.p1->isVisible());
+	EXPECT_EQ(list.keptLines().size(), 1u);
+	history.undo();
+	EXPECT_FALSE(line.active);
+	history.redo();
+	history.redo();
+	EXPECT_TRUE(line.active);
+	EXPECT_TRUE(line.removed);
+}
+
+TEST_F(RoadCmdTest, AFullSplineTakesNoMorePoints)
+{
+	for (u32 i = 0; i < ISpline::MaxStoredPoints; ++i)
+		spline()->addControlPoint(vector3df(static_cast<f32>(i), 0, 0), vector3df(0, 1, 0));
+	testing::internal::CaptureStderr();
+	RoadCmd cmd(road, false, false);
+	cmd.update(vector3df(-5, 0, 0));
+	cmd.update(vector3df(-6, 0, 0));
+	EXPECT_NE(testing::internal::GetCapturedStderr().find("3000 control points"), std::string::npos);
+	EXPECT_FALSE(cmd.isPresent());
+	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	cmd.undo(); // nothing of its own to take back
+	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+}

@@ -1,0 +1,207 @@
+#include "../viewport/NullScene.h"
+
+#include "roads/CheckLineList.h"
+#include "roads/DriveLine.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "track/Track.h"
+#include "viewport/ObjectIds.h"
+#include "viewport/Viewport.h"
+
+#include <gtest/gtest.h>
+
+using namespace irr;
+
+namespace
+{
+class ViewportRoadsTest : public testing::Test
+{
+protected:
+	ViewportRoadsTest()
+	{
+		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		view->setDialogOpen(false);
+		s.scene->setActiveCamera(s.camera);
+		track = new Track(s.scene, 50, 50);
+		EXPECT_TRUE(view->setTrack(track));
+		s.frame();
+	}
+	~ViewportRoadsTest() override { destroyViewport(); }
+
+	//! One frame with the mouse at (x, y), after a left or right click there if asked.
+	void frame(s32 x, s32 y, bool left = false, bool right = false)
+	{
+		s.mouse.x = x;
+		s.mouse.y = y;
+		s.mouse.leftPressed = left;
+		s.mouse.rightPressed = right;
+		view->animate(20);
+		s.frame();
+	}
+	ISpline* spline(IRoad* road) const { return road->getSpline(); }
+	u32 count(IRoad* road) const { return spline(road)->getPointCount(); }
+	IRoad* newRoad()
+	{
+		IRoad* road = track->createRoad(L"TCR", "RoadMesh_1");
+		road->refresh();
+		view->addNewRoad(road);
+		return road;
+	}
+
+	NullScene s;
+	Viewport* view = nullptr;
+	Track* track = nullptr;
+};
+} // namespace
+
+TEST_F(ViewportRoadsTest, ANewTrackStartsWithRoadEditingOnTheDriveLine)
+{
+	EXPECT_TRUE(view->isRoadEditing());
+	EXPECT_EQ(view->getActiveRoad(), track->getDriveLine());
+	EXPECT_TRUE(spline(track->getDriveLine())->isVisible());
+	EXPECT_EQ(view->getTerrain(), track->getTerrain());
+}
+
+TEST_F(ViewportRoadsTest, ClicksFixPointsAndARightClickDropsOnlyTheFollowingOne)
+{
+	IRoad* road = newRoad();
+	ASSERT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
+	EXPECT_EQ(view->getActiveRoad(), road);
+	frame(600, 300);
+	EXPECT_EQ(count(road), 1u); // the point following the mouse
+	frame(600, 300, true);
+	frame(700, 350);
+	frame(700, 350, true);
+	frame(800, 400);
+	EXPECT_EQ(count(road), 3u);
+	const core::vector3df second = spline(road)->getControlPoint(1).pos;
+	EXPECT_GT(second.getDistanceFrom(spline(road)->getControlPoint(0).pos), 1.f);
+	frame(800, 400, false, true);
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	ASSERT_EQ(count(road), 2u);
+	EXPECT_EQ(spline(road)->getControlPoint(1).pos, second);
+}
+
+TEST_F(ViewportRoadsTest, UndoWhilePlacingRemovesTheLastFixedPointAndPlacingGoesOn)
+{
+	IRoad* road = newRoad();
+	frame(600, 300);
+	frame(600, 300, true);
+	frame(700, 350, true);
+	frame(750, 380);
+	EXPECT_EQ(count(road), 3u);
+	view->undo();
+	EXPECT_EQ(count(road), 1u);
+	EXPECT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
+	frame(760, 390);
+	EXPECT_EQ(count(road), 2u);
+	frame(760, 390, true);
+	EXPECT_EQ(count(road), 3u);
+}
+
+TEST_F(ViewportRoadsTest, ThreePointsThreeUndosAndRedosComeBackInOrder)
+{
+	IRoad* road = newRoad();
+	frame(600, 300, true);
+	frame(600, 300, true);
+	frame(700, 350, true);
+	frame(800, 400, true);
+	frame(800, 400, false, true); // leave: the fourth, following point goes
+	ASSERT_EQ(count(road), 3u);
+	const core::vector3df third = spline(road)->getControlPoint(2).pos;
+	view->undo();
+	view->undo();
+	EXPECT_EQ(count(road), 1u);
+	view->redo();
+	view->redo();
+	ASSERT_EQ(count(road), 3u);
+	EXPECT_EQ(spline(road)->getControlPoint(2).pos, third);
+}
+
+TEST_F(ViewportRoadsTest, UndoneRoadCreationIsRemovedForGoodByTheNextEdit)
+{
+	IRoad* road = newRoad();
+	frame(600, 300);
+	frame(600, 300, false, true);
+	ISpline* roadSpline = spline(road);
+	road->grab();
+	roadSpline->grab();
+	view->undo(); // the road's creation
+	EXPECT_EQ(track->getRoads().size(), 1u);
+	EXPECT_FALSE(road->isVisible());
+	EXPECT_EQ(view->getActiveRoad(), track->getDriveLine());
+	EXPECT_NE(road->getParent(), nullptr); // hidden, kept for redo
+
+	view->setState(ViewportState::PlaceCheckline);
+	frame(500, 300);
+	frame(500, 300, true);
+	frame(520, 320, true); // a checkline: another edit
+	EXPECT_EQ(road->getParent(), nullptr);
+	EXPECT_EQ(roadSpline->getParent(), nullptr);
+	road->drop();
+	roadSpline->drop();
+}
+
+TEST_F(ViewportRoadsTest, ACheckLineNeedsTwoClicksAndLeavingEarlyLeavesNothing)
+{
+	CheckLineList* lines = view->getCheckLines();
+	view->setState(ViewportState::PlaceCheckline);
+	frame(500, 300);
+	ASSERT_NE(view->getPlacing(), nullptr);
+	frame(500, 300, true);
+	scene::ISceneNode* second = view->getPlacing();
+	second->grab();
+	view->setState(ViewportState::Select);
+	EXPECT_TRUE(lines->getLines().empty());
+	EXPECT_EQ(second->getParent(), nullptr);
+	second->drop();
+	EXPECT_EQ(view->getHistory().size(), 0u);
+
+	view->setState(ViewportState::PlaceCheckline);
+	frame(500, 300);
+	frame(500, 300, true);
+	frame(600, 300, true);
+	ASSERT_EQ(lines->getLines().size(), 1u);
+	EXPECT_EQ(view->getHistory().size(), 1u);
+	const CheckLine& line = lines->getLines().front();
+	EXPECT_GT(line.p1->getPosition().getDistanceFrom(line.p2->getPosition()), 1.f);
+	view->undo();
+	EXPECT_FALSE(line.active);
+}
+
+TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
+{
+	IRoad* road = newRoad();
+	frame(600, 300);
+	frame(600, 300, true);
+	frame(700, 350, true);
+	frame(800, 400, true);
+	frame(800, 400, false, true);
+	ASSERT_EQ(count(road), 3u);
+	const std::size_t steps = view->getHistory().size();
+	view->attachToDriveLine();
+	DriveLine* line = track->getDriveLine();
+	ASSERT_EQ(count(line), 3u);
+	EXPECT_EQ(view->getHistory().size(), steps + 3);
+	EXPECT_GT(line->getSegmentCount(), 0u);
+	view->undo();
+	EXPECT_EQ(count(line), 2u);
+	view->selectDriveLine();
+	view->attachToDriveLine(); // the drive line onto itself: nothing
+	EXPECT_EQ(count(line), 2u);
+}
+
+TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
+{
+	takeObjectId();
+	takeObjectId();
+	view->getCheckLines()->startCheckLine();
+	view->getCheckLines()->nextPoint();
+	view->getCheckLines()->nextPoint();
+	view->closeTrack();
+	EXPECT_EQ(view->getTrack(), nullptr);
+	EXPECT_EQ(view->getActiveRoad(), nullptr);
+	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
+	EXPECT_TRUE(view->setTrack(new Track(s.scene, 50, 50)));
+	EXPECT_EQ(takeObjectId(), 8193);
+}
