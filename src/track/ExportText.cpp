@@ -69,6 +69,16 @@ std::string ExportText::utf8(const core::stringw& text)
 	return out.data();
 }
 
+core::stringw ExportText::wide(const std::string& utf8)
+{
+	std::vector<PHYSFS_uint32> points(utf8.size() + 1);
+	PHYSFS_utf8ToUcs4(utf8.c_str(), points.data(), points.size() * sizeof(PHYSFS_uint32));
+	core::stringw out;
+	for (size_t i = 0; i < points.size() && points[i]; ++i)
+		out.append(static_cast<wchar_t>(points[i]));
+	return out;
+}
+
 std::string ExportText::number(f32 value)
 {
 	std::ostringstream out;

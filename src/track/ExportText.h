@@ -24,6 +24,9 @@ public:
 	//! what can't be encoded becomes "?".
 	static std::string utf8(const irr::core::stringw& text);
 
+	//! UTF-8 as wide text, for the message window.
+	static irr::core::stringw wide(const std::string& utf8);
+
 	//! A number as a text stream writes a float: six significant digits.
 	static std::string number(irr::f32 value);
 	//! Three numbers separated by spaces.

@@ -1,5 +1,6 @@
 #include "track/ObjectWalk.h"
 
+#include "track/Track.h"
 #include "viewport/ObjectIds.h"
 
 using namespace irr;
@@ -30,4 +31,12 @@ std::vector<scene::ISceneNode*> ObjectWalk::objects(scene::ISceneManager* manage
 		if (node && node->isVisible())
 			out.push_back(node);
 	return out;
+}
+
+bool ObjectWalk::isItem(const core::stringc& nodeName)
+{
+	for (const char* item : Track::ItemNames)
+		if (nodeName == item)
+			return true;
+	return false;
 }

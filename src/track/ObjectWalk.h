@@ -14,6 +14,8 @@ class ObjectWalk
 public:
 	static std::vector<irr::scene::ISceneNode*> objects(irr::scene::ISceneManager* manager,
 		irr::s32 lastId);
+	//! Whether the node name makes an object a pick-up item.
+	static bool isItem(const irr::core::stringc& nodeName);
 };
 
 #endif

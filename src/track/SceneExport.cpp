@@ -3,7 +3,6 @@
 #include "editor/XmlText.h"
 #include "terrain/TextureName.h"
 #include "track/ExportText.h"
-#include "track/ItemName.h"
 #include "track/ObjectWalk.h"
 
 using namespace irr;
@@ -28,14 +27,14 @@ SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::s
 	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, lastId);
 	Text = "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n";
 	for (scene::ISceneNode* node : objects)
-		if (!ItemName::isItem(node->getName()) && isStatic(node->getName()))
+		if (!ObjectWalk::isItem(node->getName()) && isStatic(node->getName()))
 			staticObject(node);
 	Text += "  </track>\n";
 	for (scene::ISceneNode* node : objects)
-		if (!ItemName::isItem(node->getName()) && !isStatic(node->getName()))
+		if (!ObjectWalk::isItem(node->getName()) && !isStatic(node->getName()))
 			libraryObject(node);
 	for (scene::ISceneNode* node : objects)
-		if (ItemName::isItem(node->getName()))
+		if (ObjectWalk::isItem(node->getName()))
 		{
 			const core::vector3df p = node->getPosition();
 			Text += std::string("  <") + node->getName() + " x=\"" + ExportText::number(p.X)
