@@ -84,6 +84,8 @@ protected:
 	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
 
 private:
+	//! The 3D view's sky; the default sky when none was made yet.
+	static Sky* editorSky();
 	void load(irr::io::IReadFile* file, CheckLineList* checkLines, LoadReport& report);
 	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
 	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);

@@ -153,8 +153,7 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 
 void Track::exportTrack() const
 {
-	Viewport* viewport = getViewport();
 	const TrackReport report = exportTrack(getEditor()->getTracksDir(), getEditor()->getMapsDir(),
-		viewport->getSky(), viewport->getCheckLines());
+		editorSky(), getViewport()->getCheckLines());
 	getMessageWindow()->show(report.message);
 }

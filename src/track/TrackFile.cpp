@@ -348,10 +348,23 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 	return true;
 }
 
-void Track::save() const
+Sky* Track::editorSky()
 {
 	Viewport* viewport = getViewport();
-	const TrackReport report = save(getEditor()->getMapsDir(), viewport->getSky(), viewport->getCheckLines());
+	if (!viewport->getSky())
+	{
+		video::IVideoDriver* driver = getEditor()->getDriver();
+		viewport->setSky(new Sky(getEditor()->getSceneManager(), driver->getTexture("summersky_t.jpg"),
+			driver->getTexture("summersky_b.jpg"), driver->getTexture("summersky_w.jpg"),
+			driver->getTexture("summersky_e.jpg"), driver->getTexture("summersky_n.jpg"),
+			driver->getTexture("summersky_s.jpg")));
+	}
+	return viewport->getSky();
+}
+
+void Track::save() const
+{
+	const TrackReport report = save(getEditor()->getMapsDir(), editorSky(), getViewport()->getCheckLines());
 	if (report.ok)
 		getEditor()->addRecent(fileName);
 	getMessageWindow()->show(report.message);
