@@ -28,8 +28,8 @@ namespace
 const u32 Signature = 0xC44F34B3;
 //! The longest string a record may hold, terminator included.
 const u32 MaxStringCount = 200;
-//! position, rotation, scale and at least a count byte and a terminator
-const u32 MinObjectRecord = 36 + 2;
+//! position, rotation, scale and at least the name's count byte
+const u32 MinObjectRecord = 36 + 1;
 const u32 MaxObjects = ObjectIds::MarkerBase - ObjectIds::None - 1;
 
 const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
