@@ -1,4 +1,5 @@
 // Loading track files that are damaged, hostile or just unusual.
+#include "../fuzz/TrackFuzzInput.h"
 #include "TrackFileScene.h"
 
 #include <gtest/gtest.h>
@@ -265,4 +266,19 @@ TEST_F(TrackLoad, AFileCutAnywhereIsRefusedWithoutATrace)
 	std::unique_ptr<Track> track = load(whole, report);
 	EXPECT_TRUE(track->isValid()) << "the whole file still loads";
 	s.close(track);
+}
+
+TEST_F(TrackLoad, TheFuzzSeedsAreValidTracks)
+{
+	for (const char* seed : {"empty", "roads", "objects"})
+	{
+		const std::string input = TempDir::read(std::string(VTE_SOURCE_DIR) + "/tests/fuzz/corpus/track/" + seed);
+		ASSERT_FALSE(input.empty()) << seed;
+		Track::LoadReport report;
+		std::unique_ptr<Track> track = load(
+			TrackFuzzInput::expand(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), report);
+		EXPECT_TRUE(track->isValid()) << seed << ": " << message(report);
+		if (track->isValid())
+			s.close(track);
+	}
 }
