@@ -41,7 +41,7 @@ echo "== fuzz targets"
 if CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
      -DVTE_FUZZ=ON -DVTE_BENCH=OFF >/dev/null \
    && cmake --build build-fuzz -j"$jobs" --target vte_fuzz_targets >/dev/null; then
-  ctest --test-dir build-fuzz -L fuzz --output-on-failure >"$log_dir/fuzz.log" 2>&1 \
+  ctest --test-dir build-fuzz -L fuzz -j"$jobs" --output-on-failure >"$log_dir/fuzz.log" 2>&1 \
     || { failed+=("fuzz"); tail -n 80 "$log_dir/fuzz.log"; }
   tail -n 3 "$log_dir/fuzz.log"
 else

@@ -48,6 +48,8 @@ public:
 
 	//! Shows the quit question; its "Ok" ends the program.
 	void askToQuit();
+	//! Hands a new item of button 510 to 513 to the 3D view to place.
+	void placeItem(irr::s32 buttonId);
 
 	irr::IrrlichtDevice* getDevice() const { return device; }
 	irr::video::IVideoDriver* getDriver() const { return driver; }

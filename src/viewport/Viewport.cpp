@@ -6,6 +6,7 @@
 #include "roads/CheckLineList.h"
 #include "track/Track.h"
 #include "viewport/Indicator.h"
+#include "viewport/Selection.h"
 
 using namespace irr;
 
@@ -33,6 +34,7 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	: mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),
 	  sceneManager(editingCamera->getSceneManager())
 {
+	selection = new Selection(mouse, keys, sceneManager, this);
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
 	checklines = new CheckLineList(sceneManager);
@@ -45,6 +47,7 @@ Viewport::~Viewport()
 	delete checklines;
 	// the scene goes with the device; only the track's own record is freed here
 	delete track;
+	delete selection;
 }
 
 void Viewport::animate(u32 elapsedMs)
@@ -81,6 +84,7 @@ void Viewport::leave(ViewportState old)
 {
 	switch (old)
 	{
+	case ViewportState::Transform: cancelTransform(); break;
 	case ViewportState::PlaceObject: removePlacing(); break;
 	case ViewportState::PlaceRoadPoint:
 		// the point still following the mouse goes; the ones already fixed stay

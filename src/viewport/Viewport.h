@@ -2,10 +2,12 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "commands/NodeList.h"
 #include "roads/CreateRoadCmd.h"
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
+#include "viewport/ISelectionHost.h"
 #include "viewport/ViewportState.h"
 
 #include <irrlicht.h>
@@ -29,18 +31,18 @@ struct MouseState;
 //! (select, transform, placing objects), ViewportRoads.cpp (road points, checklines,
 //! road selection), ViewportTerrain.cpp (sculpting and painting, the sky),
 //! ViewportTrack.cpp (taking and closing a track).
-class Viewport
+class Viewport : private ISelectionHost
 {
 public:
 	void animate(irr::u32 elapsedMs);
 	void setState(ViewportState next);
-	void setRoadEditing(bool on);
+	void setRoadEditing(bool on) override;
 
 	bool setTrack(Track* newTrack);
 	void closeTrack();
 	void exportTrack();
 
-	void selectRoad(IRoad* road);
+	void selectRoad(IRoad* road) override;
 	void selectRoadByIndex(irr::u32 i);
 	void selectDriveLine();
 
@@ -94,6 +96,7 @@ public:
 	irr::scene::ISceneNode* getPlacing() const { return placing; }
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
 	ICmd* getPending() const { return pending; }
+	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
 	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
@@ -107,7 +110,7 @@ private:
 	friend void destroyViewport();
 	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
 		const irr::io::path& indicatorModel);
-	~Viewport();
+	~Viewport() override;
 	Viewport(const Viewport&) = delete;
 	Viewport& operator=(const Viewport&) = delete;
 
@@ -117,7 +120,15 @@ private:
 	void stepHistory(void (CmdHistory::*step)());
 	void removePlacing();
 
+	//! The track's road number i, or null past the last (for the selection's road pick).
+	IRoad* getRoad(irr::u32 i) const override;
+
 	void selectFrame();
+	bool canStartTransform() const;
+	//! Takes the running transform back and drops it.
+	void cancelTransform();
+	void deleteRoadPoints();
+	void deleteCheckLines(const NodeList& spheres);
 	void transformFrame(irr::u32 elapsedMs);
 	void placeObjectFrame();
 	//! Places the preview as a new object and makes a copy of it the next preview.

@@ -12,6 +12,7 @@
 #include "roads/RoadCmd.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
+#include "viewport/Selection.h"
 
 using namespace irr;
 
@@ -112,6 +113,7 @@ void Viewport::selectDriveLine()
 	setState(ViewportState::Select);
 	setRoadEditing(true);
 	selectRoadByIndex(0);
+	selection->selectRoadPoints(getRoad(0));
 }
 
 CreateRoadCmd::Hooks Viewport::roadHooks()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using irr::video::SColor;
 
 namespace
@@ -17,6 +19,17 @@ const int ListX = 420;
 int entryY(int index)
 {
 	return 163 + index * 27 / 2;
+}
+
+//! The pixels of the dialog's file name box, to tell one state of it from another.
+std::vector<irr::u32> nameBox(EditorSession& s)
+{
+	s.screenshot();
+	std::vector<irr::u32> pixels;
+	for (int y = 132; y < 149; ++y)
+		for (int x = 352; x < 848; ++x)
+			pixels.push_back(s.pixel(x, y).color);
+	return pixels;
 }
 
 bool dialogShown(EditorSession& s)
@@ -94,4 +107,40 @@ TEST(DataDir, AMissingMapsFolderIsCreatedWithAWarning)
 	EXPECT_TRUE(TempDir::exists(data + "editor/maps"));
 	EXPECT_NE(s.stderrText().find("Warning: maps directory doesn't exist. Creating...\n"),
 		std::string::npos);
+}
+
+TEST(DataDir, ClosingWhileTheDialogAsksKeepsTheConfiguredFolderAndCancelAsksAgain)
+{
+	struct Case
+	{
+		const char* name;
+		std::string config, dataDirWritten;
+	} cases[] = {
+		{"no settings", "", ""},
+		// the configured folder lacks textures: the dialog asks, and the file keeps its folder
+		{"a stale folder", "<config><data_dir path=\"/gone/away/\"/><res x=\"1280\" y=\"720\"/></config>",
+			"/gone/away/"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		EditorSession s;
+		if (!c.config.empty())
+			s.writeConfig(c.config);
+		s.start(s.root().mkdir("empty"));
+		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+		ASSERT_TRUE(s.waitForPixel(100, 400, Background));
+		ASSERT_TRUE(dialogShown(s));
+		const std::vector<irr::u32> fresh = nameBox(s);
+		s.click(600, 140);
+		s.type("xyz");
+		ASSERT_NE(nameBox(s), fresh);
+		s.click(895, 164); // Cancel: a new dialog opens, with a fresh name box
+		EXPECT_TRUE(dialogShown(s));
+		EXPECT_EQ(nameBox(s), fresh);
+		s.closeWindow();
+		EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+		EXPECT_EQ(TempDir::read(s.home() + "/.vdl-te/config.xml"),
+			"<config>\n  <data_dir path=\"" + c.dataDirWritten + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	}
 }

@@ -1,0 +1,24 @@
+#ifndef VTE_COMMANDS_CREATECMD_H
+#define VTE_COMMANDS_CREATECMD_H
+
+#include "commands/IObjectCmd.h"
+
+//! The placing of new objects. The nodes are already in the scene and shown; undo
+//! hides them, and once an undone creation is dropped they leave the scene for good.
+class CreateCmd : public IObjectCmd
+{
+public:
+	explicit CreateCmd(NodeList nodes);
+	~CreateCmd() override;
+
+	void redoNode(irr::scene::ISceneNode* node) override;
+	void undoNode(irr::scene::ISceneNode* node) override;
+
+	bool isDone() const { return done; }
+
+private:
+	//! the created nodes are shown
+	bool done = true;
+};
+
+#endif

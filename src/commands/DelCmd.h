@@ -1,0 +1,25 @@
+#ifndef VTE_COMMANDS_DELCMD_H
+#define VTE_COMMANDS_DELCMD_H
+
+#include "commands/IObjectCmd.h"
+
+//! The deletion of objects. The creator calls `redo` once to hide the nodes; they stay
+//! in the scene, hidden, while undo can bring them back, and leave it for good when
+//! the command is dropped with the deletion standing.
+class DelCmd : public IObjectCmd
+{
+public:
+	explicit DelCmd(NodeList nodes);
+	~DelCmd() override;
+
+	void redoNode(irr::scene::ISceneNode* node) override;
+	void undoNode(irr::scene::ISceneNode* node) override;
+
+	bool isDone() const { return done; }
+
+private:
+	//! the deleted nodes are hidden
+	bool done = false;
+};
+
+#endif

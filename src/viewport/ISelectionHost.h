@@ -1,0 +1,23 @@
+#ifndef VTE_VIEWPORT_ISELECTIONHOST_H
+#define VTE_VIEWPORT_ISELECTIONHOST_H
+
+#include <irrlicht.h>
+
+class IRoad;
+
+//! What a click needs from the 3D view that owns the selection: the open track's
+//! roads and the road-editing switch.
+class ISelectionHost
+{
+public:
+	virtual ~ISelectionHost() = default;
+
+	//! The track's road number i (0 is the drive line); null past the last road.
+	virtual IRoad* getRoad(irr::u32 i) const = 0;
+	//! Makes the road the one edited (its spline shown) and switches road editing on.
+	virtual void selectRoad(IRoad* road) = 0;
+	//! Switching road editing on or off clears the selection.
+	virtual void setRoadEditing(bool on) = 0;
+};
+
+#endif

@@ -1,0 +1,61 @@
+#ifndef VTE_VIEWPORT_SELECTION_H
+#define VTE_VIEWPORT_SELECTION_H
+
+#include "commands/NodeList.h"
+
+#include <irrlicht.h>
+
+class IRoad;
+class ISelectionHost;
+struct KeyState;
+struct MouseState;
+
+//! The selected scene nodes and the click that changes them. Selected nodes show
+//! their bounding boxes. Objects and items have IDs from 0x2001 below 0x3000;
+//! control-point markers and checkline end points have 0x3000 and above.
+//! The selection holds a reference on each node it lists.
+class Selection
+{
+public:
+	//! Pick masks for `update`: road editing off, road editing on.
+	static constexpr irr::s32 ObjectMask = 0x2000;
+	static constexpr irr::s32 PointMask = 0x3000;
+
+	//! `host` may be null: then there are no roads and no road editing to switch.
+	Selection(MouseState* mouse, KeyState* keys, irr::scene::ISceneManager* sceneManager,
+		ISelectionHost* host);
+	~Selection();
+	Selection(const Selection&) = delete;
+	Selection& operator=(const Selection&) = delete;
+
+	//! Processes a left click, if one is waiting. `mask` tells whether road editing
+	//! is on (`PointMask`) or off (`ObjectMask`).
+	void update(irr::s32 mask);
+	void clear();
+	void toggle(irr::scene::ISceneNode* node);
+	//! Makes the road's control-point markers the selection.
+	void selectRoadPoints(IRoad* road);
+
+	NodeList getSelection() const { return selected; }
+	//! the selected nodes with IDs below 0x3000
+	NodeList getObjects() const;
+	//! the selected nodes with IDs of 0x3000 and above
+	NodeList getPoints() const;
+	bool isEmpty() const { return selected.empty(); }
+	bool contains(irr::scene::ISceneNode* node) const;
+
+private:
+	//! The road hit nearest to the camera along the ray; the drive line never counts.
+	IRoad* pickRoad(const irr::core::line3df& ray) const;
+	void add(irr::scene::ISceneNode* node);
+	//! Empties the list and drops our references, leaving the nodes' display alone.
+	void release();
+
+	NodeList selected;
+	MouseState* mouse;
+	KeyState* keys;
+	irr::scene::ISceneManager* sceneManager;
+	ISelectionHost* host;
+};
+
+#endif

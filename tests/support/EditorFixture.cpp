@@ -1,0 +1,55 @@
+#include "EditorFixture.h"
+
+#include "editor/Editor.h"
+
+#include <physfs.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace irr;
+
+void EditorFixture::SetUp()
+{
+	if (!std::getenv("DISPLAY"))
+		FAIL() << "these tests need an X display in $DISPLAY (the test command starts one)";
+	std::filesystem::copy(VTE_DEMO_DATA, dir / "data", std::filesystem::copy_options::recursive);
+	dataDir = dir / "data/";
+	dir.write("home/.vdl-te/config.xml",
+		"<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	setenv("HOME", (dir / "home").c_str(), 1);
+	PHYSFS_init("vte-tests");
+	editor = getEditor();
+	ASSERT_NE(editor, nullptr);
+}
+
+void EditorFixture::TearDown()
+{
+	// the editor's own tear-down runs as when the window closes
+	if (editor)
+	{
+		editor->getDevice()->closeDevice();
+		editor->run();
+	}
+	PHYSFS_deinit();
+}
+
+void EditorFixture::frames(int count)
+{
+	for (int i = 0; i < count && editor->getDevice()->run(); ++i)
+		editor->render();
+}
+
+void EditorFixture::key(EKEY_CODE code, bool shift, bool control)
+{
+	SEvent event;
+	event.EventType = EET_KEY_INPUT_EVENT;
+	event.KeyInput.Key = code;
+	event.KeyInput.Char = 0;
+	event.KeyInput.Shift = shift;
+	event.KeyInput.Control = control;
+	event.KeyInput.PressedDown = true;
+	editor->getDevice()->postEventFromUser(event);
+	event.KeyInput.PressedDown = false;
+	editor->getDevice()->postEventFromUser(event);
+}

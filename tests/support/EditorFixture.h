@@ -1,0 +1,31 @@
+#ifndef VTE_TESTS_EDITORFIXTURE_H
+#define VTE_TESTS_EDITORFIXTURE_H
+
+#include "TempDir.h"
+
+#include <irrlicht.h>
+
+#include <gtest/gtest.h>
+
+class Editor;
+
+//! The real Editor in the test's own process, on the display in $DISPLAY, started
+//! on a copy of the demo data with a temporary HOME. One per process: the Editor
+//! is a singleton, and every test runs in a process of its own.
+class EditorFixture : public ::testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	//! Runs the main loop's work for a few frames: events, animation, drawing.
+	void frames(int count = 2);
+	//! Delivers a key press and its release to the editor as the device would.
+	void key(irr::EKEY_CODE code, bool shift = false, bool control = false);
+
+	TempDir dir;
+	std::string dataDir;
+	Editor* editor = nullptr;
+};
+
+#endif
