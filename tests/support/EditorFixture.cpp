@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "GlDevice.h"
 #include "editor/Editor.h"
 
 #include <physfs.h>
@@ -13,6 +14,7 @@ void EditorFixture::SetUp()
 {
 	if (!std::getenv("DISPLAY"))
 		FAIL() << "these tests need an X display in $DISPLAY (the test command starts one)";
+	GlDevice::keepMesaDriverLoaded();
 	std::filesystem::copy(VTE_DEMO_DATA, dir / "data", std::filesystem::copy_options::recursive);
 	dataDir = dir / "data/";
 	dir.write("home/.vdl-te/config.xml",

@@ -11,12 +11,7 @@
 
 using namespace irr;
 
-namespace
-{
-//! Mesa unloads its software driver when the device closes, before the leak checker
-//! runs, and the driver's own allocations then show up without a module name to
-//! suppress them by. Loading it once more, never to be unloaded, keeps the name.
-void keepMesaDriverLoaded()
+void GlDevice::keepMesaDriverLoaded()
 {
 	static bool done = false;
 	if (done)
@@ -27,7 +22,6 @@ void keepMesaDriverLoaded()
 		+ "/swrast_dri.so";
 	dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE);
 }
-} // namespace
 
 GlDevice::GlDevice(const core::dimension2du& size) : Size(size)
 {

@@ -24,6 +24,11 @@ public:
 	void readBackBuffer();
 	irr::video::SColor pixel(irr::s32 x, irr::s32 y) const;
 
+	//! Mesa unloads its software driver when a device closes, before the leak checker
+	//! runs, and the driver's own allocations then show up without a module name to
+	//! suppress them by. Loading it once more, never to be unloaded, keeps the name.
+	static void keepMesaDriverLoaded();
+
 private:
 	irr::IrrlichtDevice* Device = nullptr;
 	irr::core::dimension2du Size;
