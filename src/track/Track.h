@@ -5,6 +5,8 @@
 
 #include <irrlicht.h>
 
+#include <memory>
+
 class CheckLineList;
 class DriveLine;
 class IRoad;
@@ -84,8 +86,8 @@ protected:
 	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
 
 private:
-	//! The 3D view's sky; the default sky when none was made yet.
-	static Sky* editorSky();
+	//! The default sky, for saving and exporting before the 3D view has one.
+	static std::unique_ptr<Sky> defaultSky();
 	void load(irr::io::IReadFile* file, CheckLineList* checkLines, LoadReport& report);
 	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
 	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);

@@ -23,6 +23,7 @@
 #include <physfs.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,7 +154,10 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 
 void Track::exportTrack() const
 {
-	const TrackReport report = exportTrack(getEditor()->getTracksDir(), getEditor()->getMapsDir(),
-		editorSky(), getViewport()->getCheckLines());
+	Viewport* viewport = getViewport();
+	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
+	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
+	const TrackReport report = exportTrack(getEditor()->getTracksDir(), getEditor()->getMapsDir(), sky,
+		viewport->getCheckLines());
 	getMessageWindow()->show(report.message);
 }

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 using namespace irr;
 
@@ -348,23 +349,22 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 	return true;
 }
 
-Sky* Track::editorSky()
+std::unique_ptr<Sky> Track::defaultSky()
 {
-	Viewport* viewport = getViewport();
-	if (!viewport->getSky())
-	{
-		video::IVideoDriver* driver = getEditor()->getDriver();
-		viewport->setSky(new Sky(getEditor()->getSceneManager(), driver->getTexture("summersky_t.jpg"),
-			driver->getTexture("summersky_b.jpg"), driver->getTexture("summersky_w.jpg"),
-			driver->getTexture("summersky_e.jpg"), driver->getTexture("summersky_n.jpg"),
-			driver->getTexture("summersky_s.jpg")));
-	}
-	return viewport->getSky();
+	video::IVideoDriver* driver = getEditor()->getDriver();
+	return std::unique_ptr<Sky>(new Sky(getEditor()->getSceneManager(), driver->getTexture("summersky_t.jpg"),
+		driver->getTexture("summersky_b.jpg"), driver->getTexture("summersky_w.jpg"),
+		driver->getTexture("summersky_e.jpg"), driver->getTexture("summersky_n.jpg"),
+		driver->getTexture("summersky_s.jpg")));
 }
 
 void Track::save() const
 {
-	const TrackReport report = save(getEditor()->getMapsDir(), editorSky(), getViewport()->getCheckLines());
+	Viewport* viewport = getViewport();
+	// until the terrain panel has made the first sky, the default one is saved
+	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
+	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
+	const TrackReport report = save(getEditor()->getMapsDir(), sky, viewport->getCheckLines());
 	if (report.ok)
 		getEditor()->addRecent(fileName);
 	getMessageWindow()->show(report.message);
