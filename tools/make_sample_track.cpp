@@ -114,7 +114,8 @@ Road* layRoad(Track& track, video::IVideoDriver* driver)
 	for (u32 i = 0; i < LoopPoints; ++i)
 		road->getSpline()->addControlPoint(onLoop(static_cast<f32>(i) / LoopPoints), core::vector3df(0, 1, 0));
 	road->closed = true;
-	road->setWidth(14.f);
+	// the mesh's half width is the width over the outline's point count: 5 units here
+	road->setWidth(45.f);
 	road->notify(driver->getTexture("road_asphalt_dashed.jpg"));
 	road->setTexRepeatV(40);
 	// a crowned road with low kerbs
@@ -131,7 +132,7 @@ Road* layRoad(Track& track, video::IVideoDriver* driver)
 	Road* pit = static_cast<Road*>(track.createRoad(L"Bezier", "Pit lane"));
 	for (const f32 dz : {0.f, 12.f, 24.f, 36.f})
 		pit->getSpline()->addControlPoint(onLoop(0.f) + core::vector3df(24.f, 0.f, dz - 18.f), core::vector3df(0, 1, 0));
-	pit->setWidth(8.f);
+	pit->setWidth(36.f); // 12 outline points: 3 units to each side
 	pit->notify(driver->getTexture("road_dirt.jpg"));
 	pit->refresh();
 	pit->setWireFrame(false);
@@ -256,6 +257,8 @@ int main(int argc, char** argv)
 		paint(track.getTerrain());
 		Road* loop = layRoad(track, driver);
 		loop->attachToDriveLine(track.getDriveLine(), nullptr);
+		// the game's karts keep to the drive line's quads: as wide as the road
+		track.getDriveLine()->setWidth(10.f);
 		track.getDriveLine()->closed = true;
 		track.getDriveLine()->refresh();
 		CheckLineList checkLines(manager);
