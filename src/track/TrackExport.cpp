@@ -22,6 +22,8 @@
 
 #include <physfs.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <sstream>
@@ -67,6 +69,10 @@ std::string makeFolder(std::string tracksDir, const std::string& name, Failures&
 		failures.add("the track folder " + tracksDir + name + " could not be made: " + (why ? why : "unknown error"));
 		return "";
 	}
+	// PhysicsFS makes folders private; a track folder is shared like any other
+	const mode_t mask = ::umask(0);
+	::umask(mask);
+	::chmod((tracksDir + name).c_str(), 0777 & ~mask);
 	return tracksDir + name;
 }
 } // namespace

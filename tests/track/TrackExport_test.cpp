@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sys/resource.h>
 #include <csignal>
 
@@ -46,6 +48,11 @@ TEST_F(TrackExport, TheWholeFolderIsWrittenForTheGame)
 		  "</materials>\n");
 	EXPECT_EQ(read("rich", "track.xml").substr(0, 32), "<track  name           = \"Caf\xc3\xa9 ");
 	EXPECT_EQ(read("rich", "rock.b3d"), "rock model bytes");
+	struct stat st;
+	ASSERT_EQ(stat(folder("rich").c_str(), &st), 0);
+	const mode_t mask = umask(0);
+	umask(mask);
+	EXPECT_EQ(st.st_mode & 0777, 0777 & ~mask) << "the folder is shared like any other, not private";
 
 	const std::string scene = read("rich", "scene.xml");
 	const std::string head = "<scene>\n"
