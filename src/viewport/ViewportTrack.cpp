@@ -48,4 +48,6 @@ void Viewport::closeTrack()
 
 void Viewport::exportTrack()
 {
+	if (track)
+		track->exportTrack();
 }
