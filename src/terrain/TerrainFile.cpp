@@ -116,15 +116,14 @@ bool Terrain::readSplat(io::IReadFile* file)
 		return false;
 	if (width != SplatWidth || height != SplatHeight)
 		std::cerr << "Warning: splatting image size incorrect!\n";
-	std::vector<u8> data(SplatBytes);
-	if (file->read(data.data(), SplatBytes) != static_cast<s32>(SplatBytes))
-		return false;
+	// straight into the splat map: a terrain whose record is cut short is refused whole,
+	// so half-read pixels are never seen
 	u8* pixels = lockSplat(false);
 	if (!pixels)
 		return false;
-	std::memcpy(pixels, data.data(), SplatBytes);
+	const bool complete = file->read(pixels, SplatBytes) == static_cast<s32>(SplatBytes);
 	unlockSplat();
-	return true;
+	return complete;
 }
 
 bool Terrain::save(io::IWriteFile* file)
