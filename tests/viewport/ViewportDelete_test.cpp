@@ -243,3 +243,23 @@ TEST_F(ViewportDeleteTest, UndoInTheMiddleOfAMoveTakesTheMoveBackBeforeStepping)
 	view->undo();
 	EXPECT_EQ(track->getRoads().size(), 1u);
 }
+
+TEST_F(ViewportDeleteTest, ClosingTheTrackWhileTheMovedPointsOfADeletedRoadFollowTheMouse)
+{
+	IRoad* road = addRoad(3, 50);
+	view->selectRoad(road);
+	view->getSelection().selectRoadPoints(road);
+	const core::position2di start = screenOf(core::vector3df(40, 0, 50));
+	event(EMIE_MOUSE_MOVED, start);
+	view->startMove();
+	event(EMIE_MOUSE_MOVED, core::position2di(start.X + 40, start.Y - 60));
+	view->deleteSelection(); // the whole road goes while its points are dragged
+	ASSERT_EQ(track->getRoads().size(), 1u);
+	ASSERT_EQ(view->getState(), ViewportState::Transform);
+
+	// the dropped deletion deletes the road: the drag must be over before
+	view->closeTrack();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getPending(), nullptr);
+	EXPECT_EQ(view->getHistory().size(), 0u);
+}
