@@ -38,6 +38,9 @@ public:
 	//! side, as the new-track dialog describes it; false if the 3D view refused it.
 	bool newTrack(const irr::core::stringw& trackName, const irr::core::stringw& designer,
 		const irr::core::stringc& fileName, irr::f32 size, bool gravityRoads);
+	//! Closes the open track and loads a track file; false, with the reason in the
+	//! message window, when it can't be loaded.
+	bool openTrack(const irr::io::path& path);
 	//! Asks the 3D view to close the open track, if any.
 	void closeTrack();
 

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/ViewArea.h"
+#include "track/Track.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -142,8 +143,12 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N opens the new-track dialog and Ctrl+S saves the track once those exist
+	// Ctrl+N opens the new-track dialog once that exists
 	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
+	case KEY_KEY_S:
+		if (viewport->getTrack())
+			viewport->getTrack()->save();
+		break;
 	case KEY_KEY_Y: viewport->redo(); break;
 	case KEY_KEY_Z: viewport->undo(); break;
 	default: break;

@@ -1,6 +1,8 @@
 // Replacing and closing the open track.
 #include "editor/Editor.h"
 
+#include "gui/MessageWindow.h"
+#include "track/PlainFileName.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -11,6 +13,13 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 {
 	if (!viewport)
 		return false;
+	// the name becomes a path in the maps and tracks folders
+	if (!PlainFileName::isPlain(fileName.c_str()))
+	{
+		if (messageWindow)
+			messageWindow->show(L"The file name must be a plain name,\nwithout \"/\", \"\\\" or control characters,\nand not \".\" or \"..\"!");
+		return false;
+	}
 	closeTrack();
 	Track* track = new Track(sceneManager, size, size);
 	track->fileName = fileName;

@@ -42,7 +42,7 @@ void CheckLineList::removeSpheres(const CheckLine& line)
 		line.p2->remove();
 }
 
-scene::ISceneNode* CheckLineList::startCheckLine()
+void CheckLineList::discardUndone()
 {
 	auto firstInactive = lines.begin();
 	while (firstInactive != lines.end() && firstInactive->active)
@@ -50,6 +50,11 @@ scene::ISceneNode* CheckLineList::startCheckLine()
 	for (auto it = firstInactive; it != lines.end(); ++it)
 		removeSpheres(*it);
 	lines.erase(firstInactive, lines.end());
+}
+
+scene::ISceneNode* CheckLineList::startCheckLine()
+{
+	discardUndone();
 	removePending();
 	pending.p1 = makeSphere();
 	return pending.p1;
@@ -64,6 +69,9 @@ scene::ISceneNode* CheckLineList::nextPoint()
 		pending.p2 = makeSphere();
 		return pending.p2;
 	}
+	// a line undone while this one was placed would stand before it and hide it
+	// from drawing, saving and the export: it goes for good, as its redo does
+	discardUndone();
 	pending.active = true;
 	lines.push_back(pending);
 	pending = CheckLine();

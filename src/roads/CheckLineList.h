@@ -16,8 +16,10 @@ class CheckLineList
 public:
 	//! Scene-node ID of every end sphere.
 	static constexpr irr::s32 SphereId = 0x3000;
-	//! Stored counts above this are refused unread.
-	static constexpr irr::u32 MaxStoredLines = 100000;
+	//! Stored counts above this are refused unread. Each line costs two sphere nodes
+	//! with meshes of their own, some 26 kB for 24 bytes of file, so a small damaged
+	//! file could otherwise make gigabytes of them; no lap needs this many.
+	static constexpr irr::u32 MaxStoredLines = 1000;
 
 	explicit CheckLineList(irr::scene::ISceneManager* manager);
 	~CheckLineList();
@@ -26,7 +28,8 @@ public:
 
 	//! Discards the undone lines for good and makes the first sphere of a new line.
 	irr::scene::ISceneNode* startCheckLine();
-	//! The second sphere, or null once that was placed and the line is complete.
+	//! The second sphere, or null once that was placed and the line is complete
+	//! (lines undone meanwhile are discarded then, as when a line is started).
 	irr::scene::ISceneNode* nextPoint();
 	//! Drops the line being placed.
 	void removePending();
@@ -53,6 +56,8 @@ public:
 private:
 	irr::scene::ISceneNode* makeSphere();
 	void removeSpheres(const CheckLine& line);
+	//! Removes the undone lines (the tail after the active ones) for good.
+	void discardUndone();
 
 	irr::scene::ISceneManager* manager;
 	std::list<CheckLine> lines;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using namespace irr;
 
@@ -14,8 +15,8 @@ namespace
 {
 //! 16-bit indices reach this many vertices
 constexpr u32 Max16BitVertices = 65536;
-//! triangles of one 16-bit picking chunk, three vertices each
-constexpr u32 PickingChunkTriangles = 65535 / 3;
+//! a vertex not yet copied into the current picking chunk
+constexpr u32 Unmapped = 0xFFFFFFFF;
 
 template <typename Index>
 void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
@@ -217,24 +218,46 @@ void Road::fillPickingMesh()
 		mesh->addMeshBuffer(meshBuffer);
 		return;
 	}
-	// the engine's selectors read 16-bit indices only: hand them plain triangles
+	// the engine's selectors read 16-bit indices only: hand them chunks of the
+	// triangles, each with its own copy of the vertices it uses (a few shared
+	// sections are copied twice, not every corner of every triangle)
 	const u32* indices = static_cast<const u32*>(meshBuffer->getIndexBuffer().pointer());
-	const u32 triangles = meshBuffer->getIndexCount() / 3;
-	for (u32 first = 0; first < triangles; first += PickingChunkTriangles)
-	{
-		scene::SMeshBuffer* chunk = new scene::SMeshBuffer();
-		const u32 count = core::min_(PickingChunkTriangles, triangles - first);
-		for (u32 i = 0; i < count * 3; ++i)
-		{
-			chunk->Vertices.push_back(video::S3DVertex(
-				meshBuffer->getPosition(indices[first * 3 + i]), core::vector3df(),
-				video::SColor(0xFFFFFFFF), core::vector2df()));
-			chunk->Indices.push_back(static_cast<u16>(i));
-		}
+	const u32 indexCount = meshBuffer->getIndexCount();
+	std::vector<u32> local(meshBuffer->getVertexCount(), Unmapped);
+	scene::SMeshBuffer* chunk = nullptr;
+	u32 chunkStart = 0;
+	auto close = [&] {
+		if (!chunk)
+			return;
+		for (u32 i = 0; i < chunk->Indices.size(); ++i)
+			local[indices[chunkStart + i]] = Unmapped;
 		chunk->recalculateBoundingBox();
 		mesh->addMeshBuffer(chunk);
 		chunk->drop();
+		chunk = nullptr;
+	};
+	for (u32 i = 0; i + 2 < indexCount; i += 3)
+	{
+		if (chunk && chunk->Vertices.size() + 3 > Max16BitVertices)
+			close();
+		if (!chunk)
+		{
+			chunk = new scene::SMeshBuffer();
+			chunkStart = i;
+		}
+		for (u32 k = 0; k < 3; ++k)
+		{
+			u32& slot = local[indices[i + k]];
+			if (slot == Unmapped)
+			{
+				slot = chunk->Vertices.size();
+				chunk->Vertices.push_back(video::S3DVertex(meshBuffer->getPosition(indices[i + k]),
+					core::vector3df(), video::SColor(0xFFFFFFFF), core::vector2df()));
+			}
+			chunk->Indices.push_back(static_cast<u16>(slot));
+		}
 	}
+	close();
 }
 
 void Road::setTexRepeatU(u32 value)

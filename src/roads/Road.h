@@ -52,6 +52,8 @@ public:
 	static irr::core::array<irr::core::vector2df> defaultCrossSection(irr::u32 n);
 
 	irr::scene::IDynamicMeshBuffer* getMeshBuffer() const { return meshBuffer; }
+	//! What the road's triangle selector was built from.
+	const irr::scene::IMesh* getPickingMesh() const { return mesh; }
 	irr::u32 getTexRepeatU() const { return texRepeatU; }
 	irr::u32 getTexRepeatV() const { return texRepeatV; }
 	irr::f32 getTexOffsetU() const { return texOffsetU; }

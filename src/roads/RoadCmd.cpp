@@ -59,7 +59,9 @@ void RoadCmd::remove()
 
 void RoadCmd::add()
 {
-	if (present)
+	// without a record (the point was never placed) there is nothing to put back,
+	// and the command must not come to stand for a point that isn't its own
+	if (present || !saved.node)
 		return;
 	if (insert)
 		spline->insertControlPointAt(saved, index);

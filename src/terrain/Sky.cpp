@@ -31,7 +31,7 @@ Sky::Sky(scene::ISceneManager* manager, io::IReadFile* file) : manager(manager)
 			std::cerr << "File loading failed:" << " File contains invalid string size.\n";
 			continue;
 		}
-		names[i] = text;
+		names[i] = fileTextureName(text);
 		textures[i] = names[i].empty() ? nullptr : manager->getVideoDriver()->getTexture(names[i]);
 	}
 	build();

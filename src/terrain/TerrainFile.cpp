@@ -50,7 +50,7 @@ bool readName(io::IReadFile* file, core::stringc& name)
 		name = "";
 		return true;
 	}
-	name = text;
+	name = fileTextureName(text);
 	return true;
 }
 

@@ -14,4 +14,15 @@ inline irr::core::stringc textureBaseName(const irr::video::ITexture* texture)
 	return irr::core::stringc(path.c_str() + slash + 1);
 }
 
+//! A texture name read from a file, cut after its last "/" or "\\": a file names a
+//! texture of the data folders and must not lead the lookup anywhere else.
+inline irr::core::stringc fileTextureName(const irr::core::stringc& name)
+{
+	irr::s32 cut = -1;
+	for (irr::u32 i = 0; i < name.size(); ++i)
+		if (name[i] == '/' || name[i] == '\\')
+			cut = static_cast<irr::s32>(i);
+	return irr::core::stringc(name.c_str() + cut + 1);
+}
+
 #endif

@@ -1,10 +1,16 @@
 #ifndef VTE_TRACK_TRACK_H
 #define VTE_TRACK_TRACK_H
 
+#include "track/TrackReport.h"
+
 #include <irrlicht.h>
 
+#include <memory>
+
+class CheckLineList;
 class DriveLine;
 class IRoad;
+class Sky;
 class Terrain;
 
 //! The open track: its metadata, its terrain and its roads, the drive line first.
@@ -20,6 +26,18 @@ public:
 	//! A new track in the scene: a terrain of the given size (grid of at most
 	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music".
 	Track(irr::scene::ISceneManager* manager, irr::f32 sizeX, irr::f32 sizeZ);
+	//! Loads a track file into the scene (TrackFile.cpp); its checklines replace
+	//! those of `checkLines`. Check `isValid`: on a failure the report says why and
+	//! nothing the file built stays in the scene. On success the report's `sky` is
+	//! the file's sky, for the caller to take.
+	struct LoadReport : TrackReport
+	{
+		Sky* sky = nullptr;
+	};
+	Track(irr::scene::ISceneManager* manager, const irr::io::path& path, CheckLineList* checkLines,
+		LoadReport& report);
+	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, CheckLineList* checkLines,
+		LoadReport& report);
 	~Track() = default;
 	Track(const Track&) = delete;
 	Track& operator=(const Track&) = delete;
@@ -33,6 +51,18 @@ public:
 	//! The road's position in the list, or the number of roads when it is absent.
 	irr::u32 indexOfRoad(IRoad* road) const;
 	void setMusic(const irr::core::stringc& file) { music = file; }
+
+	//! Writes mapsDir/fileName with the sky and the checklines (TrackFile.cpp); the
+	//! old file stays until the new one is complete.
+	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const;
+	//! Writes the track folder tracksDir/fileName for the game, copying static
+	//! objects from the editor folder beside mapsDir (TrackExport.cpp).
+	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir,
+		const Sky* sky, const CheckLineList* checkLines) const;
+	//! The editor's save and export: its folders, its 3D view's sky and checklines,
+	//! the recent-files list and the message window.
+	void save() const;
+	void exportTrack() const;
 
 	//! A pick-up item node for one of the four item names, or null.
 	irr::scene::ISceneNode* createItem(const irr::core::stringc& itemName) const;
@@ -54,6 +84,18 @@ public:
 protected:
 	//! Everything empty: for the loader, which fills the track from a file.
 	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
+
+private:
+	//! The default sky, for saving and exporting before the 3D view has one.
+	static std::unique_ptr<Sky> defaultSky();
+	void load(irr::io::IReadFile* file, CheckLineList* checkLines, LoadReport& report);
+	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
+	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);
+	//! A drive line on a new, empty Catmull-Rom spline, as a new track has.
+	DriveLine* emptyDriveLine();
+	bool writeRecords(irr::io::IWriteFile* file, const Sky* sky, const CheckLineList* checkLines) const;
+
+protected:
 
 	irr::scene::ISceneManager* manager;
 	bool valid = true;

@@ -4,6 +4,7 @@
 #include "editor/KeyState.h"
 #include "editor/MouseState.h"
 #include "roads/CheckLineList.h"
+#include "terrain/Sky.h"
 #include "track/Track.h"
 #include "viewport/Indicator.h"
 #include "viewport/Selection.h"
@@ -48,6 +49,8 @@ Viewport::~Viewport()
 	// the scene goes with the device; only the track's own record is freed here
 	delete track;
 	delete selection;
+	// the sky is the 3D view's, whichever track or panel made it
+	delete sky;
 }
 
 void Viewport::animate(u32 elapsedMs)

@@ -71,6 +71,7 @@ public:
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
 
+	//! The 3D view takes the sky over and deletes it with itself; the caller deletes a sky it replaces.
 	void setSky(Sky* newSky);
 	void setMouseInView(bool inView);
 	void restoreCamera();

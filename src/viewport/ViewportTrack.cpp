@@ -50,4 +50,6 @@ void Viewport::closeTrack()
 
 void Viewport::exportTrack()
 {
+	if (track)
+		track->exportTrack();
 }

@@ -332,11 +332,11 @@ TEST_F(DemoData, GameFoldersAreThere)
 {
 	EXPECT_TRUE(fs::exists(Data + "music/Origin.music"));
 	EXPECT_GE(std::distance(fs::directory_iterator(Data + "music"), fs::directory_iterator()), 3);
+	// each holds the sample track and nothing else
+	EXPECT_TRUE(fs::is_regular_file(Data + "editor/maps/vandrel_valley"));
+	EXPECT_TRUE(fs::is_directory(Data + "tracks/vandrel_valley"));
 	for (const char* folder : {"tracks", "editor/maps"})
-	{
-		ASSERT_TRUE(fs::is_directory(Data + folder)) << folder;
-		EXPECT_TRUE(fs::is_empty(Data + folder)) << folder;
-	}
+		EXPECT_EQ(std::distance(fs::directory_iterator(Data + folder), fs::directory_iterator()), 1) << folder;
 }
 
 TEST_F(DemoData, NamesResolveThroughTheFoldersTheEditorMounts)

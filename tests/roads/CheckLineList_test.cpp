@@ -100,6 +100,29 @@ TEST_F(CheckLineTest, StartingANewLineDiscardsTheUndoneOnes)
 	EXPECT_EQ(checks().find("same-group=\"2\""), std::string::npos);
 }
 
+TEST_F(CheckLineTest, ALineFinishedAfterAnUndoIsKeptAndTheUndoneOneGoes)
+{
+	// the user undoes the last line while the next one is being placed
+	place(vector3df(0, 0, 0), vector3df(1, 0, 0));
+	list.startCheckLine()->setPosition(vector3df(0, 0, 5));
+	list.nextPoint()->setPosition(vector3df(1, 0, 5));
+	list.undoAdd();
+	EXPECT_EQ(list.nextPoint(), nullptr);
+	ASSERT_EQ(list.getLines().size(), 1u);
+	EXPECT_TRUE(list.getLines().front().active);
+	EXPECT_EQ(list.getLines().front().p1->getPosition(), vector3df(0, 0, 5));
+	EXPECT_EQ(spheres(), 2u);
+	EXPECT_EQ(checks(), "  <checks>\n"
+						"    <check-lap kind=\"lap\" same-group=\"0\" other-ids = \"1\" />\n"
+						"    <check-line kind=\"activate\" other-ids=\"0\" p1=\"0 0 5\" "
+						"p2=\"1 0 5\" same-group=\"1\"/>\n"
+						"  </checks>\n");
+	// and its own undo takes it, not some other line
+	list.undoAdd();
+	EXPECT_FALSE(list.getLines().front().active);
+	EXPECT_FALSE(list.getLines().front().p1->isVisible());
+}
+
 TEST_F(CheckLineTest, UndoAndRedoWalkTheActivePrefix)
 {
 	place(vector3df(0, 0, 0), vector3df(1, 0, 0));
@@ -136,6 +159,29 @@ TEST_F(CheckLineTest, SetRemovedFindsLinesByEitherSphere)
 	EXPECT_TRUE(list.getLines().front().removed);
 	list.setRemoved(list.getLines().front().p2, false);
 	EXPECT_TRUE(p1->isVisible());
+}
+
+TEST_F(CheckLineTest, StoredCountsAreBoundedByWhatATrackCanUse)
+{
+	// every line costs two sphere nodes with meshes of their own (some 26 kB) for
+	// 24 bytes of file: a small file must not make gigabytes of them
+	struct Case
+	{
+		u32 count;
+		bool loads;
+	};
+	for (const Case& c : {Case{1000, true}, Case{1001, false}})
+	{
+		Bytes b;
+		b.u32(c.count);
+		for (u32 i = 0; i < c.count; ++i)
+			b.vec3(static_cast<f32>(i), 0, 0).vec3(static_cast<f32>(i), 0, 1);
+		io::IReadFile* in = scene.reader(b.str());
+		EXPECT_EQ(list.load(in), c.loads) << c.count;
+		in->drop();
+		EXPECT_EQ(list.getLines().size(), c.loads ? c.count : 0u);
+		EXPECT_EQ(spheres(), c.loads ? 2 * c.count : 0u);
+	}
 }
 
 TEST_F(CheckLineTest, ADamagedRecordIsRefusedWithoutAllocating)

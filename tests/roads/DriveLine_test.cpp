@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace irr;
 using core::vector3df;
 
@@ -162,4 +164,49 @@ TEST_F(DriveLineTest, RecordEndsAfterTheSpline)
 	ASSERT_TRUE(back->isValid());
 	back->refresh();
 	EXPECT_EQ(back->quadsText(), TwoPointQuads);
+}
+
+TEST_F(DriveLineTest, StoredDetailIsCheckedAndATinyOneBuildsNothing)
+{
+	struct Case
+	{
+		const char* what;
+		f32 detail;
+		bool valid;
+		u32 segments;
+	};
+	const Case cases[] = {
+		{"detail 0", 0.f, false, 0},
+		{"a negative detail", -0.25f, false, 0},
+		{"detail NaN", std::nanf(""), false, 0},
+		{"a tiny detail", 1e-7f, true, 0},
+		{"the finest detail built", 1.f / 99999.f, true, 99999},
+		{"detail 0.25", 0.25f, true, 4},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		Bytes b;
+		b.cstr("DriveLine").u8(0).f32(c.detail).f32(4.f).wstr("TCR").u32(2).point(0, 0, 0).point(10, 0, 0);
+		io::IReadFile* in = scene.reader(b.str());
+		DriveLine* line = new DriveLine(scene.root(), scene.scene(), 0, in);
+		line->drop();
+		in->drop();
+		EXPECT_EQ(line->isValid(), c.valid);
+		if (line->isValid())
+		{
+			testing::internal::CaptureStderr();
+			line->refresh();
+			const std::string err = testing::internal::GetCapturedStderr();
+			EXPECT_EQ(line->getSegmentCount(), c.segments);
+			EXPECT_EQ(err.find("too detailed") != std::string::npos, c.segments == 0);
+			// the export names as many quads as the strip has, one at the least
+			const std::string quads = line->quadsText();
+			u32 count = 0;
+			for (std::size_t at = quads.find("<quad "); at != std::string::npos; at = quads.find("<quad ", at + 1))
+				++count;
+			EXPECT_EQ(count, core::max_(c.segments, 1u));
+		}
+		line->removeWithSpline();
+	}
 }

@@ -186,4 +186,12 @@ TEST_F(RoadCmdTest, AFullSplineTakesNoMorePoints)
 	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
 	cmd.undo(); // nothing of its own to take back
 	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	// nor to put back: redoing it must not make it stand for some other point
+	scene::ISceneNode* first = spline()->getNode(0);
+	cmd.redo();
+	EXPECT_FALSE(cmd.isPresent());
+	cmd.undo();
+	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	EXPECT_EQ(spline()->getNode(0), first);
+	EXPECT_TRUE(first->isVisible());
 }

@@ -215,6 +215,33 @@ TEST_F(RoadTest, MoreThan65536VerticesAreIndexedWith32Bits)
 	EXPECT_NEAR(hit.Y, 0.5f, 0.05f);
 }
 
+TEST_F(RoadTest, PickingCopyOfAWideRoadSharesItsVertices)
+{
+	// a copy of three vertices per triangle would hold six times the road's vertices;
+	// closed, so the last triangles join the last section to the first
+	Road* road = make(7, 1.f / 1024.f, true);
+	road->setWireFrame(false);
+	const scene::IMesh* picking = road->getPickingMesh();
+	u32 vertices = 0, triangles = 0;
+	for (u32 i = 0; i < picking->getMeshBufferCount(); ++i)
+	{
+		const scene::IMeshBuffer* chunk = picking->getMeshBuffer(i);
+		ASSERT_EQ(chunk->getIndexType(), video::EIT_16BIT);
+		ASSERT_LE(chunk->getVertexCount(), 65536u);
+		vertices += chunk->getVertexCount();
+		triangles += chunk->getIndexCount() / 3;
+	}
+	const scene::IDynamicMeshBuffer* b = road->getMeshBuffer();
+	EXPECT_EQ(triangles, b->getIndexCount() / 3);
+	EXPECT_LT(vertices, b->getVertexCount() + b->getVertexCount() / 10);
+	// every triangle of the copy is the road's own, corner for corner, the join included
+	const scene::IMeshBuffer* last = picking->getMeshBuffer(picking->getMeshBufferCount() - 1);
+	const u16* local = static_cast<const u16*>(last->getIndices());
+	const u32 tail = b->getIndexCount() - last->getIndexCount();
+	for (u32 i = 0; i < last->getIndexCount(); ++i)
+		ASSERT_EQ(last->getPosition(local[i]), b->getPosition(index(road, tail + i))) << i;
+}
+
 TEST_F(RoadTest, DisplayModesSwitchMaterialAndPicking)
 {
 	Road* road = make(2);

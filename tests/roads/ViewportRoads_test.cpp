@@ -169,6 +169,27 @@ TEST_F(ViewportRoadsTest, ACheckLineNeedsTwoClicksAndLeavingEarlyLeavesNothing)
 	EXPECT_FALSE(line.active);
 }
 
+TEST_F(ViewportRoadsTest, ACheckLineFinishedAfterAnUndoIsSaved)
+{
+	CheckLineList* lines = view->getCheckLines();
+	view->setState(ViewportState::PlaceCheckline);
+	frame(500, 300);
+	frame(500, 300, true);
+	frame(600, 300, true);
+	frame(500, 400);
+	frame(500, 400, true); // the next line's first end
+	view->undo();           // takes the first line back
+	frame(600, 400, true);
+	ASSERT_EQ(lines->keptLines().size(), 1u);
+	const CheckLine* kept = lines->keptLines().front();
+	EXPECT_EQ(kept, &lines->getLines().back());
+	EXPECT_GT(kept->p1->getPosition().getDistanceFrom(kept->p2->getPosition()), 1.f);
+	view->undo();
+	EXPECT_TRUE(lines->keptLines().empty());
+	view->redo();
+	EXPECT_EQ(lines->keptLines().size(), 1u);
+}
+
 TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
 {
 	IRoad* road = newRoad();

@@ -197,6 +197,57 @@ TEST_F(RecordTest, BadTextureNameCountLeavesTheLayerEmpty)
 	EXPECT_NE(t->getMaterial(0).getTexture(3), nullptr);
 }
 
+TEST_F(RecordTest, TextureNamesFromTheFileAreLookedUpByTheirBaseNameOnly)
+{
+	// a texture outside the data folders, which a name in a file must not reach
+	TempDir elsewhere;
+	video::IVideoDriver* driver = device->getVideoDriver();
+	video::IImage* image = driver->createImage(video::ECF_R8G8B8, core::dimension2du(4, 4));
+	driver->writeImageToFile(image, (elsewhere / "outside.jpg").c_str(), 100);
+	image->drop();
+	video::ITexture* other = driver->getTexture("other.jpg");
+	ASSERT_NE(other, nullptr);
+	const struct
+	{
+		const char* what;
+		std::string name;
+		video::ITexture* texture;
+		const char* saved;
+	} cases[] = {
+		{"an absolute path", elsewhere / "outside.jpg", nullptr, "outside.jpg"},
+		{"a path up and out", "../../" + elsewhere.path().substr(1) + "/outside.jpg", nullptr, "outside.jpg"},
+		{"folders before a known name", "some/folder/other.jpg", other, "other.jpg"},
+		{"backslashes", "..\\other.jpg", other, "other.jpg"},
+		{"a folder alone", "textures/", nullptr, ""},
+	};
+	const std::string head = record(10.f, 10.f, 3, 3);
+	const std::size_t names = 16 + 9 * 4 + 8 + (4 << 20);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::string bytes = head.substr(0, names);
+		appendName(bytes, c.name);
+		for (const char* n : {"grass2.jpg", "rock_brown.jpg", "sand2.jpg"})
+			appendName(bytes, n);
+		Terrain* t = load(bytes);
+		ASSERT_TRUE(t->isValid());
+		EXPECT_EQ(t->getMaterial(0).getTexture(2), c.texture);
+		EXPECT_NE(t->getMaterial(0).getTexture(3), nullptr);
+
+		std::string sky;
+		appendName(sky, c.name);
+		for (int i = 0; i < 5; ++i)
+			appendName(sky, "summersky_t.jpg");
+		io::IReadFile* file = fs()->createMemoryReadFile(&sky[0], static_cast<s32>(sky.size()), "mem");
+		Sky loaded(smgr(), file);
+		file->drop();
+		ASSERT_TRUE(loaded.isValid());
+		EXPECT_EQ(loaded.getTexture(1), c.texture);
+		EXPECT_EQ(loaded.getTextureName(1), c.saved);
+		t->remove();
+	}
+}
+
 TEST_F(RecordTest, ExportedMeshHoldsEveryVertexAndIndex)
 {
 	for (u32 n : {200u, 400u})

@@ -19,8 +19,11 @@ protected:
 	}
 	~ViewportSkyTest() override
 	{
+		// the 3D view owns the sky it was given and deletes it with itself
+		const bool handedOver = view->getSky() == sky;
 		destroyViewport();
-		delete sky;
+		if (!handedOver)
+			delete sky;
 	}
 
 	NullScene s;

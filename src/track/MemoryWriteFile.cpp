@@ -1,0 +1,25 @@
+#include "track/MemoryWriteFile.h"
+
+#include <cstring>
+
+using namespace irr;
+
+s32 MemoryWriteFile::write(const void* buffer, u32 sizeToWrite)
+{
+	if (sizeToWrite > 0x7fffffffu)
+		return -1;
+	if (Position + sizeToWrite > Bytes.size())
+		Bytes.resize(Position + sizeToWrite);
+	std::memcpy(&Bytes[Position], buffer, sizeToWrite);
+	Position += sizeToWrite;
+	return static_cast<s32>(sizeToWrite);
+}
+
+bool MemoryWriteFile::seek(long finalPos, bool relativeMovement)
+{
+	const long target = relativeMovement ? static_cast<long>(Position) + finalPos : finalPos;
+	if (target < 0 || static_cast<size_t>(target) > Bytes.size())
+		return false;
+	Position = static_cast<size_t>(target);
+	return true;
+}

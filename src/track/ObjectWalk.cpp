@@ -1,0 +1,42 @@
+#include "track/ObjectWalk.h"
+
+#include "track/Track.h"
+#include "viewport/ObjectIds.h"
+
+using namespace irr;
+
+namespace
+{
+void collect(scene::ISceneNode* node, s32 lastId, std::vector<scene::ISceneNode*>& byId)
+{
+	const s32 id = node->getID();
+	if (id > ObjectIds::None && id <= lastId && !byId[static_cast<size_t>(id - ObjectIds::None - 1)])
+		byId[static_cast<size_t>(id - ObjectIds::None - 1)] = node;
+	for (scene::ISceneNode* child : node->getChildren())
+		collect(child, lastId, byId);
+}
+} // namespace
+
+std::vector<scene::ISceneNode*> ObjectWalk::objects(scene::ISceneManager* manager, s32 lastId)
+{
+	std::vector<scene::ISceneNode*> out;
+	// object IDs end where the marker IDs begin
+	lastId = core::min_(lastId, ObjectIds::MarkerBase - 1);
+	if (!manager || lastId <= ObjectIds::None)
+		return out;
+	// one pass over the scene instead of a search per ID
+	std::vector<scene::ISceneNode*> byId(static_cast<size_t>(lastId - ObjectIds::None), nullptr);
+	collect(manager->getRootSceneNode(), lastId, byId);
+	for (scene::ISceneNode* node : byId)
+		if (node && node->isVisible())
+			out.push_back(node);
+	return out;
+}
+
+bool ObjectWalk::isItem(const core::stringc& nodeName)
+{
+	for (const char* item : Track::ItemNames)
+		if (nodeName == item)
+			return true;
+	return false;
+}

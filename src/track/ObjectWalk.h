@@ -1,0 +1,21 @@
+#ifndef VTE_TRACK_OBJECTWALK_H
+#define VTE_TRACK_OBJECTWALK_H
+
+#include <irrlicht.h>
+
+#include <vector>
+
+//! The placed objects and items that belong to the track: the visible nodes with
+//! the IDs 8193 to the last one given out, in ascending ID order. Deleted objects
+//! stay in the scene hidden (for undo) and are left out. Where two nodes share an
+//! ID, the first one the scene search finds counts, as a lookup by ID would.
+class ObjectWalk
+{
+public:
+	static std::vector<irr::scene::ISceneNode*> objects(irr::scene::ISceneManager* manager,
+		irr::s32 lastId);
+	//! Whether the node name makes an object a pick-up item.
+	static bool isItem(const irr::core::stringc& nodeName);
+};
+
+#endif

@@ -1,0 +1,11 @@
+#include "track/PlainFileName.h"
+
+bool PlainFileName::isPlain(const std::string& name)
+{
+	if (name.empty() || name == "." || name == "..")
+		return false;
+	for (unsigned char c : name)
+		if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f)
+			return false;
+	return true;
+}

@@ -1,0 +1,87 @@
+#include "track/SceneExport.h"
+
+#include "editor/XmlText.h"
+#include "terrain/TextureName.h"
+#include "track/ExportText.h"
+#include "track/ObjectWalk.h"
+
+using namespace irr;
+
+namespace
+{
+bool isStatic(const core::stringc& name)
+{
+	return name.size() >= 4 && name.subString(0, 4) == "obj/";
+}
+
+std::string baseName(const std::string& path)
+{
+	const size_t slash = path.rfind('/');
+	return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+} // namespace
+
+SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::string& skyLine,
+	const std::string& checks)
+{
+	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, lastId);
+	Text = "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n";
+	for (scene::ISceneNode* node : objects)
+		if (!ObjectWalk::isItem(node->getName()) && isStatic(node->getName()))
+			staticObject(node);
+	Text += "  </track>\n";
+	for (scene::ISceneNode* node : objects)
+		if (!ObjectWalk::isItem(node->getName()) && !isStatic(node->getName()))
+			libraryObject(node);
+	for (scene::ISceneNode* node : objects)
+		if (ObjectWalk::isItem(node->getName()))
+		{
+			const core::vector3df p = node->getPosition();
+			Text += std::string("  <") + node->getName() + " x=\"" + ExportText::number(p.X)
+				+ "\" y=\"" + ExportText::number(p.Y) + "\" z=\"" + ExportText::number(p.Z) + "\" />\n";
+		}
+	Text += skyLine;
+	Text += checks;
+	Text += "  <default-start   karts-per-row = \"3\"\n"
+		"                   forwards-distance =\"1.50\"\n"
+		"                   sidewards-distance=\"3.00\"\n"
+		"                   upwards-distance  =\"0.10\"/>\n"
+		"</scene>\n";
+}
+
+void SceneExport::staticObject(scene::ISceneNode* node)
+{
+	const std::string name = node->getName();
+	Text += "    <static-object model=\"" + XmlText::escape(baseName(name));
+	Copies.push_back(name);
+	if (node->getMaterialCount() > 0)
+	{
+		const video::SMaterial& material = node->getMaterial(0);
+		for (u32 layer = 0; layer < video::MATERIAL_MAX_TEXTURES && material.getTexture(layer); ++layer)
+			Copies.push_back(std::string("obj/") + textureBaseName(material.getTexture(layer)).c_str());
+	}
+	placement(node);
+}
+
+void SceneExport::libraryObject(scene::ISceneNode* node)
+{
+	Text += "  <library name=\"" + XmlText::escape(libraryName(node->getName()));
+	placement(node);
+}
+
+void SceneExport::placement(scene::ISceneNode* node)
+{
+	Text += "\" xyz=\"" + ExportText::numbers(node->getPosition()) + "\" hpr=\""
+		+ ExportText::numbers(node->getRotation()) + "\" scale=\""
+		+ ExportText::numbers(node->getScale()) + "\"/>\n";
+}
+
+std::string SceneExport::libraryName(const std::string& modelPath)
+{
+	const size_t slash = modelPath.rfind('/');
+	if (slash == std::string::npos)
+		return "";
+	const size_t before = slash == 0 ? std::string::npos : modelPath.rfind('/', slash - 1);
+	const size_t start = before == std::string::npos ? 0 : before + 1;
+	return modelPath.substr(start, slash - start);
+}

@@ -1,0 +1,169 @@
+// The export: the track folder the game loads, written from the open track.
+#include "track/Track.h"
+
+#include "editor/AtomicFile.h"
+#include "editor/Editor.h"
+#include "gui/MessageWindow.h"
+#include "roads/CheckLineList.h"
+#include "roads/DriveLine.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "terrain/TextureName.h"
+#include "track/B3DMeshWriter.h"
+#include "track/ExportText.h"
+#include "track/MemoryWriteFile.h"
+#include "track/ModelCopy.h"
+#include "track/PlainFileName.h"
+#include "track/SceneExport.h"
+#include "viewport/ObjectIds.h"
+#include "viewport/Viewport.h"
+
+#include <physfs.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+//! What went wrong, one line each, for the message window.
+class Failures
+{
+public:
+	void add(const std::string& line) { Lines.push_back(line); }
+	void write(const std::string& path, const std::string& name, const std::string& text)
+	{
+		std::string error;
+		if (!AtomicFile::writeWhole(path + "/" + name, text, &error))
+			add(name + " could not be written: " + error);
+	}
+	bool empty() const { return Lines.empty(); }
+	std::string text() const
+	{
+		std::string out;
+		for (const std::string& line : Lines)
+			out += (out.empty() ? "" : "\n") + line;
+		return out;
+	}
+
+private:
+	std::vector<std::string> Lines;
+};
+
+//! The track folder in the tracks folder, made with PhysicsFS; empty on failure.
+std::string makeFolder(std::string tracksDir, const std::string& name, Failures& failures)
+{
+	if (tracksDir.empty() || tracksDir.back() != '/')
+		tracksDir += '/';
+	if (!PHYSFS_setWriteDir(tracksDir.c_str()) || !PHYSFS_mkdir(name.c_str()))
+	{
+		const char* why = PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+		failures.add("the track folder " + tracksDir + name + " could not be made: " + (why ? why : "unknown error"));
+		return "";
+	}
+	// PhysicsFS makes folders private; a track folder is shared like any other
+	const mode_t mask = ::umask(0);
+	::umask(mask);
+	::chmod((tracksDir + name).c_str(), 0777 & ~mask);
+	return tracksDir + name;
+}
+} // namespace
+
+TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDir, const Sky* sky,
+	const CheckLineList* checkLines) const
+{
+	TrackReport report;
+	if (!PlainFileName::isPlain(fileName.c_str()))
+	{
+		report.message = L"Export failed: the file name must be a plain file name!";
+		return report;
+	}
+	if (!terrain || !driveLine || !sky || !checkLines)
+	{
+		report.message = L"Export failed: the track is incomplete!";
+		return report;
+	}
+	Failures failures;
+	const std::string folder = makeFolder(tracksDir.c_str(), fileName.c_str(), failures);
+	if (!folder.empty())
+	{
+		// one mesh: the terrain, then every road with a curve; the drive line is no geometry
+		bool splatWritten = false;
+		scene::IMeshBuffer* ground = terrain->buildMeshBuffer(folder.c_str(), &splatWritten);
+		if (!splatWritten)
+			failures.add("splatt.png could not be written");
+		scene::SMesh* mesh = new scene::SMesh;
+		mesh->addMeshBuffer(ground);
+		ground->drop();
+		std::vector<core::stringc> roadTextures;
+		for (u32 i = 1; i < roads.size(); ++i)
+		{
+			Road* road = dynamic_cast<Road*>(roads[i]);
+			if (!road)
+				continue;
+			roadTextures.push_back(road->getTextureName());
+			if (road->getSpline() && road->getSpline()->getPointCount() > 1)
+				mesh->addMeshBuffer(road->getMeshBuffer());
+		}
+		// written whole in memory first: the writer patches its size at the start
+		MemoryWriteFile b3d("track.b3d");
+		scene::B3DMeshWriter writer(manager->getFileSystem());
+		writer.writeMesh(&b3d, mesh);
+		mesh->drop();
+		failures.write(folder, "track.b3d", b3d.bytes());
+
+		if (driveLine->getSpline() && driveLine->getSpline()->getPointCount() >= 2
+			&& !driveLine->exportQuadGraph(folder))
+			failures.add("quads.xml and graph.xml could not be written");
+
+		core::stringc ground4[4];
+		for (u32 k = 0; k < 4; ++k)
+			ground4[k] = textureBaseName(terrain->getMaterial(0).getTexture(k + 2));
+		failures.write(folder, "materials.xml", ExportText::materials(ground4, gravityRoads, roadTextures));
+		failures.write(folder, "track.xml", ExportText::trackProperties(name, designer, music));
+
+		std::ostringstream checks;
+		checkLines->exportChecks(checks);
+		const SceneExport scene(manager, nextObjectId, sky->sceneLine(), checks.str());
+		const std::string editorDir = std::string(mapsDir.c_str()) + "/..";
+		std::vector<std::string> copied;
+		for (const std::string& path : scene.copies())
+		{
+			if (std::find(copied.begin(), copied.end(), path) != copied.end())
+				continue;
+			copied.push_back(path);
+			std::string error;
+			if (!ModelCopy::copy(editorDir, path, folder, &error))
+				failures.add(error);
+		}
+		failures.write(folder, "scene.xml", scene.text());
+	}
+
+	report.ok = failures.empty();
+	std::string text = report.ok ? "Track exported!" : "Export failed: " + failures.text();
+	// the game races such tracks badly or not at all; the files stay as the game reads them
+	if (checkLines->keptLines().empty())
+		text += "\nWarning: the track has no checklines, so its races never end.";
+	if (!driveLine->getSpline() || driveLine->getSpline()->getPointCount() < 2)
+		text += "\nWarning: the drive line has fewer than two points: no quads.xml, the game can't load the track.";
+	report.message = ExportText::wide(text);
+	return report;
+}
+
+void Track::exportTrack() const
+{
+	Viewport* viewport = getViewport();
+	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
+	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
+	const TrackReport report = exportTrack(getEditor()->getTracksDir(), getEditor()->getMapsDir(), sky,
+		viewport->getCheckLines());
+	getMessageWindow()->show(report.message);
+}

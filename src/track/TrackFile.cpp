@@ -1,0 +1,371 @@
+// The track file: saving the open track and loading one, record by record.
+#include "track/Track.h"
+
+#include "editor/AtomicWriteFile.h"
+#include "editor/Editor.h"
+#include "gui/MessageWindow.h"
+#include "roads/CheckLineList.h"
+#include "roads/DriveLine.h"
+#include "roads/RecordReader.h"
+#include "roads/RecordWriter.h"
+#include "roads/Road.h"
+#include "roads/TCR.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "track/ObjectWalk.h"
+#include "track/PlainFileName.h"
+#include "track/RoadRecordSpan.h"
+#include "viewport/ObjectIds.h"
+#include "viewport/Viewport.h"
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+using namespace irr;
+
+namespace
+{
+const u32 Signature = 0xC44F34B3;
+//! The longest string a record may hold, terminator included.
+const u32 MaxStringCount = 200;
+//! position, rotation, scale and at least the name's count byte
+const u32 MinObjectRecord = 36 + 1;
+const u32 MaxObjects = ObjectIds::MarkerBase - ObjectIds::None - 1;
+
+const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
+
+void invalidString()
+{
+	std::cerr << "File loading failed:" << " File contains invalid string size.\n";
+}
+
+bool finite(const core::vector3df& v)
+{
+	return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
+}
+
+//! A model path inside the data folders: relative, without ".." or backslashes,
+//! so that a track file can't make the editor open files elsewhere.
+bool isDataPath(const core::stringc& name)
+{
+	if (name.empty() || name[0] == '/' || name.findFirst('\\') >= 0)
+		return false;
+	const std::string path = name.c_str();
+	size_t start = 0;
+	while (true)
+	{
+		const size_t slash = path.find('/', start);
+		if (path.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0)
+			return false;
+		if (slash == std::string::npos)
+			return true;
+		start = slash + 1;
+	}
+}
+
+TrackReport refusal(const wchar_t* text)
+{
+	TrackReport report;
+	report.message = text;
+	return report;
+}
+} // namespace
+
+// Saving
+
+TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const
+{
+	// anything the reader refuses would make the saved work unreadable: refuse it now,
+	// while the old file is still there
+	if (!PlainFileName::isPlain(fileName.c_str()))
+		return refusal(L"Save failed: the file name must be a plain file name!\n");
+	if (name.size() >= MaxStringCount || designer.size() >= MaxStringCount
+		|| music.size() >= MaxStringCount || fileName.size() >= MaxStringCount)
+		return refusal(L"Save failed: a name is longer than 199 characters!\n");
+	if (roads.size() > 255)
+		return refusal(L"Save failed: a track can't hold more than 255 roads!\n");
+	if (!terrain || !sky || !checkLines)
+		return refusal(L"Save failed: the track is incomplete!\n");
+	for (scene::ISceneNode* node : ObjectWalk::objects(manager, nextObjectId))
+		if (core::stringc(node->getName()).size() >= MaxStringCount)
+			return refusal(L"Save failed: an object's name is longer than 199 characters!\n");
+
+	AtomicWriteFile file(mapsDir + "/" + fileName);
+	if (!file.ok())
+		return refusal(L"Save failed: file could not be created!\n");
+	const bool written = writeRecords(&file, sky, checkLines);
+	TrackReport report;
+	// not committed, the temporary file goes and the old one stays
+	report.ok = written && file.commit();
+	if (report.ok)
+		report.message = L"Track saved!\n";
+	else if (!file.ok())
+		report.message = core::stringw(L"Save failed: ") + file.error().c_str() + L"\n";
+	else
+		report.message = L"Save failed: the terrain could not be read back for writing!\n";
+	return report;
+}
+
+bool Track::writeRecords(io::IWriteFile* file, const Sky* sky, const CheckLineList* checkLines) const
+{
+	RecordWriter out(file);
+	out.writeU32(Signature);
+	out.writeU32(0);
+	out.writeWString(name);
+	out.writeWString(designer);
+	out.writeCString(fileName);
+	out.writeCString(music);
+	if (!terrain->save(file) || !sky->save(file))
+		return false;
+	out.writeU8(gravityRoads ? 1 : 0);
+	out.writeU8(static_cast<u8>(roads.size()));
+	for (u32 i = 0; i < roads.size(); ++i)
+		roads[i]->save(file);
+	checkLines->save(file);
+	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, nextObjectId);
+	out.writeU32(static_cast<u32>(objects.size()));
+	for (scene::ISceneNode* node : objects)
+	{
+		out.writeVec3(node->getPosition());
+		out.writeVec3(node->getRotation());
+		out.writeVec3(node->getScale());
+		out.writeCString(node->getName());
+	}
+	return out.ok();
+}
+
+// Loading
+
+Track::Track(scene::ISceneManager* manager, const io::path& path, CheckLineList* checkLines,
+	LoadReport& report)
+	: Track(manager)
+{
+	io::IReadFile* file = manager->getFileSystem()->createAndOpenFile(path);
+	if (!file)
+	{
+		valid = false;
+		report.message = core::stringw(L"Editor failed to open file:\n \"") + path + L"\"";
+		return;
+	}
+	load(file, checkLines, report);
+	file->drop();
+}
+
+Track::Track(scene::ISceneManager* manager, io::IReadFile* file, CheckLineList* checkLines,
+	LoadReport& report)
+	: Track(manager)
+{
+	load(file, checkLines, report);
+}
+
+void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& report)
+{
+	report = LoadReport();
+	valid = false;
+	RecordReader in(file);
+	const u32 signature = in.readU32();
+	const u32 reserved = in.readU32();
+	if (!in.ok() || signature != Signature || reserved != 0)
+	{
+		report.message = L"File can not be opened: signature failed.";
+		return;
+	}
+	u8 counts[4] = {};
+	name = in.readWString(&counts[0]);
+	designer = in.readWString(&counts[1]);
+	fileName = in.readCString(&counts[2]);
+	music = in.readCString(&counts[3]);
+	for (u8 n : counts)
+		if (in.ok() && (n < 1 || n > MaxStringCount))
+		{
+			invalidString();
+			report.message = L"File loading failed!";
+			return;
+		}
+	if (!in.ok())
+	{
+		report.message = CutShort;
+		return;
+	}
+	if (!PlainFileName::isPlain(fileName.c_str()))
+	{
+		report.message = L"File loading failed: its file name is not a plain file name.";
+		return;
+	}
+
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	terrain = new Terrain(root, manager, 1, file);
+	terrain->drop(); // the scene holds it
+	bool loaded = terrain->isValid();
+	if (!loaded)
+		report.message = L"Loading failed :invalid terrain!";
+	if (loaded)
+	{
+		report.sky = new Sky(manager, file);
+		loaded = report.sky->isValid();
+		if (!loaded)
+			report.message = CutShort;
+	}
+	if (loaded)
+	{
+		gravityRoads = in.readU8() != 0;
+		const u32 roadCount = in.readU8();
+		loaded = in.ok() && loadRoads(file, roadCount, report);
+		if (!in.ok())
+			report.message = CutShort;
+	}
+	if (loaded && !(checkLines && checkLines->load(file)))
+	{
+		loaded = false;
+		report.message = L"File loading failed: the checklines are damaged.";
+	}
+	loaded = loaded && loadObjects(file, report);
+	if (loaded)
+	{
+		valid = true;
+		report.ok = true;
+		return;
+	}
+	// nothing of a file that failed stays in the scene
+	removeSceneNodes();
+	resetObjectIds();
+	if (checkLines)
+		checkLines->clear();
+	delete report.sky;
+	report.sky = nullptr;
+}
+
+bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
+{
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	for (u32 i = 0; i < count; ++i)
+	{
+		// a record that fails a check is skipped whole: the next one starts at its end
+		const long end = RoadRecordSpan::end(file, i == 0);
+		if (end < 0)
+		{
+			report.message = L"File loading failed: a road record runs past the end of the file.";
+			return false;
+		}
+		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, 0, file))
+							 : static_cast<IRoad*>(new Road(root, manager, 0, file));
+		road->drop(); // the scene holds it
+		file->seek(end);
+		if (!road->isValid())
+		{
+			road->removeWithSpline();
+			road = nullptr;
+			std::cerr << (i == 0 ? "Warning: invalid driveline!\n" : "Warning: invalid road - skipped :(\n");
+		}
+		if (i == 0)
+		{
+			driveLine = road ? static_cast<DriveLine*>(road) : emptyDriveLine();
+			roads.push_back(driveLine);
+			driveLine->refresh();
+		}
+		else if (road)
+		{
+			roads.push_back(road);
+			road->refresh();
+			road->setWireFrame(false);
+		}
+	}
+	if (count == 0)
+	{
+		driveLine = emptyDriveLine();
+		roads.push_back(driveLine);
+	}
+	return true;
+}
+
+DriveLine* Track::emptyDriveLine()
+{
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	TCR* spline = new TCR(root, manager, 0);
+	spline->drop(); // the scene holds it
+	DriveLine* line = new DriveLine(root, manager, 0, spline, "DriveLine");
+	line->drop();
+	return line;
+}
+
+bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
+{
+	RecordReader in(file);
+	const u32 count = in.readU32();
+	if (!in.ok())
+	{
+		report.message = CutShort;
+		return false;
+	}
+	// object IDs end where the marker IDs begin, and each record takes file space
+	if (count > MaxObjects || static_cast<u64>(count) * MinObjectRecord > in.remaining())
+	{
+		report.message = L"File loading failed: invalid object count.";
+		return false;
+	}
+	nextObjectId = ObjectIds::None + static_cast<s32>(count);
+	s32 loaded = 0;
+	for (u32 i = 0; i < count; ++i)
+	{
+		const core::vector3df pos = in.readVec3();
+		const core::vector3df rot = in.readVec3();
+		const core::vector3df scale = in.readVec3();
+		u8 n = 0;
+		const core::stringc objectName = in.readCString(&n);
+		if (!in.ok())
+		{
+			report.message = CutShort;
+			return false;
+		}
+		if (n < 1 || n > MaxStringCount)
+		{
+			invalidString();
+			report.message = L"Loading failed!";
+			return false;
+		}
+		scene::ISceneNode* node = nullptr;
+		if (finite(pos) && finite(rot) && finite(scale))
+		{
+			if (ObjectWalk::isItem(objectName))
+				node = createItem(objectName);
+			else if (isDataPath(objectName))
+				if (scene::IAnimatedMesh* mesh = manager->getMesh(objectName))
+				{
+					node = manager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
+					node->setName(objectName);
+				}
+		}
+		if (!node)
+		{
+			std::cerr << "Warning: couldn't load object < " << objectName.c_str() << " >!\n";
+			continue;
+		}
+		node->setPosition(pos);
+		node->setRotation(rot);
+		node->setScale(scale);
+		node->setID(ObjectIds::None + 1 + loaded++);
+	}
+	return true;
+}
+
+std::unique_ptr<Sky> Track::defaultSky()
+{
+	video::IVideoDriver* driver = getEditor()->getDriver();
+	return std::unique_ptr<Sky>(new Sky(getEditor()->getSceneManager(), driver->getTexture("summersky_t.jpg"),
+		driver->getTexture("summersky_b.jpg"), driver->getTexture("summersky_w.jpg"),
+		driver->getTexture("summersky_e.jpg"), driver->getTexture("summersky_n.jpg"),
+		driver->getTexture("summersky_s.jpg")));
+}
+
+void Track::save() const
+{
+	Viewport* viewport = getViewport();
+	// until the terrain panel has made the first sky, the default one is saved
+	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
+	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
+	const TrackReport report = save(getEditor()->getMapsDir(), sky, viewport->getCheckLines());
+	if (report.ok)
+		getEditor()->addRecent(fileName);
+	getMessageWindow()->show(report.message);
+}

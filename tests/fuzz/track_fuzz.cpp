@@ -1,0 +1,53 @@
+// Loading whole track files from whatever bytes a damaged disk or a stranger's file holds.
+//
+// The inputs leave out the splat map (see TrackFuzzInput.h).
+#include "TrackFuzzInput.h"
+#include "roads/CheckLineList.h"
+#include "terrain/Sky.h"
+#include "track/Track.h"
+#include "viewport/ObjectIds.h"
+
+#include <irrlicht.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+using namespace irr;
+
+namespace
+{
+IrrlichtDevice* device()
+{
+	static IrrlichtDevice* d = [] {
+		SIrrlichtCreationParameters p;
+		p.DriverType = video::EDT_NULL;
+		p.LoggingLevel = ELL_NONE;
+		return createDeviceEx(p);
+	}();
+	return d;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+	const std::string bytes = TrackFuzzInput::expand(data, size);
+	char* copy = new char[bytes.size() + 1];
+	std::memcpy(copy, bytes.data(), bytes.size());
+	io::IReadFile* file = device()->getFileSystem()->createMemoryReadFile(copy,
+		static_cast<s32>(bytes.size()), "track", true);
+
+	scene::ISceneManager* scene = device()->getSceneManager();
+	static CheckLineList* checkLines = new CheckLineList(scene);
+	Track::LoadReport report;
+	Track* track = new Track(scene, file, checkLines, report);
+	file->drop();
+	if (track->isValid())
+		track->removeSceneNodes();
+	delete track;
+	delete report.sky;
+	checkLines->clear();
+	resetObjectIds();
+	return 0;
+}

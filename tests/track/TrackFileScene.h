@@ -1,0 +1,187 @@
+#ifndef VTE_TESTS_TRACK_TRACKFILESCENE_H
+#define VTE_TESTS_TRACK_TRACKFILESCENE_H
+
+#include "../roads/RoadScene.h"
+#include "../terrain/TerrainFixture.h"
+
+#include "TempDir.h"
+#include "roads/CheckLineList.h"
+#include "roads/DriveLine.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
+#include "viewport/ObjectIds.h"
+
+#include <gtest/gtest.h>
+#include <physfs.h>
+
+#include <memory>
+#include <string>
+
+//! A null device with the default textures, stand-in models for the items and a
+//! few objects, the 3D view's sky and checklines, and a data folder with its
+//! editor/maps, editor/obj and tracks folders: all a track needs to be saved,
+//! loaded and exported.
+class TrackFileScene : public RoadScene
+{
+public:
+	TrackFileScene()
+	{
+		if (!PHYSFS_isInit())
+			PHYSFS_init(nullptr);
+		terrain_fixture::makeTextures(device(), dir);
+		for (const char* model : {"models/banana.b3d", "models/gift-box.b3d", "models/nitrotank-small.b3d",
+				 "models/nitrotank-big.b3d", "library/rocks/boulder/boulder.b3d", "obj/rock.b3d"})
+			addModel(model);
+		dir.mkdir("editor/maps");
+		dir.mkdir("tracks");
+		dir.write("editor/obj/rock.b3d", "rock model bytes");
+		irr::video::IVideoDriver* driver = device()->getVideoDriver();
+		sky.reset(new Sky(scene(), driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
+			driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
+			driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg")));
+		checkLines.reset(new CheckLineList(scene()));
+		resetObjectIds();
+	}
+	~TrackFileScene()
+	{
+		checkLines.reset();
+		sky.reset();
+		resetObjectIds();
+	}
+
+	std::string mapsDir() const { return dir / "editor/maps"; }
+	std::string tracksDir() const { return dir / "tracks/"; }
+
+	void addModel(const char* name)
+	{
+		using namespace irr;
+		scene::IMesh* cube = scene()->getGeometryCreator()->createCubeMesh(core::vector3df(1, 1, 1));
+		scene::SAnimatedMesh* mesh = new scene::SAnimatedMesh(cube);
+		cube->drop();
+		scene()->getMeshCache()->addMesh(name, mesh);
+		mesh->drop();
+	}
+
+	//! Places an object as the 3D view does: the next ID, the model path as its name.
+	irr::scene::ISceneNode* place(const char* name, const irr::core::vector3df& pos,
+		const irr::core::vector3df& rot = irr::core::vector3df(),
+		const irr::core::vector3df& scale = irr::core::vector3df(1, 1, 1))
+	{
+		irr::scene::ISceneNode* node = scene()->addAnimatedMeshSceneNode(scene()->getMesh(name), nullptr, takeObjectId());
+		node->setName(name);
+		node->setPosition(pos);
+		node->setRotation(rot);
+		node->setScale(scale);
+		return node;
+	}
+
+	void addCheckLine(const irr::core::vector3df& a, const irr::core::vector3df& b)
+	{
+		checkLines->startCheckLine()->setPosition(a);
+		checkLines->nextPoint()->setPosition(b);
+		checkLines->nextPoint();
+	}
+
+	//! A track with everything a file holds: sculpted and painted ground, three
+	//! textured roads of both kinds (one with its own cross-section), the drive line,
+	//! checklines with one removed, and objects and items with one deleted.
+	std::unique_ptr<Track> richTrack()
+	{
+		using namespace irr;
+		std::unique_ptr<Track> track(new Track(scene(), 50.f, 50.f));
+		track->name = L"Caf\u00e9 circuit";
+		track->designer = L"Ann";
+		track->fileName = "rich";
+		track->gravityRoads = true;
+		Terrain* terrain = track->getTerrain();
+		for (u32 z = 0; z < terrain->getNZ(); ++z)
+			for (u32 x = 0; x < terrain->getNX(); ++x)
+				terrain->vertex(x, z).Pos.Y = 0.1f * static_cast<f32>((x * 7 + z * 3) % 11);
+		u8* splat = terrain->lockSplat(false);
+		for (u32 i = 0; i < Terrain::SplatBytes; i += 4)
+			splat[i + (i / 4096) % 4] = static_cast<u8>(i / 1024);
+		terrain->unlockSplat();
+
+		const wchar_t* kinds[3] = {L"Bezier", L"TCR", L"TCR"};
+		video::ITexture* asphalt = device()->getVideoDriver()->getTexture("other.jpg");
+		for (int r = 0; r < 3; ++r)
+		{
+			Road* road = static_cast<Road*>(track->createRoad(kinds[r], ("road" + std::to_string(r)).c_str()));
+			for (int p = 0; p < 4; ++p)
+				road->getSpline()->addControlPoint(core::vector3df(10.f * p, 1.f, 5.f * r), core::vector3df(0, 1, 0));
+			road->notify(asphalt);
+			road->setTexRepeatU(2 + r);
+			road->setTexRepeatV(7 + r);
+			road->setTexOffsetU(0.25f * r);
+			road->setTexOffsetV(0.5f);
+			road->swapUV = true;
+			road->closed = r == 1;
+			if (r == 2)
+			{
+				core::array<core::vector2df> outline;
+				for (f32 a : {-1.f, -0.5f, 0.5f, 1.f})
+					outline.push_back(core::vector2df(a, a * a));
+				road->setCrossSection(outline);
+			}
+			road->refresh();
+		}
+		ISpline* line = track->getDriveLine()->getSpline();
+		for (int p = 0; p < 3; ++p)
+			line->addControlPoint(core::vector3df(5.f * p, 0.5f, 2.f), core::vector3df(0, 1, 0));
+		track->getDriveLine()->refresh();
+
+		addCheckLine(core::vector3df(1, 0, 1), core::vector3df(1, 0, 9));
+		addCheckLine(core::vector3df(2, 0, 1), core::vector3df(2, 0, 9));
+		addCheckLine(core::vector3df(3, 0, 1), core::vector3df(3, 0, 9));
+		checkLines->setRemoved(checkLines->getLines().front().p1, true);
+
+		place("library/rocks/boulder/boulder.b3d", core::vector3df(1.5f, 0, -2), core::vector3df(0, 90, 0));
+		scene::ISceneNode* banana = track->createItem("banana");
+		banana->setID(takeObjectId());
+		banana->setPosition(core::vector3df(4, 0, 4));
+		banana->setVisible(false);
+		place("obj/rock.b3d", core::vector3df(7, 1, 7), core::vector3df(), core::vector3df(2, 2, 2));
+		track->createItem("big-nitro")->setID(takeObjectId());
+		return track;
+	}
+
+	//! The file of a save, read whole.
+	std::string saved(const Track& track) const
+	{
+		const TrackReport report = track.save(mapsDir().c_str(), sky.get(), checkLines.get());
+		EXPECT_TRUE(report.ok) << core_string(report.message);
+		return TempDir::read(mapsDir() + "/" + track.fileName.c_str());
+	}
+
+	//! Loads a file, with the 3D view's side of it: the file's sky replaces ours.
+	std::unique_ptr<Track> load(const std::string& path, Track::LoadReport& report)
+	{
+		std::unique_ptr<Track> track(new Track(scene(), path.c_str(), checkLines.get(), report));
+		if (report.sky)
+			sky.reset(report.sky);
+		return track;
+	}
+
+	//! Takes a track out of the scene as closing it does.
+	void close(std::unique_ptr<Track>& track)
+	{
+		checkLines->clear();
+		track->removeSceneNodes();
+		track.reset();
+		resetObjectIds();
+	}
+
+	static std::string core_string(const irr::core::stringw& text)
+	{
+		return irr::core::stringc(text).c_str();
+	}
+
+	TempDir dir;
+	std::unique_ptr<Sky> sky;
+	std::unique_ptr<CheckLineList> checkLines;
+};
+
+#endif
