@@ -191,6 +191,24 @@ TEST_F(ViewportDeleteTest, AClickOnARoadEditsItWithItsPoints)
 	EXPECT_TRUE(road->getSpline()->isVisible());
 }
 
+TEST_F(ViewportDeleteTest, AClickOnAnObjectWhileARoadIsEditedEndsTheEditingAndSelectsItAlone)
+{
+	IRoad* road = addRoad(3, 50);
+	view->selectRoad(road);
+	view->getSelection().selectRoadPoints(road);
+	scene::ISceneNode* object = s.scene->addCubeSceneNode(4.f, nullptr, 8193, core::vector3df(20, 2, 80));
+	s.frame();
+	const core::position2di at = screenOf(object->getPosition());
+	event(EMIE_MOUSE_MOVED, at);
+	event(EMIE_LMOUSE_PRESSED_DOWN, at);
+	event(EMIE_LMOUSE_LEFT_UP, at);
+	EXPECT_FALSE(view->isRoadEditing());
+	EXPECT_FALSE(road->getSpline()->isVisible()) << "the road's points are hidden again";
+	EXPECT_EQ(view->getSelection().getSelection(), NodeList{object});
+	EXPECT_EQ(road->getSpline()->getNode(0)->isDebugDataVisible(), 0u);
+	EXPECT_EQ(object->isDebugDataVisible(), static_cast<u32>(scene::EDS_BBOX));
+}
+
 TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 {
 	IRoad* road = addRoad(3, 50);
