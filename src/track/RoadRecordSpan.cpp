@@ -39,14 +39,17 @@ public:
 const u64 ControlPointBytes = 112;
 } // namespace
 
-long RoadRecordSpan::end(io::IReadFile* file, bool driveLine)
+long RoadRecordSpan::end(io::IReadFile* file, bool driveLine, u64* points)
 {
 	const long start = file->getPos();
 	Walk w(start, file->getSize());
 	w.skip(w.count(file, 1)); // node name
 	w.skip(1 + 4 + 4); // closed, detail, width
 	w.skip(2 * w.count(file, 1)); // spline type
-	w.skip(ControlPointBytes * w.count(file, 4));
+	const u64 pointCount = w.count(file, 4);
+	if (points)
+		*points = pointCount;
+	w.skip(ControlPointBytes * pointCount);
 	if (!driveLine)
 	{
 		w.skip(16); // texture repeat and offset

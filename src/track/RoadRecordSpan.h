@@ -12,8 +12,9 @@ class RoadRecordSpan
 public:
 	//! The position just after the record that starts at the file's position (the
 	//! drive line's record ends after its spline), or -1 when the record runs past
-	//! the end of the file. The file is left where it was.
-	static long end(irr::io::IReadFile* file, bool driveLine);
+	//! the end of the file. The file is left where it was. `points`, when given, gets
+	//! the record's control-point count.
+	static long end(irr::io::IReadFile* file, bool driveLine, irr::u64* points = nullptr);
 };
 
 #endif

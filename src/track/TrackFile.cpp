@@ -236,9 +236,41 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 	report.sky = nullptr;
 }
 
+namespace
+{
+// Each control point costs three marker spheres (some 40 KB), so a file of a few
+// megabytes could ask for gigabytes. The budget for the whole track is far beyond
+// any track a designer builds by hand.
+const u64 MaxTrackControlPoints = 12000;
+
+//! The control points of the `count` road records from the file's position, or
+//! more than the budget when a record runs past the end; the file is left where it was.
+u64 controlPointsOfRoads(io::IReadFile* file, u32 count)
+{
+	const long start = file->getPos();
+	u64 total = 0;
+	for (u32 i = 0; i < count && total <= MaxTrackControlPoints; ++i)
+	{
+		u64 points = 0;
+		const long end = RoadRecordSpan::end(file, i == 0, &points);
+		if (end < 0)
+			break; // the road loop says what is wrong with it
+		total += points;
+		file->seek(end);
+	}
+	file->seek(start);
+	return total;
+}
+} // namespace
+
 bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
+	if (controlPointsOfRoads(file, count) > MaxTrackControlPoints)
+	{
+		report.message = L"File loading failed: the roads have more control points than the editor can show.";
+		return false;
+	}
 	for (u32 i = 0; i < count; ++i)
 	{
 		// a record that fails a check is skipped whole: the next one starts at its end

@@ -112,6 +112,18 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 	objectName.objects = Bytes().u32(1).vec3(0, 0, 0).vec3(0, 0, 0).vec3(1, 1, 1).u8(0).str();
 	FileBytes checkLines;
 	checkLines.checkLines = Bytes().u32(1000).str();
+	// five full splines: each road may hold 3000 points, the whole track 12000
+	FileBytes manyPoints;
+	manyPoints.roads = Bytes().u8(0).u8(6).str() + FileBytes::driveLine();
+	for (int r = 0; r < 5; ++r)
+	{
+		Bytes b;
+		b.cstr("full").u8(0).f32(0.25f).f32(4).wstr("TCR").u32(3000);
+		for (int p = 0; p < 3000; ++p)
+			b.point(static_cast<f32>(p), 0, 0);
+		b.u32(1).u32(1).f32(0).f32(0).u8(0).u32(2).f32(-1).f32(0).f32(1).f32(0);
+		manyPoints.roads += b.str();
+	}
 
 	const struct
 	{
@@ -128,6 +140,8 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 		{"object count", objects.str(), "File loading failed: invalid object count.", ""},
 		{"object name count 0", objectName.str(), "Loading failed!", "File loading failed: File contains invalid string size.\n"},
 		{"checkline count", checkLines.str(), "File loading failed: the checklines are damaged.", ""},
+		{"control points of all roads", manyPoints.str(),
+			"File loading failed: the roads have more control points than the editor can show.", ""},
 		{"empty file", "", "File can not be opened: signature failed.", ""},
 	};
 	for (const auto& c : cases)
