@@ -8,12 +8,12 @@ bool RotateCmd::rotateAroundCentre = false;
 
 RotateCmd::RotateCmd(NodeList nodes, s32 x, s32 y, const core::vector3df& side,
 	const core::vector3df& up, const core::vector3df& back)
-	: IObjectCmd(std::move(nodes)), start(static_cast<f32>(x), static_cast<f32>(y)),
+	: IObjectCmd(std::move(nodes)), aroundCentre(rotateAroundCentre), start(static_cast<f32>(x), static_cast<f32>(y)),
 	  current(start), centre(0.f, 0.f), upAxis(up), sideAxis(-side), viewAxis(back)
 {
 	upAxis.normalize();
 	viewAxis.normalize();
-	if (rotateAroundCentre)
+	if (aroundCentre)
 		centre = screenCentre();
 }
 
@@ -35,8 +35,9 @@ void RotateCmd::update(s32 x, s32 y)
 void RotateCmd::toggleMode(s32 x, s32 y)
 {
 	rotateAroundCentre = !rotateAroundCentre;
+	aroundCentre = rotateAroundCentre;
 	start.set(static_cast<f32>(x), static_cast<f32>(y));
-	if (rotateAroundCentre)
+	if (aroundCentre)
 		centre = screenCentre();
 }
 
@@ -51,7 +52,7 @@ core::vector3df RotateCmd::euler(f32 degrees, const core::vector3df& axis)
 
 core::vector3df RotateCmd::increment() const
 {
-	if (!rotateAroundCentre)
+	if (!aroundCentre)
 		return euler(current.X - start.X, upAxis) + euler(current.Y - start.Y, sideAxis);
 
 	core::vector2df s = centre - start;

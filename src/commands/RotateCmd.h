@@ -9,6 +9,8 @@
 //!   one pixel of vertical travel one degree about its side axis;
 //! - around the centre: the nodes turn about the view direction by the angle the
 //!   mouse has swept around their centre on screen.
+//! Each command keeps the mode it was made in, so that an older rotation in the
+//! history is still undone and redone as it was dragged after the mode changed.
 class RotateCmd : public IObjectCmd
 {
 public:
@@ -35,6 +37,8 @@ public:
 private:
 	static bool rotateAroundCentre;
 
+	//! this command's mode: the shared one at construction or at its toggle
+	bool aroundCentre;
 	irr::core::vector2df start;
 	irr::core::vector2df current;
 	irr::core::vector2df centre;

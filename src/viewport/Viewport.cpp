@@ -155,6 +155,10 @@ void Viewport::redo()
 
 void Viewport::stepHistory(void (CmdHistory::*step)())
 {
+	// a running transform is taken back first: stepped under it, the history could
+	// drop a road the transform still rebuilds once it is confirmed
+	if (state == ViewportState::Transform)
+		setState(ViewportState::Select);
 	// the point following the mouse is not in the history yet: it goes first, and
 	// placing goes on with a new point afterwards
 	const bool placingPoint = state == ViewportState::PlaceRoadPoint && pending;

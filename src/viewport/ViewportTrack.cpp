@@ -28,9 +28,11 @@ void Viewport::closeTrack()
 {
 	// a stroke still held belongs to the terrain that goes now
 	terrainEdit.discardStroke();
+	// the running transform or road point is taken back while everything it points
+	// at still exists: clearing the history can delete a road it rebuilds
+	setState(ViewportState::Select);
 	deselect();
 	history.clear();
-	setState(ViewportState::Select);
 	// the checklines belong to the track being closed, not to the next one
 	checklines->removePending();
 	checklines->clear();

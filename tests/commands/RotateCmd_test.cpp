@@ -170,3 +170,37 @@ TEST(RotateCmd, ToggleSwitchesEveryLaterRotationAndRestartsFromTheMouse)
 	third.toggleMode(300, 300);
 	EXPECT_FALSE(RotateCmd::isRotatingAroundCentre());
 }
+
+TEST(RotateCmd, EachRotationIsUndoneAndRedoneInTheModeItWasMadeIn)
+{
+	for (bool firstAroundCentre : {false, true})
+	{
+		TopDownScene s;
+		ensureMode(s, firstAroundCentre);
+		// the node's centre shows at (400, 300)
+		scene::ISceneNode* node = s.addCube(core::vector3df(0, 0, 0), 8193);
+		CmdHistory history;
+		RotateCmd* first = new RotateCmd({node}, 500, 260, Side, Up, Back);
+		drag(*first, 470, 200);
+		history.add(first);
+		const core::vector3df afterFirst = node->getRotation();
+		ASSERT_NE(afterFirst, core::vector3df(0, 0, 0));
+
+		// the next rotation switches every later one to the other mode
+		RotateCmd* second = new RotateCmd({node}, 300, 300, Side, Up, Back);
+		second->toggleMode(300, 300);
+		ASSERT_NE(RotateCmd::isRotatingAroundCentre(), firstAroundCentre);
+		drag(*second, 380, 220);
+		history.add(second);
+		const core::vector3df afterSecond = node->getRotation();
+
+		history.undo();
+		expectNear(node->getRotation(), afterFirst);
+		history.undo();
+		expectNear(node->getRotation(), core::vector3df(0, 0, 0));
+		history.redo();
+		expectNear(node->getRotation(), afterFirst);
+		history.redo();
+		expectNear(node->getRotation(), afterSecond);
+	}
+}

@@ -1,10 +1,18 @@
 #include "EditorFixture.h"
 
+#include "commands/MoveCmd.h"
+#include "commands/RotateCmd.h"
+#include "commands/ScaleCmd.h"
 #include "editor/Editor.h"
+#include "editor/KeyState.h"
 #include "gui/MessageWindow.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
+#include "viewport/ObjectIds.h"
+#include "viewport/Selection.h"
 #include "viewport/Viewport.h"
+
+#include <initializer_list>
 
 using namespace irr;
 
@@ -19,6 +27,41 @@ int nodesNamed(scene::ISceneManager* scene, const char* name)
 	for (u32 i = 0; i < nodes.size(); ++i)
 		n += core::stringc(nodes[i]->getName()) == name ? 1 : 0;
 	return n;
+}
+
+//! One key going down or up, as the device delivers it; `ch` is the typed character.
+void post(Editor* editor, EKEY_CODE code, bool down, wchar_t ch = 0)
+{
+	SEvent event;
+	event.EventType = EET_KEY_INPUT_EVENT;
+	event.KeyInput = {};
+	event.KeyInput.Key = code;
+	event.KeyInput.Char = ch;
+	event.KeyInput.PressedDown = down;
+	editor->getDevice()->postEventFromUser(event);
+}
+
+//! The modifiers held down in order, the key pressed and released, the modifiers let go.
+void chord(Editor* editor, std::initializer_list<EKEY_CODE> modifiers, EKEY_CODE code, wchar_t ch = 0)
+{
+	for (EKEY_CODE m : modifiers)
+		post(editor, m, true);
+	post(editor, code, true, ch);
+	post(editor, code, false, ch);
+	for (EKEY_CODE m : modifiers)
+		post(editor, m, false);
+}
+
+//! A placed object (a cube with the next object ID) on the open track, selected.
+scene::ISceneNode* selectedObject(Editor* editor)
+{
+	scene::ISceneNode* node = editor->getSceneManager()->addCubeSceneNode(4.f, nullptr, takeObjectId(),
+		core::vector3df(20, 2, 20));
+	Viewport* view = editor->getViewport();
+	view->setState(ViewportState::Select);
+	view->setRoadEditing(false);
+	view->getSelection().toggle(node);
+	return node;
 }
 } // namespace
 
@@ -100,4 +143,112 @@ TEST_F(EditorFixture, ShortcutsReachTheViewOnlyWithATrackAndNotWhileADialogIsOpe
 	shift.KeyInput.PressedDown = false;
 	editor->getDevice()->postEventFromUser(shift);
 	EXPECT_FALSE(editor->getKeys()->keyShift);
+}
+
+TEST_F(EditorFixture, TheShiftedAndControlShortcutsStartTheirTransformsAndNothingElse)
+{
+	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
+	frames();
+	Viewport* view = getViewport();
+	scene::ISceneNode* node = selectedObject(editor);
+	struct Case
+	{
+		const char* what;
+		std::initializer_list<EKEY_CODE> modifiers;
+		EKEY_CODE key;
+		ViewportState state;
+		bool (*started)(ICmd*);
+	};
+	auto none = [](ICmd* c) { return c == nullptr; };
+	const Case cases[] = {
+		{"Shift+G moves", {KEY_LSHIFT}, KEY_KEY_G, ViewportState::Transform,
+			[](ICmd* c) { return dynamic_cast<MoveCmd*>(c) != nullptr; }},
+		{"Shift+S scales", {KEY_LSHIFT}, KEY_KEY_S, ViewportState::Transform,
+			[](ICmd* c) { return dynamic_cast<ScaleCmd*>(c) != nullptr; }},
+		{"Shift+R rotates", {KEY_LSHIFT}, KEY_KEY_R, ViewportState::Transform,
+			[](ICmd* c) { return dynamic_cast<RotateCmd*>(c) != nullptr; }},
+		{"Ctrl+Shift+S exports, it does not scale", {KEY_LCONTROL, KEY_LSHIFT}, KEY_KEY_S,
+			ViewportState::Select, none},
+		{"Shift with Ctrl pressed second exports too", {KEY_LSHIFT, KEY_LCONTROL}, KEY_KEY_S,
+			ViewportState::Select, none},
+		{"Ctrl+S saves, it does not scale", {KEY_LCONTROL}, KEY_KEY_S, ViewportState::Select, none},
+		{"Ctrl+G is no shortcut", {KEY_LCONTROL}, KEY_KEY_G, ViewportState::Select, none},
+		{"the right Shift is not tracked", {KEY_RSHIFT}, KEY_KEY_G, ViewportState::Select, none},
+	};
+	for (const Case& c : cases)
+	{
+		chord(editor, c.modifiers, c.key);
+		EXPECT_EQ(view->getState(), c.state) << c.what;
+		EXPECT_TRUE(c.started(view->getPending())) << c.what;
+		EXPECT_FALSE(editor->getKeys()->keyShift || editor->getKeys()->keyCtrl) << c.what;
+		// the transform is left by a change of state, taken back
+		view->setState(ViewportState::Select);
+		ASSERT_TRUE(view->getSelection().contains(node)) << c.what;
+	}
+	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(view->getTransformKind(), TransformKind::Rotate) << "Shift+R chose the rotation";
+}
+
+TEST_F(EditorFixture, DeleteUndoRedoAndThePlainKeysReachTheView)
+{
+	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
+	frames();
+	Viewport* view = getViewport();
+	scene::ISceneNode* node = selectedObject(editor);
+
+	key(KEY_DELETE);
+	EXPECT_FALSE(node->isVisible());
+	EXPECT_EQ(view->getHistory().size(), 1u);
+	chord(editor, {KEY_LCONTROL}, KEY_KEY_Z);
+	EXPECT_TRUE(node->isVisible()) << "Ctrl+Z";
+	chord(editor, {KEY_LCONTROL}, KEY_KEY_Y);
+	EXPECT_FALSE(node->isVisible()) << "Ctrl+Y";
+	chord(editor, {KEY_CONTROL}, KEY_KEY_Z);
+	EXPECT_TRUE(node->isVisible()) << "the generic Control code counts too";
+
+	Terrain* terrain = view->getTerrain();
+	const bool shown = terrain->isTerrainShown();
+	key(KEY_KEY_T);
+	EXPECT_NE(terrain->isTerrainShown(), shown) << "T";
+	key(KEY_KEY_T);
+	EXPECT_EQ(terrain->isTerrainShown(), shown);
+
+	ASSERT_FALSE(view->isRoadEditing());
+	key(KEY_KEY_R);
+	EXPECT_TRUE(view->isRoadEditing()) << "R edits the drive line";
+	EXPECT_EQ(view->getActiveRoad(), view->getTrack()->getRoads()[0]);
+
+	key(KEY_KEY_C);
+	ASSERT_EQ(view->getState(), ViewportState::Camera);
+	chord(editor, {KEY_LSHIFT}, KEY_KEY_A);
+	EXPECT_EQ(view->getState(), ViewportState::Select) << "Shift+A";
+}
+
+TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
+{
+	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
+	frames();
+	Viewport* view = getViewport();
+	scene::ISceneNode* node = selectedObject(editor);
+	gui::IGUIEnvironment* gui = editor->getGui();
+	// road name, object search and the terrain panel's two number boxes
+	for (s32 id : {417, 300, 211, 212})
+	{
+		gui::IGUIEditBox* box = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, id);
+		gui->setFocus(box);
+		chord(editor, {KEY_LSHIFT}, KEY_KEY_S, L'S');
+		key(KEY_DELETE);
+		EXPECT_EQ(view->getState(), ViewportState::Select) << "box " << id;
+		EXPECT_EQ(view->getPending(), nullptr) << "box " << id;
+		EXPECT_TRUE(node->isVisible()) << "box " << id;
+		EXPECT_EQ(core::stringw(box->getText()), core::stringw(L"S")) << "box " << id;
+		EXPECT_FALSE(editor->getKeys()->keyShift) << "box " << id;
+		box->remove();
+	}
+	// any other focused element lets the shortcuts through
+	gui::IGUIEditBox* other = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, 999);
+	gui->setFocus(other);
+	chord(editor, {KEY_LSHIFT}, KEY_KEY_S, L'S');
+	EXPECT_NE(dynamic_cast<ScaleCmd*>(view->getPending()), nullptr);
+	other->remove();
 }

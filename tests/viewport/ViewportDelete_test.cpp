@@ -191,6 +191,24 @@ TEST_F(ViewportDeleteTest, AClickOnARoadEditsItWithItsPoints)
 	EXPECT_TRUE(road->getSpline()->isVisible());
 }
 
+TEST_F(ViewportDeleteTest, AClickOnAnObjectWhileARoadIsEditedEndsTheEditingAndSelectsItAlone)
+{
+	IRoad* road = addRoad(3, 50);
+	view->selectRoad(road);
+	view->getSelection().selectRoadPoints(road);
+	scene::ISceneNode* object = s.scene->addCubeSceneNode(4.f, nullptr, 8193, core::vector3df(20, 2, 80));
+	s.frame();
+	const core::position2di at = screenOf(object->getPosition());
+	event(EMIE_MOUSE_MOVED, at);
+	event(EMIE_LMOUSE_PRESSED_DOWN, at);
+	event(EMIE_LMOUSE_LEFT_UP, at);
+	EXPECT_FALSE(view->isRoadEditing());
+	EXPECT_FALSE(road->getSpline()->isVisible()) << "the road's points are hidden again";
+	EXPECT_EQ(view->getSelection().getSelection(), NodeList{object});
+	EXPECT_EQ(road->getSpline()->getNode(0)->isDebugDataVisible(), 0u);
+	EXPECT_EQ(object->isDebugDataVisible(), static_cast<u32>(scene::EDS_BBOX));
+}
+
 TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 {
 	IRoad* road = addRoad(3, 50);
@@ -205,5 +223,61 @@ TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 	EXPECT_GT(during.MinEdge.Z, before.MinEdge.Z + 10.f) << "rebuilt while the drag runs";
 	event(EMIE_RMOUSE_PRESSED_DOWN, core::position2di(start.X, start.Y - 100)); // cancel
 	EXPECT_NEAR(road->getBoundingBox().MinEdge.Z, before.MinEdge.Z, 1e-3f);
+	EXPECT_EQ(view->getHistory().size(), 0u);
+}
+
+TEST_F(ViewportDeleteTest, UndoInTheMiddleOfAMoveTakesTheMoveBackBeforeStepping)
+{
+	// a new road: its creation is the last step in the history
+	IRoad* road = track->createRoad(L"TCR", "RoadMesh_2");
+	view->addNewRoad(road);
+	view->setState(ViewportState::Select);
+	for (u32 i = 0; i < 3; ++i)
+		road->getSpline()->addControlPoint(core::vector3df(30.f + 10.f * i, 0, 50), core::vector3df(0, 1, 0));
+	road->setWireFrame(false);
+	road->refresh();
+	const std::vector<core::vector3df> placed = points(road);
+	view->selectRoad(road);
+	view->getSelection().selectRoadPoints(road);
+	const core::position2di start = screenOf(core::vector3df(40, 0, 50));
+	event(EMIE_MOUSE_MOVED, start);
+	view->startMove();
+	event(EMIE_MOUSE_MOVED, core::position2di(start.X + 40, start.Y - 60));
+	ASSERT_EQ(view->getState(), ViewportState::Transform);
+
+	// undoing the road's creation while its points are dragged
+	view->undo();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getPending(), nullptr);
+	EXPECT_EQ(points(road), placed) << "the drag was taken back first";
+	EXPECT_EQ(track->getRoads().size(), 1u) << "then the creation";
+
+	// a click and the history's ends: nothing refers to the road that went
+	event(EMIE_LMOUSE_PRESSED_DOWN, start);
+	event(EMIE_LMOUSE_LEFT_UP, start);
+	view->redo();
+	EXPECT_EQ(track->getRoads().size(), 2u);
+	view->undo();
+	view->undo();
+	EXPECT_EQ(track->getRoads().size(), 1u);
+}
+
+TEST_F(ViewportDeleteTest, ClosingTheTrackWhileTheMovedPointsOfADeletedRoadFollowTheMouse)
+{
+	IRoad* road = addRoad(3, 50);
+	view->selectRoad(road);
+	view->getSelection().selectRoadPoints(road);
+	const core::position2di start = screenOf(core::vector3df(40, 0, 50));
+	event(EMIE_MOUSE_MOVED, start);
+	view->startMove();
+	event(EMIE_MOUSE_MOVED, core::position2di(start.X + 40, start.Y - 60));
+	view->deleteSelection(); // the whole road goes while its points are dragged
+	ASSERT_EQ(track->getRoads().size(), 1u);
+	ASSERT_EQ(view->getState(), ViewportState::Transform);
+
+	// the dropped deletion deletes the road: the drag must be over before
+	view->closeTrack();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getPending(), nullptr);
 	EXPECT_EQ(view->getHistory().size(), 0u);
 }

@@ -8,11 +8,14 @@
 #include "editor/MouseState.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
+#include "viewport/ObjectIds.h"
 #include "viewport/Selection.h"
 
 #include "NullScene.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace irr;
 
@@ -413,4 +416,29 @@ TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
 	EXPECT_GT(preview->getID(), 8192);
 	EXPECT_EQ(viewport->getHistory().size(), 1u);
 	EXPECT_NE(viewport->getPlacing(), preview);
+}
+
+TEST_F(ViewportObjectsTest, WithTheObjectRangeUsedUpAClickPlacesNothingAndSaysSo)
+{
+	viewport->setObjectToPlace(NullScene::ModelName);
+	scene::ISceneNode* placed = viewport->getPlacing();
+	clickAt(core::position2di(300, 300));
+	ASSERT_EQ(viewport->getHistory().size(), 1u);
+	ASSERT_GT(placed->getID(), 0x2000);
+
+	nextObjectId = 0x2FFF; // the last object ID is taken
+	scene::ISceneNode* preview = viewport->getPlacing();
+	testing::internal::CaptureStderr();
+	clickAt(core::position2di(500, 300));
+	const std::string message = testing::internal::GetCapturedStderr();
+	EXPECT_NE(message.find("Can't place more than 4095 objects"), std::string::npos) << message;
+	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(viewport->getPlacing(), preview) << "the preview stays a preview";
+	EXPECT_EQ(preview->getID(), -1);
+	EXPECT_EQ(viewport->getState(), ViewportState::PlaceObject);
+	EXPECT_EQ(nextObjectId, 0x2FFF);
+	// what was placed before stays, and undoes as before
+	EXPECT_TRUE(placed->isVisible());
+	viewport->undo();
+	EXPECT_FALSE(placed->isVisible());
 }

@@ -1,6 +1,7 @@
 #include "viewport/Viewport.h"
 
 #include "commands/ICmd.h"
+#include "track/Track.h"
 #include "viewport/Indicator.h"
 #include "viewport/ObjectIds.h"
 
@@ -19,6 +20,14 @@ struct Counter : ICmd
 	void undo() override { --Value; }
 	int& Value;
 };
+
+//! A valid track that has no terrain (yet): the empty record the loader starts from.
+struct TrackWithoutTerrain : Track
+{
+	explicit TrackWithoutTerrain(irr::scene::ISceneManager* manager) : Track(manager) {}
+};
+// the 3D view deletes it as a Track
+static_assert(sizeof(TrackWithoutTerrain) == sizeof(Track), "no state of its own");
 
 class ViewportTest : public testing::Test
 {
@@ -206,4 +215,54 @@ TEST_F(ViewportTest, EscapeLetsGoOfTheRoadBeforeAskingToQuit)
 	EXPECT_FALSE(view->escape());
 	EXPECT_FALSE(view->isRoadEditing());
 	EXPECT_TRUE(view->escape()) << "nothing left: the caller asks whether to quit";
+}
+
+TEST_F(ViewportTest, AFrameRunsOnlyWithATrackAndItsTerrainOutsideDialogsAndTheCameraMode)
+{
+	enum Open
+	{
+		NoTrack,
+		FlatTrack,
+		NoTerrain
+	};
+	struct Case
+	{
+		const char* what;
+		bool dialog;
+		Open open;
+		bool cameraMode;
+		bool runs;
+	};
+	const Case cases[] = {
+		{"a track in Select", false, FlatTrack, false, true},
+		{"a dialog open", true, FlatTrack, false, false},
+		{"no track", false, NoTrack, false, false},
+		{"a track without terrain", false, NoTerrain, false, false},
+		{"the camera mode", false, FlatTrack, true, false},
+	};
+	for (const Case& c : cases)
+	{
+		view->closeTrack();
+		view->setDialogOpen(c.dialog);
+		if (c.open == FlatTrack)
+		{
+			ASSERT_TRUE(view->setTrack(new Track(s.scene, 100.f, 100.f)));
+		}
+		if (c.open == NoTerrain)
+		{
+			ASSERT_TRUE(view->setTrack(new TrackWithoutTerrain(s.scene)));
+		}
+		if (c.cameraMode)
+			view->setState(ViewportState::Camera);
+		s.frame();
+		// W flies the editing camera 5 units in 100 ms; a click is taken by the select frame
+		s.keys.keyW = true;
+		s.mouse.leftPressed = true;
+		const vector3df start = s.camera->getPosition();
+		view->animate(100);
+		EXPECT_EQ(s.camera->getPosition() != start, c.runs) << c.what;
+		EXPECT_EQ(!s.mouse.leftPressed, c.runs) << c.what;
+		view->setState(ViewportState::Select);
+		s.keys = KeyState();
+	}
 }
