@@ -159,6 +159,10 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 	// drop a road the transform still rebuilds once it is confirmed
 	if (state == ViewportState::Transform)
 		setState(ViewportState::Select);
+	// a stroke still being painted goes into the history first, so that undo takes
+	// back the stroke the user sees rather than one beneath it
+	if (terrainEdit.isStrokeRunning())
+		terrainEdit.endStroke();
 	// the point following the mouse is not in the history yet: it goes first, and
 	// placing goes on with a new point afterwards
 	const bool placingPoint = state == ViewportState::PlaceRoadPoint && pending;

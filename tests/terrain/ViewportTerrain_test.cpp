@@ -1,5 +1,7 @@
 // The 3D view's terrain and sky actions: the sky box shows only in the camera mode.
 #include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/Viewport.h"
 
@@ -70,4 +72,50 @@ TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
 	view->setState(ViewportState::Select);
 	view->closeTrack();
 	EXPECT_FALSE(view->isTerrainStrokeRunning());
+}
+
+TEST_F(ViewportSkyTest, UndoWhileAStrokeIsSculptedTakesBackThatStroke)
+{
+	using namespace irr;
+	ASSERT_TRUE(view->setTrack(new Track(s.scene, 50.f, 50.f)));
+	view->setDialogOpen(false);
+	view->setState(ViewportState::TerrainEdit);
+	// as the editor does: the editing camera is the active one, and a first frame
+	// puts it over the new terrain
+	s.scene->setActiveCamera(s.camera);
+	view->animate(1);
+	s.frame();
+	Terrain* t = view->getTerrain();
+	const core::position2di centre = s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+		core::vector3df(25, 0, 25), s.camera);
+	s.mouse.x = centre.X;
+	s.mouse.y = centre.Y;
+	s.mouse.inView = true;
+	auto height = [&] { return t->vertex(50, 50).Pos.Y; };
+	auto press = [&] {
+		s.mouse.leftPressed = s.mouse.leftHeld = true;
+		view->animate(20);
+	};
+	auto release = [&] {
+		s.mouse.leftHeld = false;
+		s.mouse.leftReleased = true;
+		view->animate(20);
+	};
+	const f32 flat = height();
+	press();
+	release();
+	const f32 first = height();
+	ASSERT_GT(first, flat);
+	press();
+	const f32 second = height();
+	ASSERT_GT(second, first);
+
+	view->undo(); // the button is still down
+	EXPECT_EQ(height(), first) << "undo takes back the stroke being sculpted, not the one before";
+	release();
+	view->redo();
+	EXPECT_EQ(height(), second);
+	view->undo();
+	view->undo();
+	EXPECT_EQ(height(), flat);
 }
