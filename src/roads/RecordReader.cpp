@@ -59,15 +59,29 @@ core::stringw RecordReader::readWString(u8* count)
 	const u8 n = readU8();
 	if (count)
 		*count = n;
-	wchar_t text[256];
-	u32 i = 0;
-	for (; i < n; ++i)
+	u16 units[256];
+	for (u32 i = 0; i < n; ++i)
 	{
-		u8 b[2];
+		u8 b[2] = {0, 0};
 		readBytes(b, 2);
-		text[i] = static_cast<wchar_t>(b[0] | b[1] << 8);
+		units[i] = static_cast<u16>(b[0] | b[1] << 8);
 	}
-	text[i] = 0;
+	// UTF-16 to wide characters, up to the first zero; a lone half of a pair is no character
+	wchar_t text[256];
+	u32 length = 0;
+	for (u32 i = 0; i < n && units[i] != 0; ++i)
+	{
+		const u32 u = units[i];
+		const bool high = u >= 0xD800 && u <= 0xDBFF, low = u >= 0xDC00 && u <= 0xDFFF;
+		if (high && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+		{
+			text[length++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+			++i;
+		}
+		else
+			text[length++] = static_cast<wchar_t>(high || low ? 0xFFFD : u);
+	}
+	text[length] = 0;
 	return core::stringw(text);
 }
 

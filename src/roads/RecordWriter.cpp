@@ -43,13 +43,39 @@ void RecordWriter::writeCString(const core::stringc& text)
 	writeU8(0);
 }
 
+std::vector<u16> RecordWriter::utf16(const core::stringw& text)
+{
+	std::vector<u16> units;
+	for (u32 i = 0; i < text.size(); ++i)
+	{
+		const u32 c = static_cast<u32>(text[i]);
+		if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+			units.push_back(0xFFFD); // not a character: the replacement sign stands in
+		else if (c > 0xFFFF)
+		{
+			units.push_back(static_cast<u16>(0xD800 + ((c - 0x10000) >> 10)));
+			units.push_back(static_cast<u16>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+		}
+		else
+			units.push_back(static_cast<u16>(c));
+	}
+	return units;
+}
+
 void RecordWriter::writeWString(const core::stringw& text)
 {
-	const u32 length = core::min_(text.size(), 254u);
-	writeU8(static_cast<u8>(length + 1));
-	for (u32 i = 0; i <= length; ++i)
+	std::vector<u16> units = utf16(text);
+	// the count is one byte: cut the text, but never between the halves of a pair
+	if (units.size() > 254)
 	{
-		const u32 unit = i < length ? static_cast<u32>(text[i]) & 0xFFFF : 0;
+		units.resize(254);
+		if (units.back() >= 0xD800 && units.back() <= 0xDBFF)
+			units.pop_back();
+	}
+	units.push_back(0);
+	writeU8(static_cast<u8>(units.size()));
+	for (u16 unit : units)
+	{
 		const u8 b[2] = {u8(unit), u8(unit >> 8)};
 		writeBytes(b, 2);
 	}

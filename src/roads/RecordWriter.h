@@ -3,6 +3,8 @@
 
 #include <irrlicht.h>
 
+#include <vector>
+
 //! Writes the little-endian fields of a track file record. Write errors are
 //! remembered, so the caller can check `ok` once at the end.
 class RecordWriter
@@ -17,10 +19,14 @@ public:
 	//! The count byte (length plus the terminator), then the text and its zero.
 	//! Longer texts are cut to fit the count byte.
 	void writeCString(const irr::core::stringc& text);
+	//! The text as UTF-16 code units: characters beyond 16 bits take two.
 	void writeWString(const irr::core::stringw& text);
 	void writeBytes(const void* data, irr::u32 size);
 
 	bool ok() const { return Ok; }
+
+	//! The UTF-16 code units of a wide text, without a terminator.
+	static std::vector<irr::u16> utf16(const irr::core::stringw& text);
 
 private:
 	irr::io::IWriteFile* File;

@@ -80,7 +80,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 	// while the old file is still there
 	if (!PlainFileName::isPlain(fileName.c_str()))
 		return refusal(L"Save failed: the file name must be a plain file name!\n");
-	if (name.size() >= MaxStringCount || designer.size() >= MaxStringCount
+	if (RecordWriter::utf16(name).size() >= MaxStringCount || RecordWriter::utf16(designer).size() >= MaxStringCount
 		|| music.size() >= MaxStringCount || fileName.size() >= MaxStringCount)
 		return refusal(L"Save failed: a name is longer than 199 characters!\n");
 	if (roads.size() > 255)

@@ -152,6 +152,32 @@ TEST_F(TrackFile, WhatTheReaderWouldRefuseIsNotSaved)
 	EXPECT_FALSE(TempDir::exists(s.dir / "editor/old"));
 }
 
+TEST_F(TrackFile, NamesBeyondSixteenBitsAreStoredAsPairsAndReadBackWhole)
+{
+	Track track(s.scene(), 10.f, 10.f);
+	track.fileName = "flags";
+	track.name = L"Flag \U0001F3C1 Loop";
+	track.designer = L"Z\u00FCrich";
+	s.saved(track);
+	track.removeSceneNodes();
+	const std::string bytes = TempDir::read(s.mapsDir() + "/flags");
+	// "Flag " + the pair D83C DFC1 + " Loop" + 0: 13 units
+	EXPECT_EQ(bytes.substr(8, 1 + 26), std::string("\x0d" "F\0l\0a\0g\0 \0\x3c\xd8\xc1\xdf \0L\0o\0o\0p\0\0\0", 27));
+	Track::LoadReport report;
+	std::unique_ptr<Track> loaded = s.load(s.mapsDir() + "/flags", report);
+	ASSERT_TRUE(loaded->isValid()) << TrackFileScene::core_string(report.message);
+	EXPECT_EQ(loaded->name, core::stringw(L"Flag \U0001F3C1 Loop"));
+	EXPECT_EQ(loaded->designer, core::stringw(L"Z\u00FCrich"));
+	s.close(loaded);
+
+	// 100 such characters need 200 units: more than the reader takes
+	Track wide(s.scene(), 10.f, 10.f);
+	wide.fileName = "wide";
+	wide.name = core::stringw(std::wstring(100, L'\U0001F3C1').c_str());
+	EXPECT_FALSE(wide.save(s.mapsDir().c_str(), s.sky.get(), s.checkLines.get()).ok);
+	wide.removeSceneNodes();
+}
+
 TEST_F(TrackFile, ANameOf199CharactersSurvives)
 {
 	Track track(s.scene(), 10.f, 10.f);
