@@ -3,6 +3,8 @@
 #include "roads/RecordReader.h"
 #include "roads/RecordWriter.h"
 
+#include <cmath>
+
 #include <locale>
 
 using namespace irr;
@@ -184,7 +186,11 @@ bool CheckLineList::load(io::IReadFile* file)
 	{
 		const core::vector3df a = in.readVec3();
 		const core::vector3df b = in.readVec3();
-		if (!in.ok())
+		// a line at no finite place can't be crossed, and the game can't read "nan"
+		const auto finite = [](const core::vector3df& v) {
+			return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
+		};
+		if (!in.ok() || !finite(a) || !finite(b))
 			return false;
 		CheckLine line;
 		line.p1 = makeSphere();

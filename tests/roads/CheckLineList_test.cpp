@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <sstream>
 
 using namespace irr;
@@ -188,7 +191,10 @@ TEST_F(CheckLineTest, ADamagedRecordIsRefusedWithoutAllocating)
 {
 	for (const std::string& bytes :
 		{Bytes().u32(0xFFFFFFFF).str(), Bytes().u32(2).vec3(0, 0, 0).vec3(1, 0, 0).str(),
-			std::string("\1\0", 2)})
+			std::string("\1\0", 2),
+			// places that are no places: the game would read "nan" in its scene file
+			Bytes().u32(1).vec3(0, std::nanf(""), 0).vec3(1, 0, 0).str(),
+			Bytes().u32(1).vec3(0, 0, 0).vec3(std::numeric_limits<f32>::infinity(), 0, 0).str()})
 	{
 		io::IReadFile* in = scene.reader(bytes);
 		EXPECT_FALSE(list.load(in));
