@@ -5,25 +5,17 @@
 
 #include "TopDownScene.h"
 
+#include "ObjectCmdDrag.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
 
 namespace
 {
-//! One frame of a drag as the 3D view runs it: back to the start, take the mouse, apply.
-void drag(IObjectCmd& cmd, s32 x, s32 y)
-{
-	cmd.undo();
-	cmd.update(x, y);
-	cmd.redo();
-}
-
 void expectNear(const core::vector3df& a, const core::vector3df& b, f32 tolerance = 1e-3f)
 {
-	EXPECT_NEAR(a.X, b.X, tolerance);
-	EXPECT_NEAR(a.Y, b.Y, tolerance);
-	EXPECT_NEAR(a.Z, b.Z, tolerance);
+	expectNearWithin(a, b, tolerance);
 }
 } // namespace
 

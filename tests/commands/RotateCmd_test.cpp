@@ -3,6 +3,8 @@
 
 #include "TopDownScene.h"
 
+#include "ObjectCmdDrag.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
@@ -14,18 +16,9 @@ const core::vector3df Side(-1, 0, 0); // normalise(up x back)
 const core::vector3df Up(0, 0, 1);
 const core::vector3df Back(0, 1, 0);
 
-void drag(IObjectCmd& cmd, s32 x, s32 y)
-{
-	cmd.undo();
-	cmd.update(x, y);
-	cmd.redo();
-}
-
 void expectNear(const core::vector3df& a, const core::vector3df& b, f32 tolerance = 1e-3f)
 {
-	EXPECT_NEAR(a.X, b.X, tolerance);
-	EXPECT_NEAR(a.Y, b.Y, tolerance);
-	EXPECT_NEAR(a.Z, b.Z, tolerance);
+	expectNearWithin(a, b, tolerance);
 }
 
 //! Whether two sets of Euler angles turn things the same way.

@@ -3,24 +3,17 @@
 
 #include "TopDownScene.h"
 
+#include "ObjectCmdDrag.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
 
 namespace
 {
-void drag(IObjectCmd& cmd, s32 x, s32 y)
-{
-	cmd.undo();
-	cmd.update(x, y);
-	cmd.redo();
-}
-
 void expectNear(const core::vector3df& a, const core::vector3df& b, f32 tolerance = 1e-4f)
 {
-	EXPECT_NEAR(a.X, b.X, tolerance);
-	EXPECT_NEAR(a.Y, b.Y, tolerance);
-	EXPECT_NEAR(a.Z, b.Z, tolerance);
+	expectNearWithin(a, b, tolerance);
 }
 } // namespace
 

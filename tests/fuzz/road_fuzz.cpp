@@ -1,4 +1,5 @@
 // Reading road, drive-line and checkline records from whatever bytes a damaged track file holds.
+#include "FuzzDevice.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
@@ -14,13 +15,7 @@ namespace
 {
 IrrlichtDevice* device()
 {
-	static IrrlichtDevice* d = [] {
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		return createDeviceEx(p);
-	}();
-	return d;
+	return fuzzDevice();
 }
 
 io::IReadFile* open(const std::uint8_t* data, std::size_t size)

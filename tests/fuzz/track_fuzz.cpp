@@ -1,6 +1,7 @@
 // Loading whole track files from whatever bytes a damaged disk or a stranger's file holds.
 //
 // The inputs leave out the splat map (see TrackFuzzInput.h).
+#include "FuzzDevice.h"
 #include "TrackFuzzInput.h"
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
@@ -19,13 +20,7 @@ namespace
 {
 IrrlichtDevice* device()
 {
-	static IrrlichtDevice* d = [] {
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		return createDeviceEx(p);
-	}();
-	return d;
+	return fuzzDevice();
 }
 
 } // namespace
