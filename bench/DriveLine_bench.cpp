@@ -14,22 +14,29 @@ using namespace irr;
 
 namespace
 {
-void BM_DriveLineExport(benchmark::State& state)
+//! A drive line of 251 points at detail 0.25: 1,000 quads, on a null device of its own.
+DriveLine* thousandQuads(IrrlichtDevice*& device)
 {
 	SIrrlichtCreationParameters p;
 	p.DriverType = video::EDT_NULL;
 	p.LoggingLevel = ELL_NONE;
-	IrrlichtDevice* device = createDeviceEx(p);
+	device = createDeviceEx(p);
 	scene::ISceneManager* smgr = device->getSceneManager();
 	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
-	// 251 points at detail 0.25: 1,000 quads
 	for (u32 i = 0; i < 251; ++i)
 		spline->addControlPoint(core::vector3df(10.f * i, 0, 30.f * std::sin(i * 0.1f)),
 			core::vector3df(0, 1, 0));
 	DriveLine* line = new DriveLine(smgr->getRootSceneNode(), smgr, 0, spline, "DriveLine");
 	line->drop();
 	line->refresh();
+	return line;
+}
+
+void BM_DriveLineExport(benchmark::State& state)
+{
+	IrrlichtDevice* device = nullptr;
+	DriveLine* line = thousandQuads(device);
 	char folder[] = "/tmp/vte-bench-XXXXXX";
 	if (!mkdtemp(folder))
 	{
@@ -47,19 +54,8 @@ void BM_DriveLineExport(benchmark::State& state)
 
 void BM_DriveLineQuadsText(benchmark::State& state)
 {
-	SIrrlichtCreationParameters p;
-	p.DriverType = video::EDT_NULL;
-	p.LoggingLevel = ELL_NONE;
-	IrrlichtDevice* device = createDeviceEx(p);
-	scene::ISceneManager* smgr = device->getSceneManager();
-	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
-	spline->drop();
-	for (u32 i = 0; i < 251; ++i)
-		spline->addControlPoint(core::vector3df(10.f * i, 0, 30.f * std::sin(i * 0.1f)),
-			core::vector3df(0, 1, 0));
-	DriveLine* line = new DriveLine(smgr->getRootSceneNode(), smgr, 0, spline, "DriveLine");
-	line->drop();
-	line->refresh();
+	IrrlichtDevice* device = nullptr;
+	DriveLine* line = thousandQuads(device);
 	for (auto _ : state)
 		benchmark::DoNotOptimize(line->quadsText());
 	device->drop();
