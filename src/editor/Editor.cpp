@@ -4,6 +4,8 @@
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
+#include "gui/NewTrackDialog.h"
+#include "gui/WelcomeScreen.h"
 
 #include <physfs.h>
 
@@ -184,7 +186,10 @@ void Editor::buildGui()
 	sceneManager->setActiveCamera(editing);
 
 	messageWindow = getMessageWindow();
+	newTrackDialog = getNewTrackDialog();
+	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
+	welcomeScreen = getWelcomeScreen();
 }
 
 void Editor::askDataDir()

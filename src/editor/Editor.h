@@ -11,6 +11,8 @@
 class Indicator;
 class Viewport;
 class MessageWindow;
+class NewTrackDialog;
+class WelcomeScreen;
 
 //! The application: creates the window, finds the data directory, builds the
 //! editor's long-lived objects, runs the main loop and tears everything down.
@@ -57,6 +59,8 @@ public:
 	irr::gui::IGUIEnvironment* getGui() const { return gui; }
 	irr::gui::IGUIFont* getFont() const { return font; }
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
+	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
+	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
@@ -103,6 +107,12 @@ private:
 	void ctrlKey(irr::EKEY_CODE key);
 	//! The buttons that work whether or not a track is open; false for any other ID.
 	bool commonButton(irr::s32 id);
+	//! The answer of a file-open dialog, by the dialog's ID.
+	bool fileChosen(const irr::gui::IGUIFileOpenDialog* dialog);
+	//! The file dialog for a track to open, starting in the maps folder.
+	void askTrackToOpen();
+	//! With no track open and the welcome screen gone, nothing on screen would lead on.
+	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
 
 	irr::IrrlichtDevice* device = nullptr;
@@ -111,6 +121,8 @@ private:
 	irr::gui::IGUIEnvironment* gui = nullptr;
 	irr::gui::IGUIFont* font = nullptr;
 	MessageWindow* messageWindow = nullptr;
+	NewTrackDialog* newTrackDialog = nullptr;
+	WelcomeScreen* welcomeScreen = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself

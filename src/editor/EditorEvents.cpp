@@ -33,6 +33,15 @@ bool Editor::OnEvent(const SEvent& event)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 		return onMouse(event.MouseInput);
+	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_SELECTED)
+		return fileChosen(static_cast<const gui::IGUIFileOpenDialog*>(event.GUIEvent.Caller));
+	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED)
+	{
+		viewport->setDialogOpen(false);
+		// with no track open the welcome screen leads on again
+		welcomeAgainWithoutTrack();
+		return true;
+	}
 	if (!viewport->getTrack())
 		return false;
 	if (event.EventType == EET_KEY_INPUT_EVENT)

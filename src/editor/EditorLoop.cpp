@@ -4,6 +4,7 @@
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
+#include "gui/NewTrackDialog.h"
 
 using namespace irr;
 
@@ -72,6 +73,8 @@ void Editor::propagateResize()
 {
 	if (indicator)
 		indicator->resize();
+	if (newTrackDialog)
+		newTrackDialog->reallocate(screenSize.Width, screenSize.Height);
 }
 
 void Editor::render()

@@ -35,7 +35,7 @@ std::vector<irr::u32> nameBox(EditorSession& s)
 bool dialogShown(EditorSession& s)
 {
 	s.screenshot();
-	const SColor inside = s.pixel(600, 400);
+	const SColor inside = s.pixel(400, 400); // inside the dialog, beside the welcome screen
 	return s.pixel(100, 400) == Background && !(inside == Background);
 }
 } // namespace
@@ -58,7 +58,7 @@ TEST(DataDir, TheDialogAsksUntilAFolderWithTexturesIsChosen)
 
 	s.click(ListX, entryY(2)); // "good"
 	s.click(OkX, OkY);
-	ASSERT_TRUE(s.waitForPixel(600, 400, ViewGrey)) << "the dialog closes";
+	ASSERT_TRUE(s.waitForPixel(400, 400, ViewGrey)) << "the dialog closes";
 	EXPECT_EQ(TempDir::read(s.home() + "/.vdl-te/config.xml"),
 		"<config>\n  <data_dir path=\"" + s.root() / "pick/good/" + "\" />\n</config>\n");
 
@@ -77,7 +77,7 @@ TEST(DataDir, StartsWithoutAskingFromInsideTheDataFolder)
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 	ASSERT_TRUE(s.waitForPixel(100, 400, ViewGrey)) << s.stdoutText() << s.stderrText();
 	s.screenshot();
-	EXPECT_EQ(s.pixel(600, 400), ViewGrey) << "no dialog";
+	EXPECT_EQ(s.pixel(400, 400), ViewGrey) << "no dialog";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0);
 }

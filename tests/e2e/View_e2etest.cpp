@@ -14,7 +14,7 @@ TEST(View, TheSceneIsDrawnOnTheBackgroundGreyAndSurvivesADragOverIt)
 		+ "\" />\n  <res x=\"800\" y=\"600\" />\n</config>\n");
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stdoutText() << s.stderrText();
-	EXPECT_TRUE(s.waitForPixel(400, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	EXPECT_TRUE(s.waitForPixel(150, 300, SColor(255, 130, 130, 130))) << s.stderrText();
 	// a middle-button drag out of the view wraps the cursor instead of losing the drag
 	s.xdotool({"mousemove", "300", "300", "mousedown", "2", "mousemove", "790", "300", "mouseup", "2"});
 	s.click(300, 300);
@@ -51,13 +51,36 @@ TEST(View, TheDemoDataStartsTheEditorWithItsOrientationModelInTheCorner)
 	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(600, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
 	s.screenshot("demo");
 	// the corner square of a 1280 x 720 window: 256 x 256 at the bottom left
 	EXPECT_GT(colouredPixels(s, 0, 464, 256), 50) << "the three coloured axes are drawn";
-	EXPECT_EQ(colouredPixels(s, 300, 300, 256), 0) << "an empty scene elsewhere";
+	EXPECT_EQ(colouredPixels(s, 250, 60, 200), 0) << "an empty scene elsewhere";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 	EXPECT_EQ(s.stderrText().find("indicator.b3d"), std::string::npos) << s.stderrText();
 	EXPECT_EQ(s.stderrText().find("Could not"), std::string::npos) << s.stderrText();
+}
+
+TEST(View, ANewTrackFromTheWelcomeScreenShowsItsTerrain)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	EXPECT_EQ(colouredPixels(s, 60, 60, 400), 0) << "no track yet: only the background";
+	// the welcome screen sits at (490, 260): its "New" button, then the dialog's "Create"
+	s.click(702, 512);
+	s.click(715, 465);
+	bool terrain = false;
+	for (int i = 0; i < 50 && !terrain; ++i)
+	{
+		s.screenshot("terrain");
+		terrain = colouredPixels(s, 600, 250, 200) > 5000;
+	}
+	EXPECT_TRUE(terrain) << "the new track's sandy terrain fills the view";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

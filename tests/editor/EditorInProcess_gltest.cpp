@@ -6,6 +6,8 @@
 #include "editor/Editor.h"
 #include "editor/KeyState.h"
 #include "gui/MessageWindow.h"
+#include "gui/NewTrackDialog.h"
+#include "gui/WelcomeScreen.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/ObjectIds.h"
@@ -251,4 +253,62 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 	chord(editor, {KEY_LSHIFT}, KEY_KEY_S, L'S');
 	EXPECT_NE(dynamic_cast<ScaleCmd*>(view->getPending()), nullptr);
 	other->remove();
+}
+
+namespace
+{
+void click(Editor* editor, gui::IGUIElement* window, s32 id)
+{
+	SEvent e;
+	e.EventType = EET_GUI_EVENT;
+	e.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
+	e.GUIEvent.Caller = window->getElementFromId(id, true);
+	e.GUIEvent.Element = nullptr;
+	ASSERT_NE(e.GUIEvent.Caller, nullptr) << id;
+	editor->getDevice()->postEventFromUser(e);
+}
+} // namespace
+
+TEST_F(EditorFixture, TheWelcomeScreenLeadsToANewTrackAndBackWhenCancelled)
+{
+	WelcomeScreen* welcome = editor->getWelcomeScreenPtr();
+	NewTrackDialog* dialog = editor->getNewTrackDialogPtr();
+	ASSERT_TRUE(welcome && dialog);
+	EXPECT_TRUE(welcome->isVisible());
+	EXPECT_FALSE(dialog->isVisible());
+
+	click(editor, welcome->getWindow(), WelcomeScreen::NewId);
+	EXPECT_FALSE(welcome->isVisible());
+	EXPECT_TRUE(dialog->isVisible());
+	EXPECT_TRUE(getViewport()->isDialogOpen());
+	click(editor, dialog->getWindow(), NewTrackDialog::CancelId);
+	EXPECT_FALSE(dialog->isVisible());
+	EXPECT_FALSE(getViewport()->isDialogOpen());
+	EXPECT_TRUE(welcome->isVisible()) << "with no track open the welcome screen leads on";
+
+	click(editor, welcome->getWindow(), WelcomeScreen::NewId);
+	click(editor, dialog->getWindow(), NewTrackDialog::CreateId);
+	ASSERT_NE(getViewport()->getTrack(), nullptr);
+	EXPECT_EQ(getViewport()->getTrack()->fileName, core::stringc("file_name"));
+	EXPECT_EQ(getViewport()->getTerrain()->getSizeX(), 50.f);
+	EXPECT_FALSE(dialog->isVisible());
+	EXPECT_FALSE(welcome->isVisible());
+	EXPECT_FALSE(getViewport()->isDialogOpen());
+	frames();
+}
+
+TEST_F(EditorFixture, AFailedOpenFromTheWelcomeScreenKeepsItUp)
+{
+	WelcomeScreen* welcome = editor->getWelcomeScreenPtr();
+	// nothing selected: nothing happens
+	click(editor, welcome->getWindow(), WelcomeScreen::OpenSelectedId);
+	EXPECT_TRUE(welcome->isVisible());
+	EXPECT_EQ(getViewport()->getTrack(), nullptr);
+	// a track file that is not there
+	EXPECT_FALSE(editor->openTrack((dataDir + "editor/maps/none").c_str()));
+	EXPECT_TRUE(welcome->isVisible());
+	// the sample opens
+	EXPECT_TRUE(editor->openTrack((dataDir + "editor/maps/vandrel_valley").c_str()));
+	ASSERT_NE(getViewport()->getTrack(), nullptr);
+	frames();
 }

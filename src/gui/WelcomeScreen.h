@@ -1,0 +1,35 @@
+#ifndef VTE_GUI_WELCOMESCREEN_H
+#define VTE_GUI_WELCOMESCREEN_H
+
+#include <irrlicht.h>
+
+//! The small window in the middle of the editor at start: the recent tracks, and
+//! buttons to open the selected one, open another file or start a new track.
+class WelcomeScreen
+{
+public:
+	enum
+	{
+		OpenSelectedId = 550,
+		OpenId = 551,
+		NewId = 552
+	};
+
+	WelcomeScreen(irr::gui::IGUIEnvironment* gui, const irr::core::dimension2du& screenSize,
+		const irr::core::list<irr::core::stringc>& recent);
+
+	//! The selected recent track, or empty text when none is selected.
+	irr::core::stringc getSelected() const;
+	void hide() { window->setVisible(false); }
+	bool isVisible() const { return window->isVisible(); }
+	irr::gui::IGUIWindow* getWindow() const { return window; }
+
+private:
+	irr::gui::IGUIWindow* window;
+	irr::gui::IGUIListBox* recentList;
+};
+
+//! The editor's welcome screen, built on the first call (while the editor builds its GUI).
+WelcomeScreen* getWelcomeScreen();
+
+#endif
