@@ -84,3 +84,32 @@ TEST(View, ANewTrackFromTheWelcomeScreenShowsItsTerrain)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+TEST(View, TheSampleTrackOpensFromTheWelcomeScreensFileDialog)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.click(587, 512); // the welcome screen's "Open": the file dialog opens in editor/maps
+	s.click(537, 321); // its only track, vandrel_valley
+	s.click(769, 274); // OK
+	int grass = 0;
+	for (int i = 0; i < 50 && grass < 2000; ++i)
+	{
+		s.screenshot("sample");
+		grass = 0;
+		for (int y = 0; y < 720; y += 8)
+			for (int x = 0; x < 1280; x += 8)
+			{
+				const SColor p = s.pixel(x, y);
+				grass += p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20 ? 1 : 0;
+			}
+	}
+	EXPECT_GE(grass, 2000) << "the sample's grassy valley fills the view";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+	EXPECT_EQ(s.stderrText().find("Warning"), std::string::npos) << s.stderrText();
+}
