@@ -5,6 +5,7 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/ToolBar.h"
 #include "gui/WelcomeScreen.h"
 
 #include <physfs.h>
@@ -186,6 +187,7 @@ void Editor::buildGui()
 	sceneManager->setActiveCamera(editing);
 
 	messageWindow = getMessageWindow();
+	toolBar = getToolBar();
 	newTrackDialog = getNewTrackDialog();
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);

@@ -12,6 +12,7 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class ToolBar;
 class WelcomeScreen;
 
 //! The application: creates the window, finds the data directory, builds the
@@ -107,6 +108,8 @@ private:
 	void ctrlKey(irr::EKEY_CODE key);
 	//! The buttons that work whether or not a track is open; false for any other ID.
 	bool commonButton(irr::s32 id);
+	//! The buttons that need an open track; false (with a line on the error stream) for others.
+	bool buttonClicked(irr::s32 id);
 	//! The answer of a file-open dialog, by the dialog's ID.
 	bool fileChosen(const irr::gui::IGUIFileOpenDialog* dialog);
 	//! The file dialog for a track to open, starting in the maps folder.
@@ -122,6 +125,7 @@ private:
 	irr::gui::IGUIFont* font = nullptr;
 	MessageWindow* messageWindow = nullptr;
 	NewTrackDialog* newTrackDialog = nullptr;
+	ToolBar* toolBar = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;

@@ -145,3 +145,41 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 	welcomeAgainWithoutTrack();
 	return true;
 }
+
+bool Editor::buttonClicked(s32 id)
+{
+	Track* track = viewport->getTrack();
+	switch (id)
+	{
+	case 2: track->save(); return true;
+	case 3: viewport->exportTrack(); return true;
+	case 4: viewport->redo(); return true;
+	case 5: viewport->undo(); return true;
+	case 6: viewport->setState(ViewportState::Camera); return true;
+	case 7: viewport->restoreCamera(); return true;
+	case 8: viewport->setState(ViewportState::Select); return true;
+	case 9: viewport->setTransformKind(TransformKind::Move); return true;
+	case 10: viewport->setTransformKind(TransformKind::Rotate); return true;
+	case 11: viewport->setTransformKind(TransformKind::Scale); return true;
+	case 12: viewport->deleteSelection(); return true;
+	case 13: viewport->selectDriveLine(); return true;
+	case 14: viewport->toggleTerrain(); return true;
+	case 15: launchGame(track->fileName.c_str()); return true;
+	case 16:
+	{
+		viewport->setDialogOpen(true);
+		io::path start = musicDir;
+		gui->addFileOpenDialog(L"Select music:", true, nullptr, 1234, true,
+			const_cast<io::path::char_type*>(start.c_str()));
+		return true;
+	}
+	default:
+		if (id >= BananaButton && id <= BigNitroButton)
+		{
+			placeItem(id);
+			return true;
+		}
+		std::fputs("Button click isn't handled!\n", stderr);
+		return false;
+	}
+}

@@ -4,6 +4,7 @@
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
+#include "viewport/Viewport.h"
 
 #include <physfs.h>
 
@@ -107,6 +108,15 @@ void Editor::addRecent(const core::stringc& name)
 
 void Editor::launchGame(const std::string& trackFileName)
 {
+	if (gameExe.empty())
+	{
+		// asked once; the answer is kept in config.xml and the game starts from there
+		gui::IGUIFileOpenDialog* dialog = gui->addFileOpenDialog(L"Select VDL binary:", true, nullptr, 333, true);
+		(void)dialog;
+		if (viewport)
+			viewport->setDialogOpen(true);
+		return;
+	}
 	// a game that can't be started is not reported: the editor just goes on
 	GameLauncher::runAndWait(gameExe.c_str(), GameLauncher::arguments(trackFileName));
 }

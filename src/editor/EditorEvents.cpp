@@ -44,6 +44,12 @@ bool Editor::OnEvent(const SEvent& event)
 	}
 	if (!viewport->getTrack())
 		return false;
+	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
+	{
+		// the keys go back to the editor after a click
+		gui->removeFocus(gui->getFocus());
+		return buttonClicked(event.GUIEvent.Caller->getID());
+	}
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event.KeyInput);
 	return false;

@@ -5,6 +5,7 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/ToolBar.h"
 
 using namespace irr;
 
@@ -71,6 +72,8 @@ void Editor::animate(u32 elapsedMs)
 
 void Editor::propagateResize()
 {
+	if (toolBar)
+		toolBar->reallocate(screenSize.Width);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)

@@ -312,3 +312,38 @@ TEST_F(EditorFixture, AFailedOpenFromTheWelcomeScreenKeepsItUp)
 	ASSERT_NE(getViewport()->getTrack(), nullptr);
 	frames();
 }
+
+TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
+{
+	// without a track the view's buttons are ignored, and silently
+	testing::internal::CaptureStderr();
+	click(editor, editor->getGui()->getRootGUIElement(), 6);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+
+	ASSERT_TRUE(editor->newTrack(L"Buttons", L"Me", "buttons.vdl", 50.f, false));
+	gui::IGUIElement* root = editor->getGui()->getRootGUIElement();
+	click(editor, root, 6);
+	EXPECT_EQ(getViewport()->getState(), ViewportState::Camera);
+	click(editor, root, 6);
+	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+	click(editor, root, 10);
+	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Rotate);
+	click(editor, root, 11);
+	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Scale);
+	click(editor, root, 9);
+	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Move);
+	const bool shown = getViewport()->getTerrain()->isTerrainShown();
+	click(editor, root, 14);
+	EXPECT_NE(getViewport()->getTerrain()->isTerrainShown(), shown);
+
+	editor->getGui()->addButton(core::recti(0, 0, 1, 1), nullptr, 999);
+	testing::internal::CaptureStderr();
+	click(editor, root, 999);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Button click isn't handled!\n");
+
+	click(editor, root, 16); // music: a file dialog in the music folder, the view blocked meanwhile
+	EXPECT_TRUE(getViewport()->isDialogOpen());
+	ASSERT_NE(root->getElementFromId(1234, true), nullptr);
+	EXPECT_EQ(root->getElementFromId(1234, true)->getType(), gui::EGUIET_FILE_OPEN_DIALOG);
+}

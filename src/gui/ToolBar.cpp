@@ -1,0 +1,84 @@
+#include "gui/ToolBar.h"
+
+#include "editor/Editor.h"
+
+using namespace irr;
+
+namespace
+{
+struct ButtonSpec
+{
+	s32 id;
+	const char* icon;
+	const wchar_t* tooltip;
+	//! left edge = gaps * g + offset; Quit is placed from the right edge instead
+	s32 gaps, offset;
+};
+
+const ButtonSpec Buttons[ToolBar::ButtonCount] = {
+	{0, "new.png", L"New (ctrl+n)", 0, 5},
+	{1, "open.png", L"Open (ctrl+o)", 0, 55},
+	{2, "save.png", L"Save (ctrl+s)", 0, 105},
+	{3, "save_as.png", L"Export (ctrl+shift+s)", 0, 155},
+	{5, "undo.png", L"Undo (ctrl+z)", 1, 205},
+	{4, "redo.png", L"Redo (ctrl+y)", 1, 255},
+	{8, "select.png", L"Select (shift+a)", 2, 305},
+	{9, "move.png", L"Move (shift+g)", 2, 355},
+	{10, "rotate.png", L"Rotate (shift+r)", 2, 405},
+	{11, "scale.png", L"Scale (shift+s)", 2, 455},
+	{12, "delete.png", L"Delete (del)", 2, 505},
+	{6, "cam1.png", L"Toggle camera mode (c)", 3, 555},
+	{7, "cam2.png", L"Restore camera state (NUM1)", 3, 605},
+	{13, "spline.png", L"Select DriveLine (r)", 4, 655},
+	{14, "ht.png", L"Hide terrain (t)", 4, 705},
+	{16, "music.png", L"Music", 4, 755},
+	{15, "try.png", L"Try your track", 5, 805},
+	{17, "exit.png", L"Quit (esc)", 0, -50},
+};
+} // namespace
+
+ToolBar* getToolBar()
+{
+	static ToolBar* instance = nullptr;
+	if (!instance)
+	{
+		Editor* editor = getEditor();
+		instance = new ToolBar(editor->getGui(), editor->getIconDir(), editor->getScreenSize().Width);
+	}
+	return instance;
+}
+
+ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowWidth)
+{
+	bar = gui->addToolBar(nullptr, -1);
+	bar->setMinSize(core::dimension2du(1, 50));
+	video::IVideoDriver* driver = gui->getVideoDriver();
+	for (u32 i = 0; i < ButtonCount; ++i)
+	{
+		const ButtonSpec& spec = Buttons[i];
+		video::ITexture* icon = driver->getTexture(iconDir + spec.icon);
+		gui::IGUIButton* button = bar->addButton(spec.id, nullptr, spec.tooltip, icon, nullptr, false, true);
+		button->setMaxSize(core::dimension2du(40, 40));
+		button->setMinSize(core::dimension2du(40, 40));
+		buttons[i] = button;
+	}
+	reallocate(windowWidth);
+}
+
+s32 ToolBar::groupGap(u32 width)
+{
+	// below 900 pixels the groups simply close up
+	const s32 spare = static_cast<s32>(width) - 900;
+	return spare <= 0 ? 0 : core::min_(spare / 6, 50);
+}
+
+void ToolBar::reallocate(u32 width)
+{
+	const s32 g = groupGap(width);
+	for (u32 i = 0; i < ButtonCount; ++i)
+	{
+		const ButtonSpec& spec = Buttons[i];
+		const s32 x = spec.offset < 0 ? static_cast<s32>(width) + spec.offset : spec.gaps * g + spec.offset;
+		buttons[i]->setRelativePosition(core::recti(x, 5, x + 40, 45));
+	}
+}

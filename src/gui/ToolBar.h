@@ -1,0 +1,31 @@
+#ifndef VTE_GUI_TOOLBAR_H
+#define VTE_GUI_TOOLBAR_H
+
+#include <irrlicht.h>
+
+//! The strip of 18 icon buttons across the top of the window. It handles no clicks
+//! itself: each button reports its ID, which the editor routes.
+class ToolBar
+{
+public:
+	static constexpr irr::u32 ButtonCount = 18;
+
+	//! Icons come from `iconDir`; an icon that can't be loaded leaves its button bare.
+	ToolBar(irr::gui::IGUIEnvironment* gui, const irr::io::path& iconDir, irr::u32 windowWidth);
+
+	//! Lays the buttons out for a window `width` pixels wide.
+	void reallocate(irr::u32 width);
+	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
+
+	//! The gap between the button groups: 0 at 900 pixels, 50 from 1200 up.
+	static irr::s32 groupGap(irr::u32 width);
+
+private:
+	irr::gui::IGUIToolBar* bar;
+	irr::gui::IGUIButton* buttons[ButtonCount];
+};
+
+//! The editor's tool bar, built on the first call (while the editor builds its GUI).
+ToolBar* getToolBar();
+
+#endif

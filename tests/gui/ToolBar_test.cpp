@@ -1,0 +1,48 @@
+#include "gui/ToolBar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+std::vector<s32> lefts(const ToolBar& bar)
+{
+	std::vector<s32> x;
+	for (u32 i = 0; i < ToolBar::ButtonCount; ++i)
+		x.push_back(bar.getButton(i)->getRelativePosition().UpperLeftCorner.X);
+	return x;
+}
+} // namespace
+
+TEST(ToolBar, ButtonsStandInSixGroupsWithQuitAtTheRightEdge)
+{
+	IrrlichtDevice* device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
+	device->getLogger()->setLogLevel(ELL_NONE);
+	ToolBar bar(device->getGUIEnvironment(), "no-icons/", 1280);
+	EXPECT_EQ(lefts(bar), (std::vector<s32>{5, 55, 105, 155, 255, 305, 405, 455, 505, 555, 605, 705, 755, 855,
+							  905, 955, 1055, 1230}));
+	// the IDs are not the indices
+	const s32 ids[] = {0, 1, 2, 3, 5, 4, 8, 9, 10, 11, 12, 6, 7, 13, 14, 16, 15, 17};
+	for (u32 i = 0; i < ToolBar::ButtonCount; ++i)
+	{
+		EXPECT_EQ(bar.getButton(i)->getID(), ids[i]) << i;
+		EXPECT_EQ(bar.getButton(i)->getRelativePosition().getSize(), core::dimension2d<s32>(40, 40)) << i;
+	}
+	bar.reallocate(900);
+	std::vector<s32> at900;
+	for (s32 i = 0; i < 17; ++i)
+		at900.push_back(5 + 50 * i);
+	at900.push_back(850);
+	EXPECT_EQ(lefts(bar), at900);
+	struct
+	{
+		u32 width;
+		s32 gap;
+	} gaps[] = {{900, 0}, {1000, 16}, {1199, 49}, {1200, 50}, {1920, 50}, {640, 0}};
+	for (const auto& c : gaps)
+		EXPECT_EQ(ToolBar::groupGap(c.width), c.gap) << c.width;
+	device->drop();
+}
