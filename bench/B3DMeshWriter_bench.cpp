@@ -2,6 +2,8 @@
 // cost little more than writing the same number of bytes in one go.
 #include "track/B3DMeshWriter.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,10 +21,7 @@ struct Fixture
 {
 	Fixture()
 	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
+		device = createSilentNullDevice();
 		scene::SMeshBufferLightMap* buffer = new scene::SMeshBufferLightMap;
 		for (u32 z = 0; z < Side; ++z)
 			for (u32 x = 0; x < Side; ++x)

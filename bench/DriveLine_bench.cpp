@@ -2,6 +2,8 @@
 #include "roads/DriveLine.h"
 #include "roads/TCR.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 
@@ -17,10 +19,7 @@ namespace
 //! A drive line of 251 points at detail 0.25: 1,000 quads, on a null device of its own.
 DriveLine* thousandQuads(IrrlichtDevice*& device)
 {
-	SIrrlichtCreationParameters p;
-	p.DriverType = video::EDT_NULL;
-	p.LoggingLevel = ELL_NONE;
-	device = createDeviceEx(p);
+	device = createSilentNullDevice();
 	scene::ISceneManager* smgr = device->getSceneManager();
 	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();

@@ -2,6 +2,8 @@
 #include "roads/Road.h"
 #include "roads/TCR.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 
@@ -15,10 +17,7 @@ struct RoadScene
 {
 	explicit RoadScene(f32 detail)
 	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
+		device = createSilentNullDevice();
 		scene::ISceneManager* smgr = device->getSceneManager();
 		spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();

@@ -4,6 +4,8 @@
 #include "editor/MouseState.h"
 #include "viewport/Selection.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace irr;
@@ -14,11 +16,7 @@ struct Scene
 {
 	explicit Scene(int objects)
 	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.WindowSize = core::dimension2du(1280, 720);
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
+		device = createSilentNullDevice(core::dimension2du(1280, 720));
 		scene::ISceneManager* smgr = device->getSceneManager();
 		camera = smgr->addCameraSceneNode(nullptr, core::vector3df(128, 80, 128),
 			core::vector3df(128, 0, 128), 2);

@@ -5,6 +5,8 @@
 #include "terrain/Terrain.h"
 #include "terrain/TerrainMod.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -18,10 +20,7 @@ struct Scene
 {
 	Scene()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
+		device = createSilentNullDevice();
 	}
 	~Scene() { device->drop(); }
 

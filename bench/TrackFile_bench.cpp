@@ -8,6 +8,8 @@
 #include "track/Track.h"
 #include "viewport/ObjectIds.h"
 
+#include "SilentNullDevice.h"
+
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 #include <physfs.h>
@@ -30,10 +32,7 @@ const std::string Sample = Data + "/editor/maps/vandrel_valley";
 //! A null device with the folders the editor mounts.
 IrrlichtDevice* editorDevice()
 {
-	SIrrlichtCreationParameters p;
-	p.DriverType = video::EDT_NULL;
-	p.LoggingLevel = ELL_NONE;
-	IrrlichtDevice* device = createDeviceEx(p);
+	IrrlichtDevice* device = createSilentNullDevice();
 	for (const std::string& folder : {Data + "/textures", Data + "/editor/xml", Data, Data + "/editor"})
 		device->getFileSystem()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
 	return device;
