@@ -1,8 +1,8 @@
 // One frame of the editor's drawing with an empty scene at 1280 x 720: the scene into
 // the indicator's texture, the scene again, the GUI and the indicator. The baseline
 // that frames with a terrain, roads and objects are compared against.
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"

@@ -1,7 +1,7 @@
 // A click in the select state looks at every placed object's box: with a track full
 // of objects (up to the 4095 the ID range holds) it must stay far below a frame.
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "viewport/Selection.h"
 
 #include "SilentNullDevice.h"

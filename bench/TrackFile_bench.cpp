@@ -6,7 +6,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include "SilentNullDevice.h"
 

@@ -4,7 +4,7 @@
 #include "Models.h"
 #include "Thumbnail.h"
 
-#include "editor/XmlText.h"
+#include "base/XmlText.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "terrain/Terrain.h"
 #include "terrain/TerrainMod.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <irrlicht.h>
 #include <physfs.h>

@@ -2,7 +2,7 @@
 #define VTE_COMMANDS_IOBJECTCMD_H
 
 #include "commands/ICmd.h"
-#include "commands/NodeList.h"
+#include "base/NodeList.h"
 
 #include <irrlicht.h>
 

@@ -1,7 +1,7 @@
 #include "editor/ConfigFile.h"
 
-#include "editor/XmlElements.h"
-#include "editor/XmlText.h"
+#include "base/XmlElements.h"
+#include "base/XmlText.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "editor/Editor.h"
 
-#include "editor/EngineConfig.h"
+#include "base/EngineConfig.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"

@@ -1,8 +1,8 @@
 #ifndef VTE_EDITOR_EDITOR_H
 #define VTE_EDITOR_EDITOR_H
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 
 #include <irrlicht.h>
 

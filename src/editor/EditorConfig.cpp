@@ -1,6 +1,6 @@
 #include "editor/Editor.h"
 
-#include "editor/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"

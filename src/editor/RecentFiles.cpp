@@ -1,8 +1,8 @@
 #include "editor/RecentFiles.h"
 
-#include "editor/AtomicFile.h"
-#include "editor/XmlElements.h"
-#include "editor/XmlText.h"
+#include "base/AtomicFile.h"
+#include "base/XmlElements.h"
+#include "base/XmlText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "roads/CheckLineList.h"
 
-#include "roads/RecordReader.h"
-#include "roads/RecordWriter.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "roads/DriveLine.h"
 
-#include "editor/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "roads/ISpline.h"
 
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "roads/IRoad.h"
 
 #include "roads/Bezier.h"
-#include "roads/RecordReader.h"
-#include "roads/RecordWriter.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 #include "roads/TCR.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "roads/ISpline.h"
 
-#include "roads/RecordReader.h"
-#include "roads/RecordWriter.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "roads/Road.h"
 
 #include "roads/ISpline.h"
-#include "roads/RecordReader.h"
-#include "roads/RecordWriter.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 
 #include <cmath>
 #include <iostream>

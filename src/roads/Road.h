@@ -1,7 +1,7 @@
 #ifndef VTE_ROADS_ROAD_H
 #define VTE_ROADS_ROAD_H
 
-#include "gui/ISubscriber.h"
+#include "base/ISubscriber.h"
 #include "roads/IRoad.h"
 
 #include <CDynamicMeshBuffer.h>

@@ -1,7 +1,7 @@
 #include "terrain/Sky.h"
 
-#include "editor/XmlText.h"
-#include "terrain/TextureName.h"
+#include "base/XmlText.h"
+#include "base/TextureName.h"
 
 #include <iostream>
 

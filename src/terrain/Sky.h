@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_SKY_H
 #define VTE_TERRAIN_SKY_H
 
-#include "gui/ISubscriber.h"
+#include "base/ISubscriber.h"
 
 #include <irrlicht.h>
 

@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_TERRAIN_H
 #define VTE_TERRAIN_TERRAIN_H
 
-#include "gui/ISubscriber.h"
+#include "base/ISubscriber.h"
 #include "terrain/TerrainMod.h"
 
 #include <irrlicht.h>

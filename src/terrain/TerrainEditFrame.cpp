@@ -1,8 +1,8 @@
 #include "terrain/TerrainEditFrame.h"
 
 #include "commands/CmdHistory.h"
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "terrain/HeightModCmd.h"
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"

@@ -1,6 +1,6 @@
 // The terrain record of the track file, and the terrain's part of the export.
 #include "terrain/Terrain.h"
-#include "terrain/TextureName.h"
+#include "base/TextureName.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "track/ExportText.h"
 
-#include "editor/XmlText.h"
+#include "base/XmlText.h"
 
 #include <physfs.h>
 

@@ -1,6 +1,6 @@
 #include "track/ModelCopy.h"
 
-#include "editor/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "track/PlainFileName.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "track/ObjectWalk.h"
 
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 using namespace irr;
 

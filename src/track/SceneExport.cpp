@@ -1,7 +1,7 @@
 #include "track/SceneExport.h"
 
-#include "editor/XmlText.h"
-#include "terrain/TextureName.h"
+#include "base/XmlText.h"
+#include "base/TextureName.h"
 #include "track/ExportText.h"
 #include "track/ObjectWalk.h"
 

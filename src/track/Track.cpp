@@ -5,7 +5,7 @@
 #include "roads/Road.h"
 #include "roads/TCR.h"
 #include "terrain/Terrain.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <cmath>
 

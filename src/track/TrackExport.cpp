@@ -1,7 +1,7 @@
 // The export: the track folder the game loads, written from the open track.
 #include "track/Track.h"
 
-#include "editor/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
 #include "roads/CheckLineList.h"
@@ -10,14 +10,14 @@
 #include "roads/Road.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "terrain/TextureName.h"
+#include "base/TextureName.h"
 #include "track/B3DMeshWriter.h"
 #include "track/ExportText.h"
 #include "track/MemoryWriteFile.h"
 #include "track/ModelCopy.h"
 #include "track/PlainFileName.h"
 #include "track/SceneExport.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 #include "viewport/Viewport.h"
 
 #include <physfs.h>

@@ -1,13 +1,13 @@
 // The track file: saving the open track and loading one, record by record.
 #include "track/Track.h"
 
-#include "editor/AtomicWriteFile.h"
+#include "base/AtomicWriteFile.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/RecordReader.h"
-#include "roads/RecordWriter.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"
 #include "terrain/Sky.h"
@@ -15,7 +15,7 @@
 #include "track/ObjectWalk.h"
 #include "track/PlainFileName.h"
 #include "track/RoadRecordSpan.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 #include "viewport/Viewport.h"
 
 #include <cmath>

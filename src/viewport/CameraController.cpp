@@ -1,7 +1,7 @@
 #include "viewport/CameraController.h"
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "viewport/Indicator.h"
 
 #include <cmath>

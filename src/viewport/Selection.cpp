@@ -1,7 +1,7 @@
 #include "viewport/Selection.h"
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
 #include "viewport/ISelectionHost.h"

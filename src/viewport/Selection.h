@@ -1,7 +1,7 @@
 #ifndef VTE_VIEWPORT_SELECTION_H
 #define VTE_VIEWPORT_SELECTION_H
 
-#include "commands/NodeList.h"
+#include "base/NodeList.h"
 
 #include <irrlicht.h>
 

@@ -1,8 +1,8 @@
 #include "viewport/Viewport.h"
 
 #include "commands/ICmd.h"
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
 #include "track/Track.h"

@@ -2,7 +2,7 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
-#include "commands/NodeList.h"
+#include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"

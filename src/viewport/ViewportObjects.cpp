@@ -6,8 +6,8 @@
 #include "commands/MoveCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/ScaleCmd.h"
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "roads/CLRCmd.h"
 #include "roads/CreateRoadCmd.h"
 #include "roads/IRoad.h"
@@ -15,7 +15,7 @@
 #include "roads/RoadCmd.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 #include "viewport/Selection.h"
 
 #include <cstdio>

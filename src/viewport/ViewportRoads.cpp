@@ -2,8 +2,8 @@
 #include "viewport/Viewport.h"
 
 #include "commands/ICmd.h"
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "roads/CLCmd.h"
 #include "roads/CheckLineList.h"
 #include "roads/CreateRoadCmd.h"

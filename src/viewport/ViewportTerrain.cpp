@@ -1,7 +1,7 @@
 // Sculpting and painting the terrain, and the sky of the camera mode.
 #include "viewport/Viewport.h"
 
-#include "editor/MouseState.h"
+#include "base/MouseState.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 

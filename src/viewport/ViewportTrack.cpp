@@ -4,7 +4,7 @@
 #include "roads/CheckLineList.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 using namespace irr;
 

@@ -1,6 +1,6 @@
 // The demo data folder holds every file the editor asks for, and the engine
 // loads each of them: pictures as textures, models as meshes, the font as a font.
-#include "editor/XmlElements.h"
+#include "base/XmlElements.h"
 
 #include <irrlicht.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/XmlElements.h"
+#include "base/XmlElements.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Reading config.xml and recent.xml from whatever bytes a damaged disk holds.
 #include "editor/ConfigFile.h"
 #include "editor/RecentFiles.h"
-#include "editor/XmlElements.h"
+#include "base/XmlElements.h"
 
 #include <cstdint>
 #include <cstdio>

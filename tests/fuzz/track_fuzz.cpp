@@ -6,7 +6,7 @@
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <irrlicht.h>
 

@@ -5,7 +5,7 @@
 #include "roads/ISpline.h"
 #include "roads/Road.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 #include "viewport/Viewport.h"
 
 #include <gtest/gtest.h>

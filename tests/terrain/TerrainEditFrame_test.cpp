@@ -1,7 +1,7 @@
 // The 3D view's terrain state: strokes, their cadence and their way into the history.
 #include "commands/CmdHistory.h"
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"

@@ -4,7 +4,7 @@
 #include "terrain/TerrainShader.h"
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TextureName.h"
+#include "base/TextureName.h"
 
 #include "B3DFile.h"
 #include "TerrainFixture.h"

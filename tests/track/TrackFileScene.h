@@ -12,7 +12,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <gtest/gtest.h>
 #include <physfs.h>

@@ -9,7 +9,7 @@
 #include "roads/TCR.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <gtest/gtest.h>
 

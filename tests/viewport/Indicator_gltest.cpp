@@ -3,8 +3,8 @@
 
 #include "GlDevice.h"
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 
 #include <gtest/gtest.h>
 

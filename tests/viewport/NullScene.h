@@ -1,8 +1,8 @@
 #ifndef VTE_TESTS_VIEWPORT_NULLSCENE_H
 #define VTE_TESTS_VIEWPORT_NULLSCENE_H
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 
 #include <irrlicht.h>
 

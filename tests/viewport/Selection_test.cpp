@@ -1,8 +1,8 @@
 #include "viewport/ISelectionHost.h"
 #include "viewport/Selection.h"
 
-#include "editor/KeyState.h"
-#include "editor/MouseState.h"
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "roads/ISpline.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"

@@ -3,7 +3,7 @@
 #include "commands/ICmd.h"
 #include "track/Track.h"
 #include "viewport/Indicator.h"
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include "NullScene.h"
 

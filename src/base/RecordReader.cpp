@@ -1,4 +1,4 @@
-#include "roads/RecordReader.h"
+#include "base/RecordReader.h"
 
 #include <cstring>
 

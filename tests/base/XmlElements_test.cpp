@@ -1,4 +1,4 @@
-#include "editor/XmlElements.h"
+#include "base/XmlElements.h"
 
 #include "TempDir.h"
 

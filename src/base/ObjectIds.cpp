@@ -1,4 +1,4 @@
-#include "viewport/ObjectIds.h"
+#include "base/ObjectIds.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "editor/XmlText.h"
+#include "base/XmlText.h"
 
 std::string XmlText::escape(const std::string& text)
 {

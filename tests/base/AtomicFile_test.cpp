@@ -1,5 +1,5 @@
-#include "editor/AtomicFile.h"
-#include "editor/AtomicWriteFile.h"
+#include "base/AtomicFile.h"
+#include "base/AtomicWriteFile.h"
 
 #include "TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "editor/AtomicWriteFile.h"
+#include "base/AtomicWriteFile.h"
 
 using namespace irr;
 

@@ -1,4 +1,4 @@
-#include "roads/RecordWriter.h"
+#include "base/RecordWriter.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "editor/KeyState.h"
+#include "base/KeyState.h"
 
 using namespace irr;
 

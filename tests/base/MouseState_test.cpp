@@ -1,4 +1,4 @@
-#include "editor/MouseState.h"
+#include "base/MouseState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #ifndef VTE_EDITOR_ATOMICWRITEFILE_H
 #define VTE_EDITOR_ATOMICWRITEFILE_H
 
-#include "editor/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <irrlicht.h>
 
