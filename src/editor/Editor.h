@@ -12,6 +12,7 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class TextureSelector;
 class ToolBar;
 class WelcomeScreen;
 
@@ -62,6 +63,7 @@ public:
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
 	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
+	TextureSelector* getTextureSelectorPtr() const { return textureSelector; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
@@ -117,6 +119,12 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! Builds the texture selector on the textures folder.
+	void buildTextureSelector();
+	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
+	bool textureSelectorButton(irr::s32 id);
+	//! The texture selector's search box; false for other events.
+	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
@@ -127,6 +135,7 @@ private:
 	NewTrackDialog* newTrackDialog = nullptr;
 	ToolBar* toolBar = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
+	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself

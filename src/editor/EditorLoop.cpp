@@ -5,6 +5,7 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/TextureSelector.h"
 #include "gui/ToolBar.h"
 
 using namespace irr;
@@ -33,6 +34,8 @@ bool Editor::run()
 		}
 		const u32 now = device->getTimer()->getTime();
 		animate(now - last);
+		if (textureSelector)
+			textureSelector->update();
 		render();
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
@@ -74,6 +77,8 @@ void Editor::propagateResize()
 {
 	if (toolBar)
 		toolBar->reallocate(screenSize.Width);
+	if (textureSelector)
+		textureSelector->reallocate(screenSize);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -106,6 +111,9 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// its worker threads end before the device they never touch, and its window stays the GUI's
+	destroyTextureSelector();
+	textureSelector = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

@@ -2,6 +2,7 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
+#include "gui/TextureSelector.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -37,6 +38,9 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 
 void Editor::closeTrack()
 {
+	// the selector's queue may hold the terrain, the sky or a road of this track
+	if (textureSelector)
+		textureSelector->close();
 	if (viewport)
 		viewport->closeTrack();
 }
