@@ -50,6 +50,9 @@ TextureSelector::TextureSelector(const Setup& setup)
 	const s32 W = sx(setup.screenSize.Width), H = sx(setup.screenSize.Height);
 	window = gui->addWindow(core::recti(W - 500, 50, W - 250, H), false, L"Textures", nullptr,
 		GuiId::TexturesWindow);
+	// hidden from the start (the loading picture covers it anyway): a hidden page
+	// asks for no thumbnails, and start-up reads names only
+	window->setVisible(false);
 	searchBox = gui->addEditBox(L"", core::recti(40, 40, 210, 60), true, window, GuiId::TextureSearch);
 	previousButton = gui->addButton(core::recti(10, H - 78, 60, H - 58), window, GuiId::TexturesPrevious);
 	previousButton->setImage(driver->getTexture(iconDir + "texture_previous.png"));

@@ -44,7 +44,8 @@ void TextureSelector::requestThumbnails()
 		if (thumb.entry < 0)
 			continue;
 		TextureCatalog::Entry& entry = textures[static_cast<u32>(thumb.entry)];
-		if (entry.state != TextureCatalog::Unknown)
+		// a pending one is asked for again, so that it keeps its place before later pages'
+		if (entry.state != TextureCatalog::Unknown && entry.state != TextureCatalog::Pending)
 			continue;
 		ThumbnailWorkers::Job job;
 		job.entry = static_cast<u32>(thumb.entry);
@@ -56,8 +57,6 @@ void TextureSelector::requestThumbnails()
 	for (u32 givenUp : workers->request(jobs))
 		if (textures[givenUp].state == TextureCatalog::Pending)
 			textures[givenUp].state = TextureCatalog::Unknown;
-	for (const ThumbnailWorkers::Job& job : jobs)
-		textures[job.entry].state = TextureCatalog::Pending;
 }
 
 bool TextureSelector::pageHasPending() const

@@ -1,5 +1,6 @@
 #include "gui/ThumbnailWorkers.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace irr;
@@ -33,9 +34,18 @@ std::vector<u32> ThumbnailWorkers::request(const std::vector<Job>& jobs)
 	std::vector<u32> givenUp;
 	{
 		std::lock_guard<std::mutex> lock(mutex);
+		auto among = [](const auto& list, u32 entry, auto key) {
+			return std::find_if(list.begin(), list.end(), [&](const auto& x) { return key(x) == entry; }) != list.end();
+		};
+		auto jobEntry = [](const Job& job) { return job.entry; };
+		auto itself = [](u32 entry) { return entry; };
 		for (const Job& job : queue)
-			givenUp.push_back(job.entry);
-		queue.assign(jobs.begin(), jobs.end());
+			if (!among(jobs, job.entry, jobEntry))
+				givenUp.push_back(job.entry);
+		queue.clear();
+		for (const Job& job : jobs)
+			if (!among(running, job.entry, itself))
+				queue.push_back(job);
 		if (threads.empty() && !jobs.empty())
 			for (u32 i = 0; i < threadCount; ++i)
 				threads.emplace_back(&ThumbnailWorkers::work, this);
@@ -55,14 +65,14 @@ std::vector<ThumbnailWorkers::Result> ThumbnailWorkers::take()
 bool ThumbnailWorkers::waitForResult(std::chrono::steady_clock::time_point until)
 {
 	std::unique_lock<std::mutex> lock(mutex);
-	resultsReady.wait_until(lock, until, [this] { return !results.empty() || (queue.empty() && running == 0); });
+	resultsReady.wait_until(lock, until, [this] { return !results.empty() || (queue.empty() && running.empty()); });
 	return !results.empty();
 }
 
 bool ThumbnailWorkers::busy() const
 {
 	std::lock_guard<std::mutex> lock(mutex);
-	return !queue.empty() || running > 0 || !results.empty();
+	return !queue.empty() || !running.empty() || !results.empty();
 }
 
 void ThumbnailWorkers::work()
@@ -75,7 +85,7 @@ void ThumbnailWorkers::work()
 			return;
 		Job job = queue.front();
 		queue.pop_front();
-		++running;
+		running.push_back(job.entry);
 		lock.unlock();
 		Result result;
 		result.entry = job.entry;
@@ -90,7 +100,7 @@ void ThumbnailWorkers::work()
 			result.thumbnail.error = "there isn't memory enough to read it";
 		}
 		lock.lock();
-		--running;
+		running.erase(std::find(running.begin(), running.end(), job.entry));
 		results.push_back(std::move(result));
 		resultsReady.notify_all();
 	}

@@ -37,8 +37,9 @@ public:
 	ThumbnailWorkers(const ThumbnailWorkers&) = delete;
 	ThumbnailWorkers& operator=(const ThumbnailWorkers&) = delete;
 
-	//! The jobs not started yet give way to these, taken in order; returns the
-	//! entries of the jobs that were given up.
+	//! The jobs not started yet give way to these, taken in order (a job for an entry
+	//! already being decoded is not taken again); returns the entries of the jobs that
+	//! were given up and not asked for again.
 	std::vector<irr::u32> request(const std::vector<Job>& jobs);
 	//! The results finished so far, without waiting.
 	std::vector<Result> take();
@@ -58,7 +59,8 @@ private:
 	std::condition_variable jobsReady, resultsReady;
 	std::deque<Job> queue;
 	std::vector<Result> results;
-	irr::u32 running = 0;
+	//! the entries being decoded
+	std::vector<irr::u32> running;
 	bool stopping = false;
 };
 
