@@ -13,7 +13,7 @@ const char* const Icons[4] = {"banana.png", "gift.png", "snitro.png", "bnitro.pn
 ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) : window(window)
 {
 	// below the tab buttons
-	window->move(core::position2di(0, 50) - window->getRelativePosition().UpperLeftCorner);
+	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
 	gui::IGUIEnvironment* env = services.gui;
 	env->addStaticText(L"Items:", core::recti(10, 10, 200, 30), false, false, window, GuiId::NoId, false);
 	for (s32 i = 0; i < 4; ++i)

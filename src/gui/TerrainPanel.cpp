@@ -86,7 +86,7 @@ TerrainPanel::TerrainPanel(gui::IGUIWindow* window, const PanelServices& service
 	: window(window), brush(services.viewport->getTerrainMod()), services(services)
 {
 	// below the tab buttons
-	window->move(core::position2di(0, 50) - window->getRelativePosition().UpperLeftCorner);
+	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
 	build();
 	makeFirstSky();
 	brush.mode = 0;
@@ -200,8 +200,7 @@ void TerrainPanel::buttonClicked(s32 id)
 	{
 		const s32 k = id - GuiId::Edge1;
 		brush.edge = k + 1;
-		edgeFrame->move(core::position2di(EdgeFrameLeft[k], EdgeFrameTop)
-			- edgeFrame->getRelativePosition().UpperLeftCorner);
+		ToolBox::place(edgeFrame, core::position2di(EdgeFrameLeft[k], EdgeFrameTop));
 	}
 	else if (id >= GuiId::Ground1 && id <= GuiId::Ground4)
 		brush.color = GroundColours[id - GuiId::Ground1];

@@ -48,6 +48,12 @@ core::dimension2du ToolBox::panelSize(u32 height)
 	return core::dimension2du(Width, h < 1 ? 1u : static_cast<u32>(h));
 }
 
+void ToolBox::place(gui::IGUIElement* element, const core::position2di& to)
+{
+	const core::dimension2di size = element->getRelativePosition().getSize();
+	element->setRelativePosition(core::recti(to, size));
+}
+
 void ToolBox::initWindow(gui::IGUIWindow* window, u32 height)
 {
 	window->setMinSize(panelSize(height));
@@ -63,7 +69,7 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 	window = env->addWindow(core::recti(0, 0, 0, 0), false, L"Stuffs", nullptr, GuiId::ToolBoxWindow);
 	initWindow(window, height);
 	// an empty rectangle has grown to the least size; only its place changes
-	window->move(topLeftFor(services.screenSize.Width) - window->getRelativePosition().UpperLeftCorner);
+	place(window, topLeftFor(services.screenSize.Width));
 
 	terrainWindow = addPanelWindow(GuiId::TerrainTab, L"Terrain");
 	terrainPanel = new TerrainPanel(terrainWindow, services);
@@ -112,7 +118,8 @@ void ToolBox::setWindow(s32 id)
 void ToolBox::reallocate(u32 width, u32 height)
 {
 	window->setMinSize(panelSize(height));
-	window->move(topLeftFor(width) - window->getRelativePosition().UpperLeftCorner);
+	// a taller editor window grows the column; a shorter one leaves it as it is
+	place(window, topLeftFor(width));
 	terrainPanel->reallocate(width, height);
 	extraPanel->reallocate(width, height);
 }

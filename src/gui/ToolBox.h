@@ -43,6 +43,9 @@ public:
 	//! A panel window's least size for an editor window `height` pixels high: the
 	//! column below the tool bar, never empty.
 	static irr::core::dimension2du panelSize(irr::u32 height);
+	//! Moves an element's top-left corner to `to` in its parent, keeping its present
+	//! size (the engine's own move would shrink it back to its first rectangle).
+	static void place(irr::gui::IGUIElement* element, const irr::core::position2di& to);
 	//! Prepares a window of the tool box: its least size, fixed in place, no title bar.
 	static void initWindow(irr::gui::IGUIWindow* window, irr::u32 height);
 
