@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
 
@@ -128,6 +129,9 @@ private:
 	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
 	void showTrackInPanels();
+	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	//! a game that fails sooner than this after its start never got to race
+	static const long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
