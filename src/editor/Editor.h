@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
@@ -119,8 +120,10 @@ private:
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	bool viewIsBusy() const;
+	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
-	static const long long QuickGameFailureMs = 5000;
+	static constexpr long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
@@ -140,6 +143,7 @@ private:
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	FramePacer pacer;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;
