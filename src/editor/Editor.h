@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
@@ -130,8 +131,10 @@ private:
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
 	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	bool viewIsBusy() const;
+	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
-	static const long long QuickGameFailureMs = 5000;
+	static constexpr long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
@@ -154,6 +157,7 @@ private:
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	FramePacer pacer;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;
