@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "base/AtomicFile.h"
+#include "base/GuiIds.h"
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
@@ -111,7 +112,8 @@ void Editor::launchGame(const std::string& trackFileName)
 	if (gameExe.empty())
 	{
 		// asked once; the answer is kept in config.xml and the game starts from there
-		gui::IGUIFileOpenDialog* dialog = gui->addFileOpenDialog(L"Select VDL binary:", true, nullptr, 333, true);
+		gui::IGUIFileOpenDialog* dialog =
+			gui->addFileOpenDialog(L"Select VDL binary:", true, nullptr, GuiId::GameExeDialog, true);
 		(void)dialog;
 		if (viewport)
 			viewport->setDialogOpen(true);

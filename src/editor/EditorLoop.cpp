@@ -6,6 +6,7 @@
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/ToolBar.h"
+#include "gui/WelcomeScreen.h"
 
 using namespace irr;
 
@@ -106,6 +107,15 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// the windows' elements belong to the GUI environment; these only point at them
+	delete messageWindow;
+	messageWindow = nullptr;
+	delete toolBar;
+	toolBar = nullptr;
+	delete newTrackDialog;
+	newTrackDialog = nullptr;
+	delete welcomeScreen;
+	welcomeScreen = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

@@ -1,3 +1,4 @@
+#include "base/GuiIds.h"
 #include "gui/MessageWindow.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,12 @@ TEST_F(MessageWindowTest, OkStandsAloneOrBesideCancel)
 	m.show(L"Track saved!\n");
 	EXPECT_TRUE(m.isVisible());
 	EXPECT_EQ(m.getText(), core::stringw(L"Track saved!\n"));
-	EXPECT_FALSE(child(m, MessageWindow::CancelId)->isVisible());
-	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(105, 110, 159, 130));
+	EXPECT_FALSE(child(m, GuiId::MessageCancel)->isVisible());
+	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(105, 110, 159, 130));
 
 	m.show(L"Do you really want to quit?\nAny unsaved progress will be lost!", true, true);
-	EXPECT_TRUE(child(m, MessageWindow::CancelId)->isVisible());
-	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(48, 110, 102, 130));
+	EXPECT_TRUE(child(m, GuiId::MessageCancel)->isVisible());
+	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(48, 110, 102, 130));
 	EXPECT_EQ(device->getGUIEnvironment()->getFocus(), m.getWindow());
 }
 
