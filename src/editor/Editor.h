@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
 
@@ -128,6 +129,9 @@ private:
 	//! The sky the 3D view shows, or a new default one in `fallback` until the
 	//! terrain panel has made the first.
 	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
+	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	//! a game that fails sooner than this after its start never got to race
+	static const long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
