@@ -163,6 +163,8 @@ bool Editor::buttonClicked(s32 id)
 		return true;
 	}
 	default:
+		if (toolBoxButton(id))
+			return true;
 		if (id >= GuiId::Banana && id <= GuiId::BigNitro)
 		{
 			placeItem(id);

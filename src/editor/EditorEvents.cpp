@@ -9,6 +9,7 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	pacer.noteEvent(event, device->getTimer()->getTime());
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;
@@ -51,6 +52,8 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event.KeyInput);
 	return false;
@@ -159,7 +162,7 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N opens the new-track dialog once that exists
+	case KEY_KEY_N: commonButton(GuiId::New); break;
 	case KEY_KEY_O: commonButton(GuiId::Open); break;
 	case KEY_KEY_S: saveTrack(); break;
 	case KEY_KEY_Y: viewport->redo(); break;

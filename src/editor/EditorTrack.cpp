@@ -33,6 +33,7 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
+	showTrackInPanels();
 	return true;
 }
 
