@@ -9,7 +9,7 @@ using namespace irr;
 void SelectTool::frame(u32 elapsedMs)
 {
 	(void)elapsedMs;
-	view.getSelection().update(view.isRoadEditing() ? Selection::PointMask : Selection::ObjectMask);
+	view.getSelection().update(view.isRoadEditing() ? SceneId::MarkerMask : SceneId::ObjectMask);
 	// a right press here begins a drag: left pending while the button is held, the
 	// first frame of the transform it starts would take it as a cancel
 	MouseState::take(mouse.rightPressed);
