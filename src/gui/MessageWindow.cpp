@@ -1,19 +1,8 @@
 #include "gui/MessageWindow.h"
 
-#include "editor/Editor.h"
+#include "base/GuiIds.h"
 
 using namespace irr;
-
-MessageWindow* getMessageWindow()
-{
-	static MessageWindow* instance = nullptr;
-	if (!instance)
-	{
-		Editor* editor = getEditor();
-		instance = new MessageWindow(editor->getDevice(), editor->getScreenSize());
-	}
-	return instance;
-}
 
 MessageWindow::MessageWindow(IrrlichtDevice* device, const core::dimension2du& screenSize)
 	: device(device)
@@ -23,11 +12,11 @@ MessageWindow::MessageWindow(IrrlichtDevice* device, const core::dimension2du& s
 	const f32 halfH = screenSize.Height / 2.f;
 	const core::recti place(static_cast<s32>(halfW - 130), static_cast<s32>(halfH - 75),
 		static_cast<s32>(halfW + 130), static_cast<s32>(halfH + 75));
-	window = gui->addWindow(place, false, L"", nullptr, -1);
+	window = gui->addWindow(place, false, L"", nullptr, GuiId::NoId);
 	window->setDrawTitlebar(false);
 	window->getCloseButton()->setVisible(false);
-	okButton = gui->addButton(core::recti(48, 110, 102, 130), window, OkId, L"Ok");
-	cancelButton = gui->addButton(core::recti(148, 110, 202, 130), window, CancelId, L"Cancel");
+	okButton = gui->addButton(core::recti(48, 110, 102, 130), window, GuiId::MessageOk, L"Ok");
+	cancelButton = gui->addButton(core::recti(148, 110, 202, 130), window, GuiId::MessageCancel, L"Cancel");
 	text = gui->addStaticText(L"", core::recti(10, 20, 250, 100), false, true, window);
 	text->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
 	window->setVisible(false);
@@ -43,9 +32,33 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	this->quitOnOk = quitOnOk;
 	text->setText(message.c_str());
 	cancelButton->setVisible(withCancel);
+	fitToText();
+	const s32 shift = text->getRelativePosition().LowerRightCorner.Y - TextBottom;
 	const core::recti& place = withCancel ? okPlaceWithCancel : okPlaceAlone;
 	const core::recti now = okButton->getRelativePosition();
-	okButton->setRelativePosition(core::recti(place.UpperLeftCorner, now.getSize()));
+	okButton->setRelativePosition(core::recti(place.UpperLeftCorner + core::vector2di(0, shift), now.getSize()));
+	const core::recti cancel = cancelButton->getRelativePosition();
+	cancelButton->setRelativePosition(core::recti(core::vector2di(cancel.UpperLeftCorner.X, place.UpperLeftCorner.Y + shift),
+		cancel.getSize()));
+}
+
+//! A report can run to several lines (an export's warnings): the window grows
+//! downwards with its text, keeps its width, and stays centred on the screen.
+void MessageWindow::fitToText()
+{
+	core::recti area(10, 20, 250, TextBottom);
+	text->setRelativePosition(area);
+	const s32 needed = text->getTextHeight() + 8;
+	if (needed > area.getHeight())
+		area.LowerRightCorner.Y = area.UpperLeftCorner.Y + needed;
+	text->setRelativePosition(area);
+
+	const s32 height = BaseHeight + (area.LowerRightCorner.Y - TextBottom);
+	const core::dimension2du screen = device->getVideoDriver()->getScreenSize();
+	const s32 left = static_cast<s32>(screen.Width / 2.f - 130);
+	const s32 top = core::max_(0, static_cast<s32>(screen.Height / 2.f - height / 2.f));
+	window->setMinSize(core::dimension2du(0, 0));
+	window->setRelativePosition(core::recti(left, top, left + 260, top + height));
 }
 
 void MessageWindow::buttonClicked(bool ok)

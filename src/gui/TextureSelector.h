@@ -2,6 +2,7 @@
 #define VTE_GUI_TEXTURESELECTOR_H
 
 #include "base/ISubscriber.h"
+#include "gui/ITextureRequests.h"
 #include "gui/TextureCatalog.h"
 
 #include <irrlicht.h>
@@ -26,7 +27,7 @@ class ThumbnailWorkers;
 //!
 //! The selector owns neither the textures (the driver's cache does) nor the queued
 //! buttons and subscribers.
-class TextureSelector
+class TextureSelector : public ITextureRequests
 {
 public:
 	struct Setup
@@ -51,14 +52,14 @@ public:
 	//! Builds the window, shows the loading picture and the progress strip while it
 	//! reads the folder's names, and ends hidden.
 	explicit TextureSelector(const Setup& setup);
-	~TextureSelector();
+	~TextureSelector() override;
 	TextureSelector(const TextureSelector&) = delete;
 	TextureSelector& operator=(const TextureSelector&) = delete;
 
 	//! Queues a button to show the next chosen texture, then opens.
-	void addButton(irr::gui::IGUIButton* button);
+	void addButton(irr::gui::IGUIButton* button) override;
 	//! Queues a receiver of the next chosen texture, then opens.
-	void addSubscriber(ISubscriber* subscriber);
+	void addSubscriber(ISubscriber* subscriber) override;
 	//! Shows the window (on the page it had) and blocks the 3D view.
 	void open();
 	//! Hides the window, forgets the queues and lets the 3D view go on.
