@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <signal.h>
+#include <thread>
+#include <vector>
 
 using irr::video::SColor;
 
@@ -126,6 +130,58 @@ TEST(TextureSelector, GroundAndSkyTexturesChosenThroughTheGuiAreShownSavedAndExp
 		std::string::npos)
 		<< TempDir::read(data + "tracks/vandrel_valley/scene.xml");
 	s.click(MessageOkX, MessageOkY);
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+namespace
+{
+bool orange(SColor p) { return p.getRed() > 200 && p.getGreen() > 90 && p.getGreen() < 200 && p.getBlue() < 100; }
+//! the loading picture's sky in the window's top-left corner
+bool loadingSky(SColor p) { return p.getBlue() > p.getRed() + 40; }
+} // namespace
+
+TEST(TextureSelector, TheLoadingPictureAndAGrowingProgressStripShowWhileALargeFolderIsRead)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	// thousands more names: start-up reads names only, so what they hold never matters here
+	for (int i = 0; i < 4000; ++i)
+		s.root().write("data/textures/many/f" + std::to_string(10000 + i) + ".jpg", "x");
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	// hold the editor still for each look, so that every frame it drew can be seen
+	std::vector<int> strips;
+	bool loading = false, after = false;
+	for (int step = 0; step < 4000 && !after; ++step)
+	{
+		s.signal(SIGSTOP);
+		s.grab();
+		s.signal(SIGCONT);
+		const bool picture = loadingSky(s.pixel(20, 20)) && loadingSky(s.pixel(1260, 20));
+		if (picture)
+		{
+			loading = true;
+			int shown = 0;
+			while (shown < 10 && orange(s.pixel(365 + 60 * shown, 360)))
+				++shown;
+			for (int i = shown; i < 10; ++i)
+				EXPECT_FALSE(orange(s.pixel(365 + 60 * i, 360))) << "the strip grows from the left: " << i;
+			if (strips.empty() || strips.back() != shown)
+				strips.push_back(shown);
+		}
+		else if (loading)
+			after = true;
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	ASSERT_TRUE(loading) << "the loading picture was never seen";
+	EXPECT_TRUE(after) << "the loading picture went away";
+	ASSERT_GE(strips.size(), 3u) << "the strip was seen growing";
+	for (std::size_t i = 1; i < strips.size(); ++i)
+		EXPECT_GT(strips[i], strips[i - 1]) << "it only grows";
+	EXPECT_LE(strips.back(), 10);
+	EXPECT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << "the editor goes on to its welcome screen";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
