@@ -8,13 +8,6 @@
 class WelcomeScreen
 {
 public:
-	enum
-	{
-		OpenSelectedId = 550,
-		OpenId = 551,
-		NewId = 552
-	};
-
 	WelcomeScreen(irr::gui::IGUIEnvironment* gui, const irr::core::dimension2du& screenSize,
 		const irr::core::list<irr::core::stringc>& recent);
 
@@ -33,8 +26,5 @@ private:
 	//! the list's entries as file names, without any mark
 	irr::core::array<irr::core::stringc> names;
 };
-
-//! The editor's welcome screen, built on the first call (while the editor builds its GUI).
-WelcomeScreen* getWelcomeScreen();
 
 #endif
