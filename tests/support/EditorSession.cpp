@@ -206,12 +206,6 @@ void EditorSession::grab()
 	XCloseDisplay(x);
 }
 
-void EditorSession::signal(int number) const
-{
-	if (Program)
-		::kill(Program->pid(), number);
-}
-
 video::SColor EditorSession::pixel(int x, int y) const
 {
 	if (!Shot || x < 0 || y < 0 || static_cast<u32>(x) >= Shot->getDimension().Width

@@ -56,8 +56,6 @@ public:
 	//! A screenshot straight from the X server, fast enough to take many a second;
 	//! kept for `pixel` like `screenshot`'s.
 	void grab();
-	//! Sends the program a signal (SIGSTOP and SIGCONT hold and release it).
-	void signal(int number) const;
 	//! Polls screenshots until the pixel has the colour (each channel within `tolerance`).
 	bool waitForPixel(int x, int y, irr::video::SColor colour, double seconds = 20, int tolerance = 2);
 
