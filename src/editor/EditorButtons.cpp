@@ -49,6 +49,8 @@ void Editor::welcomeAgainWithoutTrack()
 
 bool Editor::commonButton(s32 id)
 {
+	if (crossSectionButton(id))
+		return true;
 	switch (id)
 	{
 	case NewButton:

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/ViewArea.h"
+#include "roads/CrossSectionEditor.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -57,6 +58,8 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
+	if (pressOnCrossSectionButton(event))
+		return false;
 	const ViewArea area(screenSize, false);
 	if (!area.contains(event.X, event.Y))
 	{

@@ -6,6 +6,7 @@
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/ToolBar.h"
+#include "roads/CrossSectionEditor.h"
 
 using namespace irr;
 
@@ -74,6 +75,8 @@ void Editor::propagateResize()
 {
 	if (toolBar)
 		toolBar->reallocate(screenSize.Width);
+	if (crossSectionEditor)
+		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -89,6 +92,8 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	if (crossSectionEditor)
+		crossSectionEditor->render();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();

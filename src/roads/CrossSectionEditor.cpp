@@ -136,6 +136,16 @@ void CrossSectionEditor::reallocate()
 	editorCamera->setProjectionMatrix(projection, true);
 }
 
+bool CrossSectionEditor::hasButtonAt(s32 x, s32 y) const
+{
+	if (!open)
+		return false;
+	for (const gui::IGUIButton* button : buttons)
+		if (button->isVisible() && button->getAbsolutePosition().isPointInside(core::position2di(x, y)))
+			return true;
+	return false;
+}
+
 void CrossSectionEditor::showControls(bool on)
 {
 	originMarker->setVisible(on);

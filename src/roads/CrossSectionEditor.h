@@ -58,6 +58,9 @@ public:
 	//! Draws the outline and the grid while open.
 	void render();
 
+	//! Whether one of the editor's buttons is at the window point (x, y) while open.
+	bool hasButtonAt(irr::s32 x, irr::s32 y) const;
+
 	bool isOpen() const { return open; }
 	Road* getRoad() const { return road; }
 	irr::u32 getPointCount() const { return static_cast<irr::u32>(nodes.size()); }
