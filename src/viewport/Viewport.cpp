@@ -61,7 +61,12 @@ void Viewport::animate(u32 elapsedMs)
 		camera.animate(static_cast<f32>(elapsedMs));
 	switch (state)
 	{
-	case ViewportState::Select: selectFrame(); break;
+	case ViewportState::Select:
+		selectFrame();
+		// snapping goes on after a drag ends; a transform's frame does its own
+		if (state == ViewportState::Select)
+			constrainCrossSection(elapsedMs, false);
+		break;
 	case ViewportState::Transform: transformFrame(elapsedMs); break;
 	case ViewportState::PlaceObject: placeObjectFrame(); break;
 	case ViewportState::PlaceRoadPoint: placeRoadPointFrame(); break;
@@ -77,6 +82,9 @@ void Viewport::setState(ViewportState next)
 	if (state == ViewportState::Camera && next == ViewportState::Camera)
 		next = ViewportState::Select;
 	if (next == state)
+		return;
+	// the free camera would take the cross-section editor's view away
+	if (next == ViewportState::Camera && crossSectionOpen)
 		return;
 	leave(state);
 	enter(next);
@@ -155,6 +163,10 @@ void Viewport::redo()
 
 void Viewport::stepHistory(void (CmdHistory::*step)())
 {
+	// the outline being edited is no step of the history yet, and a step taken
+	// under it could remove the very road it belongs to
+	if (crossSectionOpen)
+		return;
 	// a running transform is taken back first: stepped under it, the history could
 	// drop a road the transform still rebuilds once it is confirmed
 	if (state == ViewportState::Transform)

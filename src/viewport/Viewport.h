@@ -13,6 +13,7 @@
 #include <irrlicht.h>
 
 class CheckLineList;
+class CrossSectionEditor;
 class ICmd;
 class IRoad;
 class Indicator;
@@ -67,7 +68,12 @@ public:
 	//! Whether new control points go beside the nearest one (the road panel's
 	//! "Insert ControlPoint") instead of after the last.
 	void setInsertPoints(bool insert) { insertPoints = insert; }
+	//! Opens the cross-section editor for the active road (never the drive line), or,
+	//! when it is open, closes it: with `apply` the edited outline goes to the road as
+	//! one undo step, without it the road keeps its outline.
 	void toggleCrossSection(bool apply);
+	//! The editor of road outlines that `toggleCrossSection` opens and closes.
+	void setCrossSectionEditor(CrossSectionEditor* editor) { crossSection = editor; }
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
 
@@ -146,6 +152,8 @@ private:
 	void showSky(bool on);
 	void dropUnfinishedCheckLine();
 	void refreshActiveRoad();
+	//! Lets the cross-section editor mirror and snap its points after a frame.
+	void constrainCrossSection(irr::u32 elapsedMs, bool moved);
 	//! Where the placing marker rests on the terrain under the mouse.
 	irr::core::vector3df pointUnderMouse();
 	//! What a road-creation command tells the 3D view.
@@ -164,6 +172,7 @@ private:
 	bool dialogOpen = true;
 	bool roadEditing = false;
 	bool crossSectionOpen = false;
+	CrossSectionEditor* crossSection = nullptr;
 	bool insertPoints = false;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points

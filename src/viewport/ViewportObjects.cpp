@@ -40,7 +40,6 @@ void Viewport::selectFrame()
 
 void Viewport::transformFrame(u32 elapsedMs)
 {
-	(void)elapsedMs; // the cross-section editor's update takes it, once it is here
 	IObjectCmd* cmd = dynamic_cast<IObjectCmd*>(pending);
 	if (!cmd)
 	{
@@ -78,6 +77,7 @@ void Viewport::transformFrame(u32 elapsedMs)
 		state = ViewportState::Select; // directly: leaving through setState would cancel
 	if ((cancel || confirm || moved) && roadEditing)
 		refreshActiveRoad();
+	constrainCrossSection(elapsedMs, moved || cancel || confirm);
 }
 
 namespace

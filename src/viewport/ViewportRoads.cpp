@@ -154,11 +154,6 @@ void Viewport::attachToDriveLine()
 	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
 }
 
-void Viewport::toggleCrossSection(bool apply)
-{
-	(void)apply;
-}
-
 void Viewport::dropUnfinishedCheckLine()
 {
 	checklines->removePending();
