@@ -8,6 +8,7 @@
 #include "gui/PendingTextureRequests.h"
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
+#include "gui/WelcomeScreen.h"
 #include "roads/CrossSectionEditor.h"
 
 using namespace irr;
@@ -138,6 +139,15 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// the windows' elements belong to the GUI environment; these only point at them
+	delete messageWindow;
+	messageWindow = nullptr;
+	delete toolBar;
+	toolBar = nullptr;
+	delete newTrackDialog;
+	newTrackDialog = nullptr;
+	delete welcomeScreen;
+	welcomeScreen = nullptr;
 	destroyToolBox();
 	toolBox = nullptr;
 	delete pendingTextures;
