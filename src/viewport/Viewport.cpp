@@ -5,6 +5,7 @@
 #include "base/MouseState.h"
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
+#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/Indicator.h"
 #include "viewport/Selection.h"
@@ -39,12 +40,15 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
 	checklines = new CheckLineList(sceneManager);
+	// a drag in the cross-section editor is mirrored and snapped as it goes
+	TransformTool::Hooks hooks;
+	hooks.afterFrame = [this](u32 elapsedMs, bool changed) { constrainCrossSection(elapsedMs, changed); };
+	transformTool.setHooks(hooks);
 }
 
 Viewport::~Viewport()
 {
-	dropPending();
-	dropUnfinishedCheckLine();
+	checklines->removePending();
 	delete checklines;
 	// the scene goes with the device; only the track's own record is freed here
 	delete track;
@@ -53,27 +57,37 @@ Viewport::~Viewport()
 	delete sky;
 }
 
+IViewTool& Viewport::tool(ViewportState s)
+{
+	return const_cast<IViewTool&>(static_cast<const Viewport*>(this)->tool(s));
+}
+
+const IViewTool& Viewport::tool(ViewportState s) const
+{
+	switch (s)
+	{
+	case ViewportState::Select: return selectTool;
+	case ViewportState::Transform: return transformTool;
+	case ViewportState::PlaceObject: return placeObjectTool;
+	case ViewportState::PlaceRoadPoint: return roadPointTool;
+	case ViewportState::PlaceCheckline: return checkLineTool;
+	case ViewportState::TerrainEdit: return terrainTool;
+	case ViewportState::Camera: break;
+	}
+	return freeCameraTool;
+}
+
 void Viewport::animate(u32 elapsedMs)
 {
 	if (dialogOpen || !track || !terrain || state == ViewportState::Camera)
 		return;
 	if (!crossSectionOpen)
 		camera.animate(static_cast<f32>(elapsedMs));
-	switch (state)
-	{
-	case ViewportState::Select:
-		selectFrame();
-		// snapping goes on after a drag ends; a transform's frame does its own
-		if (state == ViewportState::Select)
-			constrainCrossSection(elapsedMs, false);
-		break;
-	case ViewportState::Transform: transformFrame(elapsedMs); break;
-	case ViewportState::PlaceObject: placeObjectFrame(); break;
-	case ViewportState::PlaceRoadPoint: placeRoadPointFrame(); break;
-	case ViewportState::PlaceCheckline: placeCheckLineFrame(); break;
-	case ViewportState::TerrainEdit: terrainFrame(elapsedMs); break;
-	case ViewportState::Camera: break;
-	}
+	// snapping goes on after a drag ends; a transform's frame has its own
+	const bool transforming = state == ViewportState::Transform;
+	tool(state).frame(elapsedMs);
+	if (!transforming)
+		constrainCrossSection(elapsedMs, false);
 }
 
 void Viewport::setState(ViewportState next)
@@ -86,69 +100,9 @@ void Viewport::setState(ViewportState next)
 	// the free camera would take the cross-section editor's view away
 	if (next == ViewportState::Camera && crossSectionOpen)
 		return;
-	leave(state);
-	enter(next);
+	tool(state).leave();
+	tool(next).enter();
 	state = next;
-}
-
-void Viewport::leave(ViewportState old)
-{
-	switch (old)
-	{
-	case ViewportState::Transform: cancelTransform(); break;
-	case ViewportState::PlaceObject: removePlacing(); break;
-	case ViewportState::PlaceRoadPoint:
-		// the point still following the mouse goes; the ones already fixed stay
-		if (pending)
-			pending->undo();
-		dropPending();
-		setRoadEditing(false);
-		break;
-	case ViewportState::PlaceCheckline:
-		dropPending();
-		placing = nullptr;
-		dropUnfinishedCheckLine();
-		break;
-	case ViewportState::TerrainEdit: showTerrainHighlight(false); break;
-	case ViewportState::Camera:
-		if (mayaCamera)
-			mayaCamera->setInputReceiverEnabled(false);
-		sceneManager->setActiveCamera(camera.getCamera());
-		showSky(false);
-		break;
-	default: break;
-	}
-}
-
-void Viewport::enter(ViewportState next)
-{
-	switch (next)
-	{
-	case ViewportState::TerrainEdit: showTerrainHighlight(true); break;
-	case ViewportState::Camera:
-		if (mayaCamera)
-		{
-			mayaCamera->setInputReceiverEnabled(true);
-			sceneManager->setActiveCamera(mayaCamera);
-		}
-		showSky(true);
-		break;
-	case ViewportState::PlaceCheckline: dropPending(); break;
-	default: break;
-	}
-}
-
-void Viewport::dropPending()
-{
-	delete pending;
-	pending = nullptr;
-}
-
-void Viewport::removePlacing()
-{
-	if (placing)
-		placing->remove();
-	placing = nullptr;
 }
 
 void Viewport::undo()
@@ -173,16 +127,15 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 		setState(ViewportState::Select);
 	// a stroke still being painted goes into the history first, so that undo takes
 	// back the stroke the user sees rather than one beneath it
-	if (terrainEdit.isStrokeRunning())
-		terrainEdit.endStroke();
+	if (terrainTool.isStrokeRunning())
+		terrainTool.endStroke();
 	// the point following the mouse is not in the history yet: it goes first, and
 	// placing goes on with a new point afterwards
-	const bool placingPoint = state == ViewportState::PlaceRoadPoint && pending;
+	const bool placingPoint = state == ViewportState::PlaceRoadPoint && roadPointTool.getPending();
 	const bool wasRoadEditing = roadEditing;
 	if (placingPoint)
 	{
-		pending->undo();
-		dropPending();
+		roadPointTool.cancel();
 		setState(ViewportState::Select);
 	}
 	(history.*step)();
@@ -199,7 +152,7 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 
 void Viewport::setMouseInView(bool inView)
 {
-	if (placing)
+	if (scene::ISceneNode* placing = getPlacing())
 		placing->setVisible(inView);
 }
 

@@ -263,3 +263,24 @@ TEST_F(ViewportCrossSection, PointButtonsAndClosingTheTrackLeaveNoStaleSpheres)
 	EXPECT_TRUE(view->getSelection().isEmpty());
 	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
 }
+
+TEST_F(ViewportCrossSection, PointsAreOnlyEverMovedWhicheverToolIsChosen)
+{
+	view->toggleCrossSection(false);
+	frame(0, 0);
+	for (TransformKind kind : {TransformKind::Rotate, TransformKind::Scale})
+	{
+		view->setTransformKind(kind);
+		const f32 before = point(3).X;
+		drag(3, -64, 0);
+		EXPECT_NEAR(point(3).X, before + 0.5f, Eps) << "a drag with the rotate or scale tool chosen";
+		EXPECT_EQ(editor->getNode(3)->getScale(), vector3df(1, 1, 1));
+	}
+	ASSERT_FALSE(view->getSelection().isEmpty());
+	view->startScale();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	view->startRotate();
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	view->startMove();
+	EXPECT_EQ(view->getState(), ViewportState::Transform);
+}
