@@ -153,6 +153,7 @@ void Editor::startWithDataDir()
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", nullptr);
 }
