@@ -44,7 +44,7 @@ public:
 		ASSERT_TRUE(s.waitForPixel(100, 300, Grey)) << s.stderrText();
 		s.click(W / 2 + 62, H / 2 + 152); // the welcome screen's "New"
 		s.click(W / 2 + 65, H / 2 + 105); // the new-track dialog's "Create"
-		s.click(W - 95, 75); // the road tab
+		s.click(W - 125, 75); // the road tab
 	}
 	//! Creates a road and places three points across the new track's terrain, then
 	//! stops placing. The start view shows the terrain's centre 15 units right of the
