@@ -93,7 +93,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 
 	AtomicWriteFile file(mapsDir + "/" + fileName);
 	if (!file.ok())
-		return refusal(L"Save failed: file could not be created!\n");
+		return refusal((core::stringw(L"Save failed: file could not be created!\n") + file.reason().c_str() + L"\n").c_str());
 	const bool written = writeRecords(&file, sky, checkLines);
 	TrackReport report;
 	// not committed, the temporary file goes and the old one stays
@@ -101,7 +101,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 	if (report.ok)
 		report.message = L"Track saved!\n";
 	else if (!file.ok())
-		report.message = core::stringw(L"Save failed: ") + file.error().c_str() + L"\n";
+		report.message = core::stringw(L"Save failed: ") + file.reason().c_str() + L"\n";
 	else
 		report.message = L"Save failed: the terrain could not be read back for writing!\n";
 	return report;
