@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "base/GuiIds.h"
 #include "editor/ViewArea.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -8,6 +9,7 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	pacer.noteEvent(event, device->getTimer()->getTime());
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;
@@ -50,6 +52,8 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event.KeyInput);
 	return false;
@@ -92,7 +96,7 @@ namespace
 //! search and the terrain panel's two number boxes.
 bool isTextBox(s32 id)
 {
-	return id == 417 || id == 300 || id == 211 || id == 212;
+	return id == GuiId::RoadName || id == GuiId::ObjectSearch || id == GuiId::MinBox || id == GuiId::MaxBox;
 }
 } // namespace
 
@@ -111,7 +115,7 @@ bool Editor::onKey(const SEvent::SKeyInput& event)
 	if (keys.keyShift && keys.keyCtrl)
 	{
 		if (keys.keyS)
-			viewport->exportTrack();
+			exportTrack();
 		return true;
 	}
 	if (keys.keyShift)
@@ -158,12 +162,9 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N opens the new-track dialog once that exists
-	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
-	case KEY_KEY_S:
-		if (viewport->getTrack())
-			viewport->getTrack()->save();
-		break;
+	case KEY_KEY_N: commonButton(GuiId::New); break;
+	case KEY_KEY_O: commonButton(GuiId::Open); break;
+	case KEY_KEY_S: saveTrack(); break;
 	case KEY_KEY_Y: viewport->redo(); break;
 	case KEY_KEY_Z: viewport->undo(); break;
 	default: break;

@@ -1,6 +1,7 @@
 #include "roads/IRoad.h"
 
 #include "base/RecordWriter.h"
+#include "base/SceneIds.h"
 #include "roads/Bezier.h"
 #include "roads/RoadRecord.h"
 #include "roads/TCR.h"
@@ -39,9 +40,9 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	if (record.spline.type == L"TCR")
-		spline = new TCR(root, manager, 0);
+		spline = new TCR(root, manager, SceneId::Road);
 	else
-		spline = new Bezier(root, manager, 0);
+		spline = new Bezier(root, manager, SceneId::Road);
 	spline->drop(); // the scene graph holds it
 	spline->load(record.spline);
 	valid = spline->isValid();

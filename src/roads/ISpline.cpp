@@ -1,7 +1,9 @@
 #include "roads/ISpline.h"
 
+#include "base/FiniteVector.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
+#include "base/SceneIds.h"
 
 #include <cmath>
 
@@ -10,11 +12,6 @@ using namespace irr;
 namespace
 {
 const core::vector3df Up(0.f, 1.f, 0.f);
-
-bool finite(const core::vector3df& v)
-{
-	return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
-}
 } // namespace
 
 ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
@@ -57,7 +54,8 @@ scene::ISceneNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s3
 ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::vector3df& normal)
 {
 	++cpCount;
-	const s32 id = 3 * static_cast<s32>(cpCount) + MarkerIdBase;
+	// three markers a point, numbered from the markers' base
+	const s32 id = 3 * static_cast<s32>(cpCount) + SceneId::MarkerBase;
 	ControlPoint point;
 	point.pos = pos;
 	point.normal = normal;
@@ -282,7 +280,7 @@ void ISpline::load(const SplineRecord& stored)
 		for (u32 m = 0; m < 3; ++m)
 		{
 			const core::vector3df* transform = point.markers[m];
-			if (!finite(transform[0]) || !finite(transform[1]) || !finite(transform[2]))
+			if (!isFinite(transform[0]) || !isFinite(transform[1]) || !isFinite(transform[2]))
 				valid = false;
 			markers[m]->setPosition(transform[0]);
 			markers[m]->setRotation(transform[1]);

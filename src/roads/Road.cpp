@@ -1,6 +1,7 @@
 #include "roads/Road.h"
 
 #include "roads/ISpline.h"
+#include "base/TextureName.h"
 #include "roads/RoadRecord.h"
 
 #include <cmath>
@@ -42,14 +43,6 @@ void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
 		quads((j + 1) * m, j * m);
 	if (joinEnds)
 		quads(0, (sections - 1) * m);
-}
-
-//! the text after the last of the separators
-core::stringc after(const core::stringc& path, const char* separators)
-{
-	const std::string text(path.c_str());
-	const std::size_t cut = text.find_last_of(separators);
-	return cut == std::string::npos ? path : core::stringc(text.substr(cut + 1).c_str());
 }
 } // namespace
 
@@ -303,10 +296,7 @@ void Road::notify(video::ITexture* texture)
 
 core::stringc Road::getTextureName() const
 {
-	const video::ITexture* texture = meshBuffer->getMaterial().getTexture(0);
-	if (!texture)
-		return "";
-	return after(texture->getName().getPath(), "/");
+	return textureBaseName(meshBuffer->getMaterial().getTexture(0));
 }
 
 void Road::render()
@@ -358,7 +348,7 @@ bool Road::loadTextureSettings(const RoadRecord& record)
 	if (!record.hasTexture)
 		return true;
 	// only a base name belongs here: the file must not lead the texture lookup elsewhere
-	const core::stringc name = after(record.texture, "/\\");
+	const core::stringc name = fileTextureName(record.texture);
 	if (!name.empty())
 		if (video::ITexture* texture = SceneManager->getVideoDriver()->getTexture(name))
 		{
