@@ -152,6 +152,7 @@ void Editor::startWithDataDir()
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", nullptr);
 }

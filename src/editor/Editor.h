@@ -16,8 +16,8 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class TextureSelector;
 class Sky;
-class PendingTextureRequests;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -78,6 +78,7 @@ public:
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
 	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
+	TextureSelector* getTextureSelectorPtr() const { return textureSelector; }
 	ToolBox* getToolBoxPtr() const { return toolBox; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
@@ -140,6 +141,12 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! Builds the texture selector on the textures folder.
+	void buildTextureSelector();
+	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
+	bool textureSelectorButton(irr::s32 id);
+	//! The texture selector's search box; false for other events.
+	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The sky the 3D view shows, or a new default one in `fallback` until the
 	//! terrain panel has made the first.
 	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
@@ -166,9 +173,8 @@ private:
 	NewTrackDialog* newTrackDialog = nullptr;
 	ToolBar* toolBar = nullptr;
 	ToolBox* toolBox = nullptr;
-	//! keeps the panels' texture requests while no texture picker answers them
-	PendingTextureRequests* pendingTextures = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
+	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself

@@ -170,6 +170,8 @@ bool Editor::buttonClicked(s32 id)
 			placeItem(id);
 			return true;
 		}
+		if (textureSelectorButton(id))
+			return true;
 		std::fputs("Button click isn't handled!\n", stderr);
 		return false;
 	}

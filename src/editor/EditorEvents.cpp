@@ -2,6 +2,7 @@
 
 #include "base/GuiIds.h"
 #include "editor/ViewArea.h"
+#include "gui/TextureSelector.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -57,6 +58,7 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
@@ -66,7 +68,7 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
-	const ViewArea area(screenSize, false);
+	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
 	{
 		const ViewportState state = viewport->getState();
@@ -120,7 +122,7 @@ void Editor::applyInput(const SEvent& event)
 
 void Editor::wrapCursor(s32 x, s32 y)
 {
-	const core::position2di to = ViewArea(screenSize, false).wrap(x, y);
+	const core::position2di to = ViewArea(screenSize, textureSelector && textureSelector->isOpen()).wrap(x, y);
 	device->getCursorControl()->setPosition(to);
 	mouse.x0 = to.X;
 	mouse.y0 = to.Y;

@@ -5,7 +5,7 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
-#include "gui/PendingTextureRequests.h"
+#include "gui/TextureSelector.h"
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
@@ -33,6 +33,9 @@ bool Editor::run()
 			continue;
 		}
 		const u32 now = device->getTimer()->getTime();
+		// thumbnails made meanwhile go on their buttons; while more are coming the frames go on
+		if (textureSelector)
+			textureSelector->update();
 		const bool busy = viewIsBusy();
 		const bool caret = caretShown();
 		if (!pacer.shouldDraw(now, busy, caret))
@@ -60,8 +63,10 @@ bool Editor::run()
 //! drives a stroke, a drag or the camera; some states of the view move on their own.
 bool Editor::viewIsBusy() const
 {
-	// events waiting for their frame need it soon
-	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself());
+	// events waiting for their frame need it soon; thumbnails arriving from the
+	// worker threads change the picture too
+	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself())
+		|| (textureSelector && textureSelector->isLoading());
 }
 
 bool Editor::caretShown() const
@@ -107,6 +112,8 @@ void Editor::propagateResize()
 		toolBar->reallocate(screenSize.Width);
 	if (toolBox)
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
+	if (textureSelector)
+		textureSelector->reallocate(screenSize);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -142,6 +149,9 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// its worker threads end before the device they never touch, and its window stays the GUI's
+	destroyTextureSelector();
+	textureSelector = nullptr;
 	// the windows' elements belong to the GUI environment; these only point at them
 	delete messageWindow;
 	messageWindow = nullptr;
@@ -153,8 +163,6 @@ void Editor::tearDown()
 	welcomeScreen = nullptr;
 	destroyToolBox();
 	toolBox = nullptr;
-	delete pendingTextures;
-	pendingTextures = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;
