@@ -9,6 +9,7 @@
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
+#include "roads/CrossSectionEditor.h"
 
 using namespace irr;
 
@@ -122,6 +123,8 @@ void Editor::propagateResize()
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (textureSelector)
 		textureSelector->reallocate(screenSize);
+	if (crossSectionEditor)
+		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -140,6 +143,8 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	if (crossSectionEditor)
+		crossSectionEditor->render();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();
