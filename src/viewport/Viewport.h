@@ -108,6 +108,9 @@ public:
 	Track* getTrack() const { return track; }
 	Terrain* getTerrain() const { return terrain; }
 	Sky* getSky() const { return sky; }
+	//! Fits the ground under the active road (never the drive line) and blends it
+	//! into the ground around, as one undoable step; false when nothing changed.
+	bool fitTerrainToActiveRoad();
 	IRoad* getActiveRoad() const { return activeRoad; }
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
