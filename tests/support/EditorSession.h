@@ -53,6 +53,9 @@ public:
 	//! Takes a screenshot of the whole screen and keeps it for `pixel`; returns its path.
 	std::string screenshot(const std::string& name = "screen");
 	irr::video::SColor pixel(int x, int y) const;
+	//! A screenshot straight from the X server, fast enough to take many a second;
+	//! kept for `pixel` like `screenshot`'s.
+	void grab();
 	//! Polls screenshots until the pixel has the colour (each channel within `tolerance`).
 	bool waitForPixel(int x, int y, irr::video::SColor colour, double seconds = 20, int tolerance = 2);
 
