@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -64,9 +65,26 @@ public:
 	int sx(double x) const { return static_cast<int>(W / 2.0 + (-1.0 - x) * scale()); }
 	int sy(double y) const { return static_cast<int>(H / 2.0 - y * scale()); }
 	SColor at(double x, double y) const { return s.pixel(sx(x), sy(y)); }
+	//! A sphere of the colour at (x, y): four pixels around its centre have it, which
+	//! the outline's one-pixel lines through the centre can't give.
+	bool sphere(double x, double y, const SColor& colour) const
+	{
+		// half a sphere's radius off its centre, both ways: well inside it
+		const int d = std::max(1, static_cast<int>(0.025 * scale()));
+		return same(s.pixel(sx(x) - d, sy(y) - d), colour) && same(s.pixel(sx(x) + d, sy(y) - d), colour)
+			&& same(s.pixel(sx(x) - d, sy(y) + d), colour) && same(s.pixel(sx(x) + d, sy(y) + d), colour);
+	}
+	//! Polls screenshots until a sphere of the colour is at (x, y).
 	bool waitFor(double x, double y, const SColor& colour, double seconds = 10)
 	{
-		return s.waitForPixel(sx(x), sy(y), colour, seconds, 0);
+		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+		while (std::chrono::steady_clock::now() < end)
+		{
+			s.screenshot();
+			if (sphere(x, y, colour))
+				return true;
+		}
+		return false;
 	}
 	//! Button k (0 to 7, in ID order) in the one-row layout of windows 700 pixels and wider.
 	irr::core::position2di button(int k) const
@@ -186,7 +204,7 @@ TEST(CrossSection, OpensOnARoadWithTwelveRedSpheresTheOriginAndTheGridButNotOnTh
 	s.screenshot("opened");
 	for (double x : Xs)
 		for (double y : {0.5, -0.5})
-			EXPECT_TRUE(same(c.at(x, y), Red)) << x << ", " << y;
+			EXPECT_TRUE(c.sphere(x, y, Red)) << x << ", " << y;
 	EXPECT_TRUE(same(c.at(0, 0), Green)) << "the origin marker";
 	EXPECT_GT(c.count(c.sx(2.6), c.sy(1.0), 2, WholeLine), 0) << "the line at y = 1";
 	EXPECT_GT(c.count(c.sx(2.6), c.sy(0.75), 2, GridLine), 0) << "the line at y = 3/4";
@@ -194,9 +212,14 @@ TEST(CrossSection, OpensOnARoadWithTwelveRedSpheresTheOriginAndTheGridButNotOnTh
 	EXPECT_EQ(c.cornerOtherThanGrid(), 0) << "the orientation view is hidden";
 
 	c.press(7); // "Leave without save"
-	ASSERT_TRUE(c.waitFor(Xs[0], 0.5, Grey, 10) || !same(c.at(Xs[0], 0.5), Red));
-	s.screenshot("left");
-	EXPECT_EQ(c.spherePixels(), 0);
+	int left = -1;
+	for (int i = 0; i < 50 && left != 0; ++i)
+	{
+		s.screenshot("left");
+		left = c.spherePixels();
+	}
+	EXPECT_EQ(left, 0) << "the spheres are gone";
+	EXPECT_GT(c.cornerOtherThanGrid(), 20) << "the orientation view is back";
 	c.stop();
 }
 
@@ -208,18 +231,18 @@ TEST(CrossSection, PointButtonsRemoveFourDownToFourAndAddFourStartsFromTheDefaul
 	c.makeRoad();
 	c.crossSectionButton();
 	ASSERT_TRUE(c.waitFor(0.5, 0.5, Red)) << s.stderrText();
-	c.drag(0.5, 0.5, -64, 0); // half a unit toward +x
-	ASSERT_TRUE(c.waitFor(1.0, 0.5, Red));
+	c.drag(0.5, 0.5, -64, -64); // half a unit toward +x and up
+	ASSERT_TRUE(c.waitFor(1.0, 1.0, Red));
 	s.screenshot("reshaped");
-	EXPECT_FALSE(same(c.at(0.5, 0.5), Red));
+	EXPECT_FALSE(c.sphere(0.5, 0.5, Red));
 
 	c.press(3); // "Add 4 points": the 16-point default, the reshaping gone
 	ASSERT_TRUE(c.waitFor(0.875, 0.5, Red));
 	s.screenshot("sixteen");
 	for (int i = 0; i < 8; ++i)
 		for (double y : {0.5, -0.5})
-			EXPECT_TRUE(same(c.at(i / 4.0 - 0.875, y), Red)) << i << ", " << y;
-	EXPECT_FALSE(same(c.at(1.0, 0.5), Red));
+			EXPECT_TRUE(c.sphere(i / 4.0 - 0.875, y, Red)) << i << ", " << y;
+	EXPECT_FALSE(c.sphere(1.0, 1.0, Red));
 
 	c.press(4); // "Remove 4 points", three times: 12, 8, 4
 	ASSERT_TRUE(c.waitFor(5.0 / 6, 0.5, Red));
@@ -231,8 +254,8 @@ TEST(CrossSection, PointButtonsRemoveFourDownToFourAndAddFourStartsFromTheDefaul
 	const int four = c.spherePixels();
 	for (double x : {-0.5, 0.5})
 		for (double y : {0.5, -0.5})
-			EXPECT_TRUE(same(c.at(x, y), Red)) << x << ", " << y;
-	EXPECT_FALSE(same(c.at(0.75, 0.5), Red));
+			EXPECT_TRUE(c.sphere(x, y, Red)) << x << ", " << y;
+	EXPECT_FALSE(c.sphere(0.75, 0.5, Red));
 	c.press(4); // a fourth time: four points are the least
 	s.xdotool({"sleep", "0.3"});
 	s.screenshot("still-four");
@@ -254,20 +277,20 @@ TEST(CrossSection, SymmetryMirrorsADraggedPointAndAlignmentSnapsToTheGrid)
 	for (double y : {0.5, -0.5})
 	{
 		for (double x : {-5.0 / 6, -0.5, -1.0 / 6})
-			EXPECT_TRUE(same(c.at(x, y), Blue)) << x << ", " << y;
+			EXPECT_TRUE(c.sphere(x, y, Blue)) << x << ", " << y;
 		for (double x : {5.0 / 6, 0.5, 1.0 / 6})
-			EXPECT_TRUE(same(c.at(x, y), Red)) << x << ", " << y;
+			EXPECT_TRUE(c.sphere(x, y, Red)) << x << ", " << y;
 	}
 	c.drag(0.5, 0.5, -64, 0); // point 4 to x = 1: point 1 follows to x = -1
 	ASSERT_TRUE(c.waitFor(-1.0, 0.5, Blue));
 	s.screenshot("mirrored");
-	EXPECT_TRUE(same(c.at(1.0, 0.5), Red));
-	EXPECT_FALSE(same(c.at(-0.5, 0.5), Blue));
+	EXPECT_TRUE(c.sphere(1.0, 0.5, Red));
+	EXPECT_FALSE(c.sphere(-0.5, 0.5, Blue));
 	c.drag(-1.0, 0.5, 0, 64); // point 1 itself goes back to its mirror place
 	s.xdotool({"sleep", "0.2"});
 	s.screenshot("mirror-kept");
-	EXPECT_TRUE(same(c.at(-1.0, 0.5), Blue));
-	EXPECT_FALSE(same(c.at(-1.0, 0.0), Blue));
+	EXPECT_TRUE(c.sphere(-1.0, 0.5, Blue));
+	EXPECT_FALSE(c.sphere(-1.0, 0.0, Blue));
 
 	// the grid button: each of its three states has its own icon; the grid goes in the third
 	s.xdotool({"mousemove", "600", "150"});
@@ -310,8 +333,8 @@ TEST(CrossSection, SymmetryMirrorsADraggedPointAndAlignmentSnapsToTheGrid)
 	c.drag(0.75, 0.5, 0, 15, 1); // 0.5 - 15/128 = 0.383
 	s.xdotool({"sleep", "0.6"});
 	s.screenshot("snapped");
-	EXPECT_TRUE(same(c.at(0.75, 0.5), Red));
-	EXPECT_FALSE(same(c.at(0.75, 0.383), Red));
+	EXPECT_TRUE(c.sphere(0.75, 0.5, Red));
+	EXPECT_FALSE(c.sphere(0.75, 0.383, Red));
 	c.stop();
 }
 
@@ -326,7 +349,8 @@ TEST(CrossSection, SaveAndLeaveIsOneUndoStepThatReachesTheTrackFileAndTheExport)
 		s.key("ctrl+s");
 		s.click(640, 405); // "Ok" under "Track saved!"
 		s.key("ctrl+shift+s");
-		s.click(640, 405);
+		// "Track exported!" with its two warnings (no checklines, no drive line) is taller
+		s.click(640, 419);
 		s.screenshot(name);
 	};
 	c.makeRoad();
@@ -372,15 +396,16 @@ TEST(CrossSection, SaveAndLeaveIsOneUndoStepThatReachesTheTrackFileAndTheExport)
 	c.stop();
 }
 
-// Below 700 pixels the buttons go into two rows of four across the window, over the
-// tool box where they reach it; each of the eight still answers a click.
+// Below 700 pixels the buttons go into two rows of four in the 3D view left of the
+// tool box; each of the eight still answers a click.
 TEST(CrossSection, ANarrowWindowKeepsAllEightButtonsOnScreenAndClickable)
 {
 	CrossSectionSession c(640, 720);
 	ASSERT_NO_FATAL_FAILURE(c.start());
 	EditorSession& s = c.s;
-	// two rows of four 50-pixel buttons, 88 pixels apart, the lower one ending 50 above the bottom
-	auto press = [&](int k) { s.click(88 + (k % 4) * 138 + 25, (k < 4 ? 560 : 620) + 25); };
+	// two rows of four 50-pixel buttons 38 pixels apart in the 390 pixels left of the
+	// tool box, the lower row ending 50 above the bottom
+	auto press = [&](int k) { s.click(38 + (k % 4) * 88 + 25, (k < 4 ? 560 : 620) + 25); };
 	c.makeRoad();
 	c.crossSectionButton();
 	ASSERT_TRUE(c.waitFor(5.0 / 6, 0.5, Red)) << s.stderrText();
@@ -388,7 +413,7 @@ TEST(CrossSection, ANarrowWindowKeepsAllEightButtonsOnScreenAndClickable)
 	// every button shows: its face differs from the background behind it
 	for (int k = 0; k < 8; ++k)
 	{
-		const int x = 88 + (k % 4) * 138 + 25, y = (k < 4 ? 560 : 620) + 25;
+		const int x = 38 + (k % 4) * 88 + 25, y = (k < 4 ? 560 : 620) + 25;
 		EXPECT_FALSE(same(s.pixel(x - 22, y - 22), Grey) && same(s.pixel(x + 22, y + 22), Grey)) << k;
 	}
 
