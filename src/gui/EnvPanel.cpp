@@ -45,8 +45,8 @@ s32 EnvPanel::pageSizeFor(u32 height)
 
 EnvPanel::EnvPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const io::path& iconDir,
 	const io::path& imgDir, io::IFileArchive* libraryFiles, u32 height)
-	: gui(gui), imgDir(imgDir), library(L"env", pageSizeFor(height), libraryFiles), window(window),
-	  pageSize(pageSizeFor(height))
+	: gui(gui), library(L"env", pageSizeFor(height), libraryFiles), window(window),
+	  pageSize(pageSizeFor(height)), sheet(gui->getVideoDriver(), gui->getFileSystem(), imgDir)
 {
 	window->move(core::position2di(0, TabsHeight) - window->getRelativePosition().UpperLeftCorner);
 
@@ -86,48 +86,26 @@ void EnvPanel::addThumbnails()
 	}
 }
 
-video::ITexture* EnvPanel::thumbnailTexture(const core::stringw& img)
-{
-	const auto known = textures.find(img);
-	if (known != textures.end())
-		return known->second;
-	video::IVideoDriver* driver = gui->getVideoDriver();
-	video::ITexture* texture = img.empty() ? nullptr : driver->getTexture(imgDir + io::path(img));
-	if (!texture)
-	{
-		const auto standIn = textures.find(core::stringw());
-		if (standIn != textures.end())
-			texture = standIn->second;
-		else
-		{
-			texture = driver->getTexture(imgDir + "noimg.png");
-			textures[core::stringw()] = texture;
-		}
-	}
-	textures[img] = texture;
-	return texture;
-}
-
 void EnvPanel::refresh()
 {
 	const s32 selected = categoryBox->getSelected();
 	const core::stringw category = selected >= 0 ? categoryBox->getItem(static_cast<u32>(selected)) : L"";
 	library.filter(searchBox->getText(), category);
 	const std::vector<const LibraryObject*> shown = library.getPage(page);
+	std::vector<core::stringw> pictures;
+	for (const LibraryObject* object : shown)
+		pictures.push_back(object->img);
+	video::ITexture* texture = sheet.compose(pictures);
 	for (std::size_t i = 0; i < buttons.size(); ++i)
 	{
 		Thumbnail& thumbnail = buttons[i];
-		if (i >= shown.size())
-		{
-			thumbnail.button->setVisible(false);
-			thumbnail.model = L"";
-			continue;
-		}
-		video::ITexture* texture = thumbnailTexture(shown[i]->img);
-		thumbnail.button->setVisible(true);
-		thumbnail.button->setImage(texture);
-		thumbnail.button->setPressedImage(texture);
-		thumbnail.model = shown[i]->model;
+		const bool used = i < shown.size();
+		const core::recti cell = ThumbnailSheet::cell(static_cast<u32>(i));
+		// a hidden button lets go of the old sheet
+		thumbnail.button->setImage(used ? texture : nullptr, cell);
+		thumbnail.button->setPressedImage(used ? texture : nullptr, cell);
+		thumbnail.button->setVisible(used);
+		thumbnail.model = used ? shown[i]->model : core::stringw();
 	}
 }
 

@@ -2,10 +2,10 @@
 #define VTE_GUI_ENVPANEL_H
 
 #include "gui/ObjectLibrary.h"
+#include "gui/ThumbnailSheet.h"
 
 #include <irrlicht.h>
 
-#include <map>
 #include <vector>
 
 //! The tool box's objects page: the object library as a grid of thumbnail
@@ -56,6 +56,7 @@ public:
 	irr::gui::IGUIButton* getPreviousButton() const { return previousButton; }
 	irr::gui::IGUIButton* getNextButton() const { return nextButton; }
 	irr::gui::IGUIButton* getThumbnail(irr::s32 index) const { return buttons[index].button; }
+	const ThumbnailSheet& getSheet() const { return sheet; }
 
 private:
 	struct Thumbnail
@@ -66,12 +67,7 @@ private:
 
 	void addThumbnails();
 	void placePagingButtons(irr::u32 height);
-	//! The thumbnail picture, or the stand-in picture when it can't be loaded;
-	//! each picture is looked up once.
-	irr::video::ITexture* thumbnailTexture(const irr::core::stringw& img);
-
 	irr::gui::IGUIEnvironment* gui;
-	irr::io::path imgDir;
 	ObjectLibrary library;
 	irr::gui::IGUIComboBox* categoryBox = nullptr;
 	irr::gui::IGUIEditBox* searchBox = nullptr;
@@ -81,7 +77,7 @@ private:
 	irr::gui::IGUIButton* previousButton = nullptr;
 	irr::s32 pageSize;
 	std::vector<Thumbnail> buttons;
-	std::map<irr::core::stringw, irr::video::ITexture*> textures;
+	ThumbnailSheet sheet;
 };
 
 #endif

@@ -67,9 +67,19 @@ std::string attribute(IrrlichtDevice* device, const gui::IGUIElement* element, c
 	return value;
 }
 
-bool endsWith(const std::string& text, const std::string& tail)
+//! Whether cell i of the thumbnail sheet holds the picture of that file.
+bool sameCell(IrrlichtDevice* device, const ThumbnailSheet& sheet, u32 i, const std::string& file)
 {
-	return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+	video::IImage* picture = device->getVideoDriver()->createImageFromFile(file.c_str());
+	if (!picture || !sheet.getImage())
+		return false;
+	const core::position2di at = ThumbnailSheet::cell(i).UpperLeftCorner;
+	bool same = picture->getDimension() == core::dimension2du(50, 50);
+	for (s32 y = 0; same && y < 50; ++y)
+		for (s32 x = 0; same && x < 50; ++x)
+			same = picture->getPixel(x, y) == sheet.getImage()->getPixel(at.X + x, at.Y + y);
+	picture->drop();
+	return same;
 }
 } // namespace
 
@@ -130,9 +140,16 @@ TEST(EnvPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
 	EXPECT_EQ(panel.getModel(333), L"library/tree31.b3d");
 	// a found thumbnail shows itself, a missing one the stand-in picture
 	IrrlichtDevice* device = p.folder.device;
-	EXPECT_TRUE(endsWith(attribute(device, panel.getThumbnail(0), "Image"), "img/barn.png"));
-	EXPECT_TRUE(endsWith(attribute(device, panel.getThumbnail(0), "PressedImage"), "img/barn.png"));
-	EXPECT_TRUE(endsWith(attribute(device, panel.getThumbnail(1), "Image"), "img/noimg.png"));
+	const std::string sheet = panel.getSheet().getTexture()->getName().getPath().c_str();
+	for (s32 i : {0, 1, 31})
+	{
+		EXPECT_EQ(attribute(device, panel.getThumbnail(i), "Image"), sheet);
+		EXPECT_EQ(attribute(device, panel.getThumbnail(i), "PressedImage"), sheet);
+	}
+	EXPECT_TRUE(sameCell(device, panel.getSheet(), 0, p.folder.dir / "img/barn.png"));
+	EXPECT_FALSE(sameCell(device, panel.getSheet(), 0, p.folder.dir / "img/noimg.png"));
+	EXPECT_TRUE(sameCell(device, panel.getSheet(), 1, p.folder.dir / "img/noimg.png"));
+	EXPECT_TRUE(sameCell(device, panel.getSheet(), 31, p.folder.dir / "img/noimg.png"));
 	p.panel->getSearchBox()->setText(L"Tree");
 	panel.filterChanged();
 	panel.changePage(1);
