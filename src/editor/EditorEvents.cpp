@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "base/GuiIds.h"
 #include "editor/ViewArea.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -50,6 +51,8 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event.KeyInput);
 	return false;
@@ -158,7 +161,7 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N opens the new-track dialog once that exists
+	case KEY_KEY_N: commonButton(GuiId::New); break; // as the tool bar's New button
 	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
 	case KEY_KEY_S:
 		if (viewport->getTrack())

@@ -5,7 +5,9 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/PendingTextureRequests.h"
 #include "gui/ToolBar.h"
+#include "gui/ToolBox.h"
 
 using namespace irr;
 
@@ -74,6 +76,8 @@ void Editor::propagateResize()
 {
 	if (toolBar)
 		toolBar->reallocate(screenSize.Width);
+	if (toolBox)
+		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -106,6 +110,10 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	destroyToolBox();
+	toolBox = nullptr;
+	delete pendingTextures;
+	pendingTextures = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

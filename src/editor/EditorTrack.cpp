@@ -32,6 +32,7 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
+	showTrackInPanels();
 	return true;
 }
 
