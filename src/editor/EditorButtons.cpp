@@ -176,6 +176,8 @@ bool Editor::buttonClicked(s32 id)
 	default:
 		if (toolBoxButton(id))
 			return true;
+		if (objectsPanelButton(id))
+			return true;
 		if (id >= BananaButton && id <= BigNitroButton)
 		{
 			placeItem(id);

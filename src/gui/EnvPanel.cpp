@@ -1,14 +1,14 @@
 #include "gui/EnvPanel.h"
 
 #include "base/GuiIds.h"
+#include "gui/ToolBox.h"
 
 using namespace irr;
 
 namespace
 {
 //! The tool box's tab buttons stand above the panel.
-const s32 TabsHeight = 50;
-const s32 PanelWidth = 250;
+const s32 TabsHeight = ToolBox::TabHeight;
 const s32 RowHeight = 60;
 const s32 ThumbnailSize = 50;
 //! the first ID past the objects panel's range (the road panel's first)
@@ -24,12 +24,6 @@ core::recti previousBox(u32 height)
 {
 	const s32 h = static_cast<s32>(height);
 	return core::recti(15, h - 145, 55, h - 105);
-}
-
-core::dimension2du windowSize(u32 height)
-{
-	const s32 h = static_cast<s32>(height) - TabsHeight;
-	return core::dimension2du(PanelWidth, h < 1 ? 1u : static_cast<u32>(h));
 }
 } // namespace
 
@@ -144,7 +138,7 @@ void EnvPanel::placePagingButtons(u32 height)
 
 void EnvPanel::reallocate(u32, u32 height)
 {
-	window->setMinSize(windowSize(height));
+	window->setMinSize(ToolBox::panelSize(height));
 	placePagingButtons(height);
 	const s32 size = pageSizeFor(height);
 	if (size == pageSize)
