@@ -8,12 +8,6 @@
 class MessageWindow
 {
 public:
-	enum
-	{
-		OkId = 590,
-		CancelId = 591
-	};
-
 	//! The window is built hidden, centred on a screen of the given size; "Ok" on
 	//! the quit question closes `device`.
 	MessageWindow(irr::IrrlichtDevice* device, const irr::core::dimension2du& screenSize);
@@ -36,13 +30,10 @@ private:
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
 	// the text's box and the window's height when the text fits in four lines
-	static const irr::s32 TextBottom = 100;
-	static const irr::s32 BaseHeight = 150;
+	static constexpr irr::s32 TextBottom = 100;
+	static constexpr irr::s32 BaseHeight = 150;
 
 	void fitToText();
 };
-
-//! The editor's message window, built on the first call (while the editor builds its GUI).
-MessageWindow* getMessageWindow();
 
 #endif
