@@ -204,7 +204,8 @@ TEST(ObjectLibrary, DamagedHugeAndUnsafeFilesAreSkippedNamingTheFile)
 	library.filter(L"", L"All");
 	EXPECT_EQ(names(library.getResults()), std::vector<std::wstring>{L"Good"});
 	for (const auto& file : bad)
-		EXPECT_NE(err.find(folder.dir / ("xml/" + file[0])), std::string::npos) << file[0] << "\n" << err;
+		EXPECT_NE(err.find("Warning: object file " + folder.dir / ("xml/" + file[0]) + " skipped: "), std::string::npos)
+			<< file[0] << "\n" << err;
 	EXPECT_NE(err.find("too large"), std::string::npos) << err;
 	EXPECT_NE(err.find("leaves its folder"), std::string::npos) << err;
 	EXPECT_EQ(err.find("good.xml"), std::string::npos) << err;
