@@ -191,7 +191,8 @@ void Editor::buildGui()
 	newTrackDialog = new NewTrackDialog(gui, screenSize);
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
-	welcomeScreen = new WelcomeScreen(gui, screenSize, readRecent());
+	welcomeScreen = new WelcomeScreen(gui, screenSize, welcomeList());
+	markRecoveredTracks();
 }
 
 void Editor::askDataDir()

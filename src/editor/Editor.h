@@ -32,6 +32,12 @@ public:
 
 	//! Draws one frame.
 	void render();
+	//! Writes the open track's recovery copy when it has had unsaved edits for two
+	//! minutes since the last copy (the main loop calls it on every pass).
+	void recoveryTick(irr::u32 now);
+	//! Whether the open track has edits that are not in its file.
+	bool hasUnsavedEdits() const;
+	static constexpr irr::u32 RecoveryIntervalMs = 2 * 60 * 1000;
 
 	//! Accepts a data directory chosen in the data-directory dialog.
 	bool setDataDir(const irr::io::path& path);
@@ -154,6 +160,16 @@ private:
 	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
 	bool viewIsBusy() const;
+	//! Recovery copies (EditorRecovery.cpp).
+	void catchStopSignals();
+	bool stopSignalled() const;
+	void writeRecovery();
+	void trackSaved(const irr::io::path& fileName);
+	irr::core::list<irr::core::stringc> welcomeList();
+	void markRecoveredTracks();
+	//! Opens a track file; when it has a newer recovery copy, asks which to open.
+	void openOfferingRecovery(const irr::io::path& path);
+	irr::u32 lastRecovery = 0;
 	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
 	static constexpr long long QuickGameFailureMs = 5000;

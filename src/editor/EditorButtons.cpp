@@ -68,9 +68,8 @@ bool Editor::commonButton(s32 id)
 		welcomeAgainWithoutTrack();
 		return true;
 	case GuiId::OpenSelected:
-		if (welcomeScreen && !welcomeScreen->getSelected().empty()
-			&& openTrack(mapsDir + "/" + welcomeScreen->getSelected()))
-			welcomeScreen->hide();
+		if (welcomeScreen && !welcomeScreen->getSelected().empty())
+			openOfferingRecovery(mapsDir + "/" + welcomeScreen->getSelected());
 		return true;
 	case GuiId::WelcomeOpen:
 		if (welcomeScreen)
@@ -127,7 +126,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 			viewport->getTrack()->setMusic(name.substr(name.find_last_of('/') + 1).c_str());
 		}
 		break;
-	default: openTrack(chosen); break;
+	default: openOfferingRecovery(chosen); break;
 	}
 	if (viewport)
 		viewport->setDialogOpen(false);

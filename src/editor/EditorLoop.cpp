@@ -15,9 +15,17 @@ using namespace irr;
 bool Editor::run()
 {
 	u32 last = device->getTimer()->getTime();
+	lastRecovery = last;
+	catchStopSignals();
 	while (device->run())
 	{
 		dropRetired();
+		if (stopSignalled())
+		{
+			device->closeDevice();
+			continue;
+		}
+		recoveryTick(device->getTimer()->getTime());
 		if (X11Platform::windowGone())
 		{
 			// the window was destroyed from outside: nothing can be drawn any more
@@ -132,6 +140,8 @@ void Editor::render()
 
 void Editor::tearDown()
 {
+	// however the editor ends, unsaved work stays on disk
+	writeRecovery();
 	if (!configDir.empty())
 		writeConfig();
 	mapsDir = "";

@@ -65,7 +65,10 @@ void Editor::saveTrack()
 	std::unique_ptr<Sky> fallback;
 	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines());
 	if (report.ok)
+	{
 		addRecent(track->fileName);
+		trackSaved(track->fileName);
+	}
 	if (messageWindow)
 		messageWindow->show(report.message);
 }
