@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class CrossSectionEditor;
 class Indicator;
 class Viewport;
 class MessageWindow;
@@ -86,6 +87,7 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
@@ -128,6 +130,10 @@ private:
 	void ctrlKey(irr::EKEY_CODE key);
 	//! The buttons that work whether or not a track is open; false for any other ID.
 	bool commonButton(irr::s32 id);
+	//! The cross-section editor's buttons (EditorCrossSectionRoutes.cpp); false for others.
+	bool crossSectionButton(irr::s32 id);
+	//! A mouse press on one of the cross-section editor's buttons.
+	bool pressOnCrossSectionButton(const irr::SEvent::SMouseInput& event) const;
 	//! The buttons that need an open track; false (with a line on the error stream) for others.
 	bool buttonClicked(irr::s32 id);
 	//! The answer of a file-open dialog, by the dialog's ID.
@@ -187,6 +193,7 @@ private:
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
+	CrossSectionEditor* crossSectionEditor = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;

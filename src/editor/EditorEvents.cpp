@@ -3,6 +3,7 @@
 #include "base/GuiIds.h"
 #include "editor/ViewArea.h"
 #include "gui/TextureSelector.h"
+#include "roads/CrossSectionEditor.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -65,6 +66,8 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
+	if (pressOnCrossSectionButton(event))
+		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
 	{

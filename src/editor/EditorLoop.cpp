@@ -9,6 +9,7 @@
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
+#include "roads/CrossSectionEditor.h"
 
 using namespace irr;
 
@@ -114,6 +115,8 @@ void Editor::propagateResize()
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (textureSelector)
 		textureSelector->reallocate(screenSize);
+	if (crossSectionEditor)
+		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -132,6 +135,8 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	if (crossSectionEditor)
+		crossSectionEditor->render();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();
