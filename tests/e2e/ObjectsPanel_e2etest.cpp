@@ -21,12 +21,13 @@ const int SearchX = Left + 110, SearchY = Top + 50;
 int thumbX(int i) { return Left + 35 + 60 * (i % 4); }
 int thumbY(int i) { return Top + 105 + 60 * (i / 4); }
 
-//! A click in the 3D view as a person makes it, the button down for about a tenth of
-//! a second: the view reads the mouse once a frame.
+//! A deliberate click in the 3D view, the button down for a third of a second: the
+//! view reads the mouse once a frame and misses a press released within the same
+//! frame, and frames grow long while other tests share the machine.
 void viewClick(EditorSession& s, int x, int y, int button = 1)
 {
 	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", std::to_string(button)});
-	std::this_thread::sleep_for(std::chrono::milliseconds(120));
+	std::this_thread::sleep_for(std::chrono::milliseconds(300));
 	s.xdotool({"mouseup", std::to_string(button)});
 	std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
@@ -114,7 +115,7 @@ TEST(ObjectsPanel, LettersTypedIntoTheSearchBoxFilterAndLeaveTheSelectionAlone)
 		s.screenshot("placed");
 	const std::string before = TempDir::read(saved);
 	const auto beforeTime = std::filesystem::last_write_time(saved);
-	ASSERT_EQ(count(before, "obj/tent.b3d"), 1u);
+	ASSERT_EQ(count(before, "obj/tent.b3d"), 1u) << s.stderrText();
 
 	s.click(SearchX, SearchY);
 	// plain and shifted: Shift+S and Shift+G would scale and move the selection
@@ -127,7 +128,7 @@ TEST(ObjectsPanel, LettersTypedIntoTheSearchBoxFilterAndLeaveTheSelectionAlone)
 		s.screenshot("filtered");
 		filtered = pictured(s, 0) == 0;
 	}
-	EXPECT_TRUE(filtered) << "no object's name or tag starts with the typed text";
+	EXPECT_TRUE(filtered) << "no object's name or tag starts with the typed text\n" << s.stderrText();
 	for (int i = 0; i < 4; ++i)
 		s.key("BackSpace");
 	bool back = false;
@@ -145,7 +146,7 @@ TEST(ObjectsPanel, LettersTypedIntoTheSearchBoxFilterAndLeaveTheSelectionAlone)
 		s.screenshot("saved");
 		rewritten = std::filesystem::last_write_time(saved) != beforeTime;
 	}
-	EXPECT_TRUE(rewritten);
+	EXPECT_TRUE(rewritten) << s.stderrText();
 	EXPECT_EQ(TempDir::read(saved), before) << "the tent keeps its place and its size";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
