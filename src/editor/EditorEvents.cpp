@@ -60,6 +60,7 @@ bool Editor::OnEvent(const SEvent& event)
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
 	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_GUI_EVENT && objectsPanelEvent(event.GUIEvent))

@@ -112,13 +112,15 @@ TEST_F(EditorCrossSection, APressOnOneOfItsButtonsIsNoClickIntoTheScene)
 	frames();
 	const core::recti box = cs->getButton(4)->getAbsolutePosition();
 	ASSERT_TRUE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y));
+	// a press the 3D view takes picks there: on empty space it lets go of the selection
+	view->getSelection().toggle(cs->getNode(0));
 	press(box.getCenter().X, box.getCenter().Y);
-	EXPECT_FALSE(editor->getMouse()->leftPressed);
+	frames(3);
+	EXPECT_TRUE(view->getSelection().contains(cs->getNode(0))) << "the button's press is the button's";
 	press(box.UpperLeftCorner.X - 5, box.getCenter().Y);
-	EXPECT_TRUE(editor->getMouse()->leftPressed) << "beside the buttons the view takes the press";
+	frames(3);
+	EXPECT_TRUE(view->getSelection().isEmpty()) << "beside the buttons the view takes the press";
 
 	view->toggleCrossSection(false);
-	editor->getMouse()->leftPressed = false;
-	press(box.getCenter().X, box.getCenter().Y);
-	EXPECT_TRUE(editor->getMouse()->leftPressed) << "closed, its buttons are gone";
+	EXPECT_FALSE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y)) << "closed, its buttons are gone";
 }
