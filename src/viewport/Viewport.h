@@ -15,6 +15,7 @@
 class CheckLineList;
 class ICmd;
 class IRoad;
+class IRoadObserver;
 class Indicator;
 class Selection;
 class Sky;
@@ -66,7 +67,10 @@ public:
 	void attachToDriveLine();
 	//! Whether new control points go beside the nearest one (the road panel's
 	//! "Insert ControlPoint") instead of after the last.
-	void setInsertPoints(bool insert) { insertPoints = insert; }
+	//! Switching while a point follows the mouse starts that point anew in the new way.
+	void setInsertPoints(bool insert);
+	//! Who follows the edited road and the track's road list; null for nobody. Not owned.
+	void setRoadObserver(IRoadObserver* observer) { roadObserver = observer; }
 	void toggleCrossSection(bool apply);
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
@@ -141,6 +145,8 @@ private:
 	void showSky(bool on);
 	void dropUnfinishedCheckLine();
 	void refreshActiveRoad();
+	//! Tells the road observer which road is edited.
+	void announceActiveRoad();
 	//! Where the placing marker rests on the terrain under the mouse.
 	irr::core::vector3df pointUnderMouse();
 	//! What a road-creation command tells the 3D view.
@@ -160,6 +166,7 @@ private:
 	bool roadEditing = false;
 	bool crossSectionOpen = false;
 	bool insertPoints = false;
+	IRoadObserver* roadObserver = nullptr;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;

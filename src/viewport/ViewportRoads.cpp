@@ -12,6 +12,7 @@
 #include "roads/RoadCmd.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
+#include "viewport/IRoadObserver.h"
 #include "viewport/Selection.h"
 
 using namespace irr;
@@ -100,6 +101,26 @@ void Viewport::selectRoad(IRoad* road)
 	}
 	if (!roadEditing)
 		setRoadEditing(true);
+	announceActiveRoad();
+}
+
+void Viewport::announceActiveRoad()
+{
+	if (roadObserver && track && activeRoad && track->indexOfRoad(activeRoad) < track->getRoads().size())
+		roadObserver->roadSelected(track->indexOfRoad(activeRoad), activeRoad);
+}
+
+void Viewport::setInsertPoints(bool insert)
+{
+	if (insert == insertPoints)
+		return;
+	insertPoints = insert;
+	// the point following the mouse was made the other way: the next frame makes it anew
+	if (state == ViewportState::PlaceRoadPoint && pending)
+	{
+		pending->undo();
+		dropPending();
+	}
 }
 
 void Viewport::selectRoadByIndex(u32 i)
@@ -122,11 +143,15 @@ CreateRoadCmd::Hooks Viewport::roadHooks()
 	hooks.selectRoad = [this](IRoad* road) { selectRoad(road); };
 	// a road that left the track is no longer edited: the drive line takes over
 	hooks.roadsChanged = [this] {
+		if (roadObserver)
+			roadObserver->roadsChanged();
 		if (track && activeRoad && track->indexOfRoad(activeRoad) == track->getRoads().size())
 		{
 			activeRoad = nullptr;
 			selectRoadByIndex(0);
 		}
+		else
+			announceActiveRoad();
 	};
 	return hooks;
 }
