@@ -1,5 +1,7 @@
 #include "editor/Editor.h"
 
+#include "editor/EditorLight.h"
+
 #include "base/EngineConfig.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
@@ -78,11 +80,7 @@ bool Editor::init()
 
 	workingDir = device->getFileSystem()->getWorkingDirectory();
 
-	sceneManager->setAmbientLight(video::SColorf(0.3f, 0.3f, 0.3f, 1.0f));
-	scene::ILightSceneNode* light = sceneManager->addLightSceneNode(nullptr,
-		core::vector3df(0, 1, 0), video::SColorf(1, 1, 1, 1), 500.f, -1);
-	light->setLightType(video::ELT_DIRECTIONAL);
-	light->setPosition(core::vector3df(0, 1, 0));
+	addEditorLight(sceneManager);
 
 	device->setEventReceiver(this);
 	tryDataDir();

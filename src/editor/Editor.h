@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
 
@@ -117,6 +118,9 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	//! a game that fails sooner than this after its start never got to race
+	static const long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;

@@ -1,10 +1,13 @@
 #include "editor/Editor.h"
 
+#include <cstring>
+
 #include "base/AtomicFile.h"
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
 #include "viewport/Viewport.h"
+#include "gui/MessageWindow.h"
 
 #include <physfs.h>
 
@@ -117,6 +120,28 @@ void Editor::launchGame(const std::string& trackFileName)
 			viewport->setDialogOpen(true);
 		return;
 	}
-	// a game that can't be started is not reported: the editor just goes on
-	GameLauncher::runAndWait(gameExe.c_str(), GameLauncher::arguments(trackFileName));
+	const GameLauncher::Outcome outcome = GameLauncher::run(gameExe.c_str(), GameLauncher::arguments(trackFileName));
+	if (outcome.failed())
+		reportGameFailure(outcome);
+}
+
+//! A game that can't start, or stops with an error before it could have raced, is
+//! most likely the wrong program: say so, and ask for the executable at the next
+//! click. A game that fails after a real run keeps its executable.
+void Editor::reportGameFailure(const GameLauncher::Outcome& outcome)
+{
+	const bool wrongProgram = !outcome.started() || outcome.runMs < QuickGameFailureMs;
+	core::stringw message;
+	if (!outcome.started())
+		message = core::stringw(L"The game couldn't be started:\n") + std::strerror(outcome.startError) + L"\n";
+	else
+		message = core::stringw(L"The game ended with an error (status ") + core::stringw(outcome.status) + L").\n";
+	if (wrongProgram)
+	{
+		message += L"Choose its executable at the next click.\n";
+		gameExe = "";
+		writeConfig();
+	}
+	if (messageWindow)
+		messageWindow->show(message);
 }

@@ -1,6 +1,7 @@
 #include "editor/GameLauncher.h"
 
 #include <cerrno>
+#include <chrono>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,7 +12,7 @@ std::vector<std::string> GameLauncher::arguments(const std::string& trackFileNam
 	return {"--no-start-screen", "--track=" + trackFileName};
 }
 
-bool GameLauncher::runAndWait(const std::string& program, const std::vector<std::string>& args)
+GameLauncher::Outcome GameLauncher::run(const std::string& program, const std::vector<std::string>& args)
 {
 	std::vector<std::string> owned;
 	owned.reserve(args.size() + 1);
@@ -22,12 +23,28 @@ bool GameLauncher::runAndWait(const std::string& program, const std::vector<std:
 		argv.push_back(&a[0]);
 	argv.push_back(nullptr);
 
+	Outcome outcome;
+	const auto start = std::chrono::steady_clock::now();
 	pid_t pid = 0;
-	if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-		return false;
+	outcome.startError = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+	if (!outcome.started())
+		return outcome;
 	int status = 0;
 	while (waitpid(pid, &status, 0) < 0)
+	{
 		if (errno != EINTR)
-			return false;
-	return true;
+		{
+			outcome.startError = errno;
+			return outcome;
+		}
+	}
+	outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+	outcome.runMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+						.count();
+	return outcome;
+}
+
+bool GameLauncher::runAndWait(const std::string& program, const std::vector<std::string>& args)
+{
+	return run(program, args).started();
 }

@@ -12,6 +12,22 @@ public:
 	//! The arguments after the program's own name.
 	static std::vector<std::string> arguments(const std::string& trackFileName);
 
+	//! How one run of the game went.
+	struct Outcome
+	{
+		//! 0 when the program started, otherwise the reason it couldn't (an errno value)
+		int startError = 0;
+		//! the exit status, or 128 + the signal that ended it
+		int status = 0;
+		//! how long it ran, in milliseconds
+		long long runMs = 0;
+
+		bool started() const { return startError == 0; }
+		bool failed() const { return !started() || status != 0; }
+	};
+
+	//! Runs `program` with `args` and waits for it to end.
+	static Outcome run(const std::string& program, const std::vector<std::string>& args);
 	//! Runs `program` with `args` and waits; false when it could not be started.
 	static bool runAndWait(const std::string& program, const std::vector<std::string>& args);
 };

@@ -43,9 +43,33 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	this->quitOnOk = quitOnOk;
 	text->setText(message.c_str());
 	cancelButton->setVisible(withCancel);
+	fitToText();
+	const s32 shift = text->getRelativePosition().LowerRightCorner.Y - TextBottom;
 	const core::recti& place = withCancel ? okPlaceWithCancel : okPlaceAlone;
 	const core::recti now = okButton->getRelativePosition();
-	okButton->setRelativePosition(core::recti(place.UpperLeftCorner, now.getSize()));
+	okButton->setRelativePosition(core::recti(place.UpperLeftCorner + core::vector2di(0, shift), now.getSize()));
+	const core::recti cancel = cancelButton->getRelativePosition();
+	cancelButton->setRelativePosition(core::recti(core::vector2di(cancel.UpperLeftCorner.X, place.UpperLeftCorner.Y + shift),
+		cancel.getSize()));
+}
+
+//! A report can run to several lines (an export's warnings): the window grows
+//! downwards with its text, keeps its width, and stays centred on the screen.
+void MessageWindow::fitToText()
+{
+	core::recti area(10, 20, 250, TextBottom);
+	text->setRelativePosition(area);
+	const s32 needed = text->getTextHeight() + 8;
+	if (needed > area.getHeight())
+		area.LowerRightCorner.Y = area.UpperLeftCorner.Y + needed;
+	text->setRelativePosition(area);
+
+	const s32 height = BaseHeight + (area.LowerRightCorner.Y - TextBottom);
+	const core::dimension2du screen = device->getVideoDriver()->getScreenSize();
+	const s32 left = static_cast<s32>(screen.Width / 2.f - 130);
+	const s32 top = core::max_(0, static_cast<s32>(screen.Height / 2.f - height / 2.f));
+	window->setMinSize(core::dimension2du(0, 0));
+	window->setRelativePosition(core::recti(left, top, left + 260, top + height));
 }
 
 void MessageWindow::buttonClicked(bool ok)

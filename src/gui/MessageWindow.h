@@ -35,6 +35,11 @@ private:
 	const irr::core::recti okPlaceWithCancel{48, 110, 102, 130};
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
+	// the text's box and the window's height when the text fits in four lines
+	static const irr::s32 TextBottom = 100;
+	static const irr::s32 BaseHeight = 150;
+
+	void fitToText();
 };
 
 //! The editor's message window, built on the first call (while the editor builds its GUI).

@@ -74,11 +74,40 @@ s32 ToolBar::groupGap(u32 width)
 
 void ToolBar::reallocate(u32 width)
 {
+	if (width < 900)
+	{
+		reallocateNarrow(width);
+		return;
+	}
 	const s32 g = groupGap(width);
 	for (u32 i = 0; i < ButtonCount; ++i)
 	{
 		const ButtonSpec& spec = Buttons[i];
 		const s32 x = spec.offset < 0 ? static_cast<s32>(width) + spec.offset : spec.gaps * g + spec.offset;
-		buttons[i]->setRelativePosition(core::recti(x, 5, x + 40, 45));
+		place(buttons[i], x, 40);
 	}
+}
+
+//! Below 900 pixels the groups' spacing no longer fits: the buttons stand evenly
+//! across the window, shrinking when even 50 pixels a button is too much, so that
+//! none leaves the window or covers another (Quit stays last, at the right).
+void ToolBar::reallocateNarrow(u32 width)
+{
+	const s32 step = core::max_(static_cast<s32>(width) - 10, 0) / static_cast<s32>(ButtonCount);
+	const s32 size = core::clamp(step - 4, 8, 40);
+	for (u32 i = 0; i + 1 < ButtonCount; ++i)
+		place(buttons[i], 5 + static_cast<s32>(i) * core::min_(step, 50), size);
+	place(buttons[ButtonCount - 1], static_cast<s32>(width) - 5 - size, size);
+}
+
+void ToolBar::place(gui::IGUIButton* button, s32 x, s32 size)
+{
+	const core::dimension2du square(static_cast<u32>(size), static_cast<u32>(size));
+	button->setMinSize(core::dimension2du(0, 0));
+	button->setMaxSize(square);
+	button->setMinSize(square);
+	// a button smaller than its icon shows the whole icon, scaled down
+	button->setScaleImage(size < 40);
+	const s32 top = 25 - size / 2;
+	button->setRelativePosition(core::recti(x, top, x + size, top + size));
 }

@@ -21,6 +21,9 @@ public:
 	static irr::s32 groupGap(irr::u32 width);
 
 private:
+	void reallocateNarrow(irr::u32 width);
+	static void place(irr::gui::IGUIButton* button, irr::s32 x, irr::s32 size);
+
 	irr::gui::IGUIToolBar* bar;
 	irr::gui::IGUIButton* buttons[ButtonCount];
 };

@@ -62,3 +62,37 @@ TEST_F(MessageWindowTest, OkOnTheQuitQuestionClosesTheDeviceAndCancelOnlyHides)
 	m.buttonClicked(true);
 	EXPECT_FALSE(device->run());
 }
+
+TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	core::stringw report = L"Track exported!\n";
+	for (int i = 0; i < 9; ++i)
+		report += L"Warning: a line of an export's report that wraps across the window's width\n";
+	for (bool withCancel : {false, true})
+	{
+		m.show(report, withCancel);
+		gui::IGUIStaticText* text = static_cast<gui::IGUIStaticText*>(*m.getWindow()->getChildren().getLast());
+		const core::recti window = m.getWindow()->getRelativePosition();
+		const core::recti textBox = text->getRelativePosition();
+		const core::recti ok = child(m, MessageWindow::OkId)->getRelativePosition();
+		EXPECT_GE(textBox.getHeight(), text->getTextHeight());
+		EXPECT_GT(text->getTextHeight(), 80) << "the report must need more than the plain window";
+		EXPECT_GE(ok.UpperLeftCorner.Y, textBox.LowerRightCorner.Y);
+		EXPECT_LE(ok.LowerRightCorner.Y, window.getHeight());
+		EXPECT_EQ(window.getWidth(), 260);
+		// centred, and all of it on the screen
+		EXPECT_NEAR(window.getCenter().X, 640, 1);
+		EXPECT_NEAR(window.getCenter().Y, 360, 1);
+		EXPECT_GE(window.UpperLeftCorner.Y, 0);
+		if (withCancel)
+		{
+			EXPECT_EQ(child(m, MessageWindow::CancelId)->getRelativePosition().UpperLeftCorner.Y,
+				ok.UpperLeftCorner.Y);
+		}
+	}
+	// a short message afterwards gets the plain window back
+	m.show(L"Track saved!\n");
+	EXPECT_EQ(m.getWindow()->getRelativePosition(), core::recti(510, 285, 770, 435));
+	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(105, 110, 159, 130));
+}

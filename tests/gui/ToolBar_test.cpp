@@ -46,3 +46,33 @@ TEST(ToolBar, ButtonsStandInSixGroupsWithQuitAtTheRightEdge)
 		EXPECT_EQ(ToolBar::groupGap(c.width), c.gap) << c.width;
 	device->drop();
 }
+
+TEST(ToolBar, NarrowWindowsKeepEveryButtonInsideAndApart)
+{
+	IrrlichtDevice* device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
+	device->getLogger()->setLogLevel(ELL_NONE);
+	ToolBar bar(device->getGUIEnvironment(), "no-icons/", 1280);
+	for (u32 width : {899u, 800u, 720u, 640u})
+	{
+		bar.reallocate(width);
+		for (u32 i = 0; i < ToolBar::ButtonCount; ++i)
+		{
+			const core::recti r = bar.getButton(i)->getRelativePosition();
+			EXPECT_GE(r.UpperLeftCorner.X, 0) << width << " button " << i;
+			EXPECT_LE(r.LowerRightCorner.X, static_cast<s32>(width)) << width << " button " << i;
+			EXPECT_GE(r.getWidth(), 28) << width << " button " << i;
+			EXPECT_LE(r.LowerRightCorner.Y, 50) << "the band of the tool bar";
+			if (i > 0)
+			{
+				const core::recti before = bar.getButton(i - 1)->getRelativePosition();
+				EXPECT_GE(r.UpperLeftCorner.X - before.LowerRightCorner.X, 2) << width << " button " << i;
+			}
+		}
+		EXPECT_EQ(bar.getButton(ToolBar::ButtonCount - 1)->getID(), 17) << "Quit stays last";
+	}
+	// back to a wide window: the full-size layout returns
+	bar.reallocate(1280);
+	EXPECT_EQ(lefts(bar).back(), 1230);
+	EXPECT_EQ(bar.getButton(0)->getRelativePosition(), core::recti(5, 5, 45, 45));
+	device->drop();
+}

@@ -18,7 +18,7 @@ void EditorFixture::SetUp()
 	std::filesystem::copy(VTE_DEMO_DATA, dir / "data", std::filesystem::copy_options::recursive);
 	dataDir = dir / "data/";
 	dir.write("home/.vdl-te/config.xml",
-		"<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+		"<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"1280\" y=\"720\" />\n" + extraConfig() + "</config>\n");
 	setenv("HOME", (dir / "home").c_str(), 1);
 	PHYSFS_init("vte-tests");
 	editor = getEditor();

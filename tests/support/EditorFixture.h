@@ -16,6 +16,8 @@ class EditorFixture : public ::testing::Test
 {
 protected:
 	void SetUp() override;
+	//! Elements added to the config.xml the editor starts with.
+	virtual std::string extraConfig() const { return ""; }
 	void TearDown() override;
 
 	//! Runs the main loop's work for a few frames: events, animation, drawing.
