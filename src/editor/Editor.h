@@ -13,6 +13,7 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class RoadPanelRoutes;
 class ToolBar;
 class WelcomeScreen;
 
@@ -67,6 +68,7 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
@@ -133,6 +135,8 @@ private:
 	WelcomeScreen* welcomeScreen = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
+	//! what the road panel's controls do; made with the tool box
+	RoadPanelRoutes* roadRoutes = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;

@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/WelcomeScreen.h"
@@ -179,6 +180,8 @@ bool Editor::buttonClicked(s32 id)
 			placeItem(id);
 			return true;
 		}
+		if (roadRoutes && roadRoutes->buttonClicked(id))
+			return true;
 		std::fputs("Button click isn't handled!\n", stderr);
 		return false;
 	}

@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "editor/ViewArea.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -44,6 +45,8 @@ bool Editor::OnEvent(const SEvent& event)
 	}
 	if (!viewport->getTrack())
 		return false;
+	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
 	{
 		// the keys go back to the editor after a click
@@ -57,6 +60,8 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
+	if (roadRoutes && event.Event == EMIE_LMOUSE_PRESSED_DOWN)
+		roadRoutes->mousePressed();
 	const ViewArea area(screenSize, false);
 	if (!area.contains(event.X, event.Y))
 	{

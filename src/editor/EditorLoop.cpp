@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
@@ -104,6 +105,8 @@ void Editor::tearDown()
 	if (viewport)
 		viewport->getCamera().destroyIndicator();
 	indicator = nullptr;
+	delete roadRoutes;
+	roadRoutes = nullptr;
 	destroyViewport();
 	viewport = nullptr;
 	device->drop();

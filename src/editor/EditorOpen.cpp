@@ -1,6 +1,7 @@
 // Opening a track file.
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "terrain/Sky.h"
 #include "track/Track.h"
@@ -35,5 +36,7 @@ bool Editor::openTrack(const io::path& path)
 	}
 	viewport->setRoadEditing(false);
 	viewport->setState(ViewportState::Select);
+	if (roadRoutes)
+		roadRoutes->roadsChanged();
 	return true;
 }

@@ -1,6 +1,7 @@
 // Replacing and closing the open track.
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
@@ -32,6 +33,8 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
+	if (roadRoutes)
+		roadRoutes->roadsChanged();
 	return true;
 }
 
