@@ -150,6 +150,7 @@ void Editor::startWithDataDir()
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	buildToolBox();
 	addFolder(dataDir + "editor", nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
@@ -13,8 +14,10 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class PendingTextureRequests;
 class RoadPanelRoutes;
 class ToolBar;
+class ToolBox;
 class WelcomeScreen;
 
 //! The application: creates the window, finds the data directory, builds the
@@ -64,6 +67,7 @@ public:
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
 	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
+	ToolBox* getToolBoxPtr() const { return toolBox; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
@@ -120,9 +124,19 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! The tool box and its panels (EditorToolBox.cpp).
+	void buildToolBox();
+	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.
+	bool toolBoxButton(irr::s32 id);
+	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
+	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
+	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
+	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	bool viewIsBusy() const;
+	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
-	static const long long QuickGameFailureMs = 5000;
+	static constexpr long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
@@ -132,6 +146,9 @@ private:
 	MessageWindow* messageWindow = nullptr;
 	NewTrackDialog* newTrackDialog = nullptr;
 	ToolBar* toolBar = nullptr;
+	ToolBox* toolBox = nullptr;
+	//! keeps the panels' texture requests while no texture picker answers them
+	PendingTextureRequests* pendingTextures = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
@@ -144,6 +161,7 @@ private:
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	FramePacer pacer;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;

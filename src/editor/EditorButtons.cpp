@@ -175,6 +175,8 @@ bool Editor::buttonClicked(s32 id)
 		return true;
 	}
 	default:
+		if (toolBoxButton(id))
+			return true;
 		if (id >= BananaButton && id <= BigNitroButton)
 		{
 			placeItem(id);

@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "base/GuiIds.h"
 #include "editor/RoadPanelRoutes.h"
 #include "editor/ViewArea.h"
 #include "track/Track.h"
@@ -9,6 +10,7 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	pacer.noteEvent(event, device->getTimer()->getTime());
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;
@@ -45,14 +47,16 @@ bool Editor::OnEvent(const SEvent& event)
 	}
 	if (!viewport->getTrack())
 		return false;
-	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
-		return true;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
 	{
 		// the keys go back to the editor after a click
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
+		return true;
+	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event.KeyInput);
 	return false;
@@ -163,7 +167,7 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	// Ctrl+N opens the new-track dialog once that exists
+	case KEY_KEY_N: commonButton(GuiId::New); break; // as the tool bar's New button
 	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
 	case KEY_KEY_S:
 		if (viewport->getTrack())

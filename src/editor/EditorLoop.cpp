@@ -6,7 +6,9 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/PendingTextureRequests.h"
 #include "gui/ToolBar.h"
+#include "gui/ToolBox.h"
 
 using namespace irr;
 
@@ -22,30 +24,50 @@ bool Editor::run()
 			device->closeDevice();
 			continue;
 		}
+		const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 		if (!device->isWindowActive())
 		{
 			if (ownFocus)
-			{
-				const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 				X11Platform::takeFocus(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
-			}
-			device->yield();
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, FramePacer::SettleFrameMs);
 			continue;
 		}
 		const u32 now = device->getTimer()->getTime();
-		animate(now - last);
+		const bool busy = viewIsBusy();
+		const bool caret = caretShown();
+		if (!pacer.shouldDraw(now, busy, caret))
+		{
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
+			continue;
+		}
+		animate(core::min_(now - last, FramePacer::MaxStepMs));
 		render();
+		pacer.drew(now);
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
 		{
 			screenSize = size;
 			propagateResize();
+			pacer.requestFrame();
 		}
 		last = now;
 	}
 	dropRetired();
 	tearDown();
 	return true;
+}
+
+//! Whether the picture changes by itself, without events: a held button or key
+//! drives a stroke, a drag or the camera; some states of the view move on their own.
+bool Editor::viewIsBusy() const
+{
+	return pacer.anyHeld() || (viewport && viewport->animatesByItself());
+}
+
+bool Editor::caretShown() const
+{
+	gui::IGUIElement* focus = gui->getFocus();
+	return focus && focus->getType() == gui::EGUIET_EDIT_BOX && focus->isVisible();
 }
 
 void Editor::retire(gui::IGUIElement* element)
@@ -75,6 +97,8 @@ void Editor::propagateResize()
 {
 	if (toolBar)
 		toolBar->reallocate(screenSize.Width);
+	if (toolBox)
+		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -84,9 +108,12 @@ void Editor::propagateResize()
 void Editor::render()
 {
 	driver->beginScene(true, true, video::SColor(255, 120, 80, 170));
-	// ends by clearing the window to the background grey the user sees
-	if (indicator)
+	// the corner view's pass ends by clearing the window to the background grey the
+	// user sees; it costs a whole scene pass, so it runs only when the corner is drawn
+	if (indicator && viewport && viewport->indicatorShown())
 		indicator->renderToTexture();
+	else if (indicator)
+		indicator->clearScreen();
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
@@ -109,6 +136,10 @@ void Editor::tearDown()
 	roadRoutes = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	destroyToolBox();
+	toolBox = nullptr;
+	delete pendingTextures;
+	pendingTextures = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

@@ -1,7 +1,6 @@
 // Opening a track file.
 #include "editor/Editor.h"
 
-#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "terrain/Sky.h"
 #include "track/Track.h"
@@ -34,9 +33,8 @@ bool Editor::openTrack(const io::path& path)
 		delete track;
 		return false;
 	}
+	showTrackInPanels();
 	viewport->setRoadEditing(false);
 	viewport->setState(ViewportState::Select);
-	if (roadRoutes)
-		roadRoutes->roadsChanged();
 	return true;
 }

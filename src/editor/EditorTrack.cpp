@@ -1,7 +1,6 @@
 // Replacing and closing the open track.
 #include "editor/Editor.h"
 
-#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
@@ -33,8 +32,7 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
-	if (roadRoutes)
-		roadRoutes->roadsChanged();
+	showTrackInPanels();
 	return true;
 }
 

@@ -36,8 +36,8 @@ private:
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
 	// the text's box and the window's height when the text fits in four lines
-	static const irr::s32 TextBottom = 100;
-	static const irr::s32 BaseHeight = 150;
+	static constexpr irr::s32 TextBottom = 100;
+	static constexpr irr::s32 BaseHeight = 150;
 
 	void fitToText();
 };

@@ -202,8 +202,20 @@ void Viewport::restoreCamera()
 void Viewport::drawIndicator()
 {
 	Indicator* indicator = camera.getIndicator();
-	if (indicator && state != ViewportState::Camera && !crossSectionOpen)
+	if (indicator && indicatorShown())
 		indicator->draw();
+}
+
+bool Viewport::indicatorShown() const
+{
+	return state != ViewportState::Camera && !crossSectionOpen;
+}
+
+bool Viewport::animatesByItself() const
+{
+	// a transform follows the cursor and wraps it; the cross-section editor snaps
+	// its points on a timer
+	return state == ViewportState::Transform || crossSectionOpen;
 }
 
 Indicator* Viewport::getIndicator() const

@@ -97,6 +97,11 @@ public:
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
 	bool isRoadEditing() const { return roadEditing; }
+	//! Whether the corner view is drawn this frame (not in the free camera, not
+	//! while the cross-section editor hides it).
+	bool indicatorShown() const;
+	//! Whether the picture changes from frame to frame without any event.
+	bool animatesByItself() const;
 	bool isCrossSectionOpen() const { return crossSectionOpen; }
 	irr::scene::ISceneNode* getPlacing() const { return placing; }
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }

@@ -1,0 +1,259 @@
+#include "gui/TerrainPanel.h"
+
+#include "base/GuiIds.h"
+#include "gui/ITextureRequests.h"
+#include "gui/ToolBox.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "terrain/TerrainMod.h"
+#include "viewport/Viewport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+using namespace irr;
+
+namespace
+{
+struct Label
+{
+	core::recti box;
+	const wchar_t* text;
+};
+
+const Label Labels[] = {
+	{{10, 10, 200, 30}, L"Brush:"},
+	{{15, 40, 100, 60}, L"Radius:"},
+	{{15, 70, 100, 90}, L"Intensity:"},
+	{{15, 100, 100, 120}, L"Edge:"},
+	{{10, 430, 200, 450}, L"Skybox:"},
+	{{30, 455, 80, 475}, L"Up:"},
+	{{95, 455, 145, 475}, L"Down:"},
+	{{160, 455, 210, 475}, L"Left:"},
+	{{30, 535, 80, 555}, L"Right:"},
+	{{95, 535, 145, 555}, L"Front:"},
+	{{160, 535, 210, 555}, L"Back:"},
+};
+
+struct IconButton
+{
+	s32 id;
+	core::recti box;
+	const char* icon;
+	const wchar_t* tooltip;
+};
+
+const IconButton EdgeButtons[] = {
+	{GuiId::Edge1, {105, 100, 135, 130}, "edge1.png", nullptr},
+	{GuiId::Edge1 + 1, {155, 100, 185, 130}, "edge2.png", nullptr},
+	{GuiId::Edge3, {205, 100, 235, 130}, "edge3.png", nullptr},
+};
+
+const IconButton ModeButtons[] = {
+	{GuiId::Spade, {30, 255, 80, 305}, "hm.png", L"Spade"},
+	{GuiId::SoftBrush, {30, 350, 80, 400}, "sb.png", L"Soft Brush"},
+	{GuiId::HardBrush, {95, 350, 145, 400}, "hb.png", L"Hard Brush"},
+	{GuiId::BrightnessBrush, {160, 350, 210, 400}, "bb.png", L"Brightness"},
+};
+
+// the new terrain's ground textures and the default sky, by bare name from the texture folder
+const IconButton GroundButtons[4] = {
+	{GuiId::Ground1, {10, 150, 60, 200}, "dirt.jpg", L"Ground type 1"},
+	{GuiId::Ground1 + 1, {70, 150, 120, 200}, "grass2.jpg", L"Ground type 2"},
+	{GuiId::Ground1 + 2, {130, 150, 180, 200}, "rock_brown.jpg", L"Ground type 3"},
+	{GuiId::Ground4, {190, 150, 240, 200}, "sand2.jpg", L"Ground type 4"},
+};
+
+const IconButton SkyButtons[6] = {
+	{GuiId::SkyUp, {30, 475, 80, 525}, "summersky_t.jpg", L"Up"},
+	{GuiId::SkyUp + 1, {95, 475, 145, 525}, "summersky_b.jpg", L"Down"},
+	{GuiId::SkyUp + 2, {160, 475, 210, 525}, "summersky_w.jpg", L"Left"},
+	{GuiId::SkyUp + 3, {30, 555, 80, 605}, "summersky_e.jpg", L"Right"},
+	{GuiId::SkyUp + 4, {95, 555, 145, 605}, "summersky_n.jpg", L"Front"},
+	{GuiId::SkyBack, {160, 555, 210, 605}, "summersky_s.jpg", L"Back"},
+};
+
+//! The ground colour each ground-type button paints with, as the splat map's ARGB.
+const u32 GroundColours[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+
+//! Where the edge frame stands around each edge button.
+const s32 EdgeFrameLeft[3] = {100, 150, 200};
+const s32 EdgeFrameTop = 95;
+} // namespace
+
+TerrainPanel::TerrainPanel(gui::IGUIWindow* window, const PanelServices& services)
+	: window(window), brush(services.viewport->getTerrainMod()), services(services)
+{
+	// below the tab buttons
+	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
+	build();
+	makeFirstSky();
+	brush.mode = 0;
+	brush.timer = -1;
+	brush.edge = 3;
+	brush.maxOn = false;
+	brush.minOn = false;
+	brush.color = GroundColours[3];
+	readBrush();
+}
+
+void TerrainPanel::build()
+{
+	gui::IGUIEnvironment* env = services.gui;
+	video::IVideoDriver* driver = env->getVideoDriver();
+	auto label = [&](const Label& l) { env->addStaticText(l.text, l.box, false, false, window, GuiId::NoId, false); };
+	auto iconButton = [&](const IconButton& b, const io::path& file, bool alpha) {
+		gui::IGUIButton* button = env->addButton(b.box, window, b.id, nullptr, b.tooltip);
+		button->setImage(driver->getTexture(file));
+		button->setUseAlphaChannel(alpha);
+		button->setScaleImage(!alpha);
+		return button;
+	};
+	auto scrollBar = [&](s32 id, const core::recti& box, s32 pos) {
+		gui::IGUIScrollBar* bar = env->addScrollBar(true, box, window, id);
+		bar->setMin(1);
+		bar->setMax(100);
+		bar->setSmallStep(1);
+		bar->setLargeStep(10);
+		bar->setPos(pos);
+		return bar;
+	};
+
+	for (u32 i = 0; i < 2; ++i)
+		label(Labels[i]);
+	radiusBar = scrollBar(GuiId::RadiusBar, core::recti(100, 45, 240, 55), 60);
+	label(Labels[2]);
+	intensityBar = scrollBar(GuiId::IntensityBar, core::recti(100, 75, 240, 85), 20);
+	for (const IconButton& b : EdgeButtons)
+		iconButton(b, services.iconDir + b.icon, true);
+	label(Labels[3]);
+	edgeFrame = env->addImage(core::recti(200, 95, 240, 135), window, GuiId::NoId);
+	edgeFrame->setImage(driver->getTexture(services.iconDir + "frame.png"));
+	edgeFrame->setUseAlphaChannel(true);
+	edgeFrame->setScaleImage(true);
+	for (u32 i = 0; i < 4; ++i)
+		groundButtons[i] = iconButton(GroundButtons[i], GroundButtons[i].icon, false);
+	for (s32 i = 0; i < 4; ++i)
+	{
+		const s32 left = 10 + 60 * i;
+		env->addButton(core::recti(left, 205, left + 50, 220), window, GuiId::Vary1 + i, L"Vary", L"Change Texture");
+	}
+	iconButton(ModeButtons[0], services.iconDir + ModeButtons[0].icon, true);
+	maxCheck = env->addCheckBox(false, core::recti(105, 250, 175, 280), window, GuiId::MaxCheck, L"Max:");
+	maxBox = env->addEditBox(L"3", core::recti(170, 255, 210, 275), true, window, GuiId::MaxBox);
+	minCheck = env->addCheckBox(false, core::recti(105, 280, 175, 310), window, GuiId::MinCheck, L"Min:");
+	minBox = env->addEditBox(L"-3", core::recti(170, 285, 210, 305), true, window, GuiId::MinBox);
+	for (u32 i = 1; i < 4; ++i)
+		iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true);
+	for (u32 i = 4; i < 11; ++i)
+		label(Labels[i]);
+	for (u32 i = 0; i < 6; ++i)
+		skyButtons[i] = iconButton(SkyButtons[i], SkyButtons[i].icon, false);
+}
+
+void TerrainPanel::makeFirstSky()
+{
+	video::IVideoDriver* driver = services.gui->getVideoDriver();
+	video::ITexture* faces[6];
+	for (u32 i = 0; i < 6; ++i)
+		faces[i] = driver->getTexture(SkyButtons[i].icon);
+	Sky* sky = new Sky(services.sceneManager, faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]);
+	// the 3D view shows the sky box only in its camera state
+	sky->setVisible(false);
+	Viewport* view = services.viewport;
+	// a sky already there (the editor makes the panel once) would be lost otherwise
+	delete view->getSky();
+	view->setSky(sky);
+	showSky(sky);
+}
+
+f32 TerrainPanel::parseLimit(const wchar_t* text)
+{
+	// The leading number, read as the C library reads one. Characters beyond
+	// ASCII end the number: narrowing them would turn some into digits.
+	std::string ascii;
+	for (const wchar_t* c = text; c && *c; ++c)
+	{
+		if (*c <= 0 || *c > 0x7F)
+			break;
+		ascii += static_cast<char>(*c);
+	}
+	const double value = std::atof(ascii.c_str());
+	// "nan" is no number either
+	return std::isnan(value) ? 0.f : static_cast<f32>(value);
+}
+
+void TerrainPanel::readBrush()
+{
+	brush.radius = static_cast<f32>(radiusBar->getPos()) / 10.f;
+	brush.intensity = static_cast<f32>(intensityBar->getPos()) / 200.f;
+	brush.maxOn = maxCheck->isChecked();
+	brush.minOn = minCheck->isChecked();
+	brush.max = parseLimit(maxBox->getText());
+	brush.min = parseLimit(minBox->getText());
+}
+
+void TerrainPanel::buttonClicked(s32 id)
+{
+	if (id >= GuiId::Edge1 && id <= GuiId::Edge3)
+	{
+		const s32 k = id - GuiId::Edge1;
+		brush.edge = k + 1;
+		ToolBox::place(edgeFrame, core::position2di(EdgeFrameLeft[k], EdgeFrameTop));
+	}
+	else if (id >= GuiId::Ground1 && id <= GuiId::Ground4)
+		brush.color = GroundColours[id - GuiId::Ground1];
+	else if (id == GuiId::Spade)
+		brush.mode = 0;
+	else if (id == GuiId::SoftBrush)
+		brush.mode = 2;
+	else if (id == GuiId::HardBrush)
+		brush.mode = 1;
+	else if (id == GuiId::BrightnessBrush)
+		brush.mode = 3;
+	else if (id >= GuiId::Vary1 && id <= GuiId::Vary4)
+		changeGroundTexture(id - GuiId::Vary1 + 1);
+	else if (id >= GuiId::SkyUp && id <= GuiId::SkyBack)
+		changeSkyFace(id - GuiId::SkyUp + 1);
+}
+
+void TerrainPanel::changeGroundTexture(s32 k)
+{
+	Terrain* terrain = services.viewport->getTerrain();
+	if (!terrain || !services.textures)
+		return;
+	services.textures->addButton(groundButtons[k - 1]);
+	// layers 2 to 5 hold ground types 1 to 4
+	terrain->setTextureSlot(k + 1);
+	services.textures->addSubscriber(terrain);
+}
+
+void TerrainPanel::changeSkyFace(s32 f)
+{
+	Sky* sky = services.viewport->getSky();
+	if (!sky || !services.textures)
+		return;
+	services.textures->addButton(skyButtons[f - 1]);
+	sky->setSlot(f);
+	services.textures->addSubscriber(sky);
+}
+
+void TerrainPanel::setGroundTextures(const video::SMaterial& material)
+{
+	for (u32 i = 0; i < 4; ++i)
+		groundButtons[i]->setImage(material.getTexture(i + 2));
+}
+
+void TerrainPanel::showSky(const Sky* sky)
+{
+	if (!sky)
+		return;
+	for (s32 i = 0; i < 6; ++i)
+		skyButtons[i]->setImage(sky->getTexture(i + 1));
+}
+
+void TerrainPanel::reallocate(u32, u32 height)
+{
+	window->setMinSize(ToolBox::panelSize(height));
+}
