@@ -8,12 +8,14 @@
 
 #include <irrlicht.h>
 
+#include <memory>
 #include <string>
 
 class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class Sky;
 class PendingTextureRequests;
 class RoadPanelRoutes;
 class ToolBar;
@@ -51,12 +53,18 @@ public:
 	bool openTrack(const irr::io::path& path);
 	//! Asks the 3D view to close the open track, if any.
 	void closeTrack();
+	//! Saves the open track into the maps folder and shows how it went; a saved
+	//! track joins the recent files. The Save button and Ctrl+S both come here.
+	void saveTrack();
+	//! Exports the open track into the tracks folder for the game and shows how it
+	//! went. The Export button and Ctrl+Shift+S both come here.
+	void exportTrack();
 
 	bool OnEvent(const irr::SEvent& event) override;
 
 	//! Shows the quit question; its "Ok" ends the program.
 	void askToQuit();
-	//! Hands a new item of button 510 to 513 to the 3D view to place.
+	//! Hands a new item of an item button (GuiId::Banana to GuiId::BigNitro) to the 3D view to place.
 	void placeItem(irr::s32 buttonId);
 
 	irr::IrrlichtDevice* getDevice() const { return device; }
@@ -124,6 +132,9 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! The sky the 3D view shows, or a new default one in `fallback` until the
+	//! terrain panel has made the first.
+	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
 	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.

@@ -101,7 +101,7 @@ namespace
 //! search and the terrain panel's two number boxes.
 bool isTextBox(s32 id)
 {
-	return id == 417 || id == 300 || id == 211 || id == 212;
+	return id == GuiId::RoadName || id == GuiId::ObjectSearch || id == GuiId::MinBox || id == GuiId::MaxBox;
 }
 } // namespace
 
@@ -120,7 +120,7 @@ bool Editor::onKey(const SEvent::SKeyInput& event)
 	if (keys.keyShift && keys.keyCtrl)
 	{
 		if (keys.keyS)
-			viewport->exportTrack();
+			exportTrack();
 		return true;
 	}
 	if (keys.keyShift)
@@ -167,12 +167,9 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	case KEY_KEY_N: commonButton(GuiId::New); break; // as the tool bar's New button
-	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
-	case KEY_KEY_S:
-		if (viewport->getTrack())
-			viewport->getTrack()->save();
-		break;
+	case KEY_KEY_N: commonButton(GuiId::New); break;
+	case KEY_KEY_O: commonButton(GuiId::Open); break;
+	case KEY_KEY_S: saveTrack(); break;
 	case KEY_KEY_Y: viewport->redo(); break;
 	case KEY_KEY_Z: viewport->undo(); break;
 	default: break;

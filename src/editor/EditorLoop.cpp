@@ -9,6 +9,7 @@
 #include "gui/PendingTextureRequests.h"
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
+#include "gui/WelcomeScreen.h"
 
 using namespace irr;
 
@@ -136,6 +137,15 @@ void Editor::tearDown()
 	roadRoutes = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// the windows' elements belong to the GUI environment; these only point at them
+	delete messageWindow;
+	messageWindow = nullptr;
+	delete toolBar;
+	toolBar = nullptr;
+	delete newTrackDialog;
+	newTrackDialog = nullptr;
+	delete welcomeScreen;
+	welcomeScreen = nullptr;
 	destroyToolBox();
 	toolBox = nullptr;
 	delete pendingTextures;

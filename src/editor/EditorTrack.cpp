@@ -1,7 +1,8 @@
-// Replacing and closing the open track.
+// Replacing, closing, saving and exporting the open track.
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
+#include "terrain/Sky.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -40,4 +41,38 @@ void Editor::closeTrack()
 {
 	if (viewport)
 		viewport->closeTrack();
+}
+
+const Sky* Editor::skyToWrite(std::unique_ptr<Sky>& fallback) const
+{
+	if (viewport->getSky())
+		return viewport->getSky();
+	fallback.reset(new Sky(sceneManager, driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
+		driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
+		driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg")));
+	return fallback.get();
+}
+
+void Editor::saveTrack()
+{
+	Track* track = viewport ? viewport->getTrack() : nullptr;
+	if (!track)
+		return;
+	std::unique_ptr<Sky> fallback;
+	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines());
+	if (report.ok)
+		addRecent(track->fileName);
+	if (messageWindow)
+		messageWindow->show(report.message);
+}
+
+void Editor::exportTrack()
+{
+	Track* track = viewport ? viewport->getTrack() : nullptr;
+	if (!track)
+		return;
+	std::unique_ptr<Sky> fallback;
+	const TrackReport report = track->exportTrack(tracksDir, mapsDir, skyToWrite(fallback), viewport->getCheckLines());
+	if (messageWindow)
+		messageWindow->show(report.message);
 }

@@ -8,12 +8,6 @@
 class MessageWindow
 {
 public:
-	enum
-	{
-		OkId = 590,
-		CancelId = 591
-	};
-
 	//! The window is built hidden, centred on a screen of the given size; "Ok" on
 	//! the quit question closes `device`.
 	MessageWindow(irr::IrrlichtDevice* device, const irr::core::dimension2du& screenSize);
@@ -41,8 +35,5 @@ private:
 
 	void fitToText();
 };
-
-//! The editor's message window, built on the first call (while the editor builds its GUI).
-MessageWindow* getMessageWindow();
 
 #endif

@@ -8,13 +8,6 @@
 class WelcomeScreen
 {
 public:
-	enum
-	{
-		OpenSelectedId = 550,
-		OpenId = 551,
-		NewId = 552
-	};
-
 	WelcomeScreen(irr::gui::IGUIEnvironment* gui, const irr::core::dimension2du& screenSize,
 		const irr::core::list<irr::core::stringc>& recent);
 
@@ -28,8 +21,5 @@ private:
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIListBox* recentList;
 };
-
-//! The editor's welcome screen, built on the first call (while the editor builds its GUI).
-WelcomeScreen* getWelcomeScreen();
 
 #endif

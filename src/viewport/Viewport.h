@@ -41,7 +41,6 @@ public:
 
 	bool setTrack(Track* newTrack);
 	void closeTrack();
-	void exportTrack();
 
 	void selectRoad(IRoad* road) override;
 	void selectRoadByIndex(irr::u32 i);

@@ -24,7 +24,7 @@ using namespace irr;
 
 void Viewport::selectFrame()
 {
-	selection->update(roadEditing ? Selection::PointMask : Selection::ObjectMask);
+	selection->update(roadEditing ? SceneId::MarkerMask : SceneId::ObjectMask);
 	// a right press here begins a drag: left pending while the button is held, the
 	// first frame of the transform it starts would take it as a cancel
 	MouseState::take(mouse->rightPressed);

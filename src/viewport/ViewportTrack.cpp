@@ -1,4 +1,4 @@
-// Taking, closing and exporting the open track.
+// Taking and closing the open track.
 #include "viewport/Viewport.h"
 
 #include "roads/CheckLineList.h"
@@ -46,10 +46,4 @@ void Viewport::closeTrack()
 	resetObjectIds();
 	track = nullptr;
 	terrain = nullptr;
-}
-
-void Viewport::exportTrack()
-{
-	if (track)
-		track->exportTrack();
 }
