@@ -4,16 +4,23 @@
 #include "commands/CmdHistory.h"
 #include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
-#include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
+#include "viewport/CheckLineTool.h"
+#include "viewport/FreeCameraTool.h"
 #include "viewport/ISelectionHost.h"
+#include "viewport/PlaceObjectTool.h"
+#include "viewport/RoadPointTool.h"
+#include "viewport/SelectTool.h"
+#include "viewport/TerrainTool.h"
+#include "viewport/TransformTool.h"
 #include "viewport/ViewportState.h"
 
 #include <irrlicht.h>
 
 class CheckLineList;
 class ICmd;
+class IObjectCmd;
 class IRoad;
 class IRoadObserver;
 class Indicator;
@@ -28,10 +35,13 @@ struct MouseState;
 //! history and the command being built, and turns the editor's mouse and key
 //! records into edits, one frame at a time. One per process, from `getViewport`.
 //!
-//! The frame handlers live in one source file per concern: ViewportObjects.cpp
-//! (select, transform, placing objects), ViewportRoads.cpp (road points, checklines,
-//! road selection), ViewportTerrain.cpp (sculpting and painting, the sky),
-//! ViewportTrack.cpp (taking and closing a track).
+//! Each edit state has its tool (an `IViewTool`: SelectTool, TransformTool,
+//! PlaceObjectTool, RoadPointTool, CheckLineTool, TerrainTool, FreeCameraTool);
+//! `setState` leaves the old state's tool and enters the new one's, and `animate`
+//! hands the frame to the tool of the current state. The operations live in one
+//! source file per concern: ViewportObjects.cpp (transforms, deletion, placing
+//! objects), ViewportRoads.cpp (which road is edited, new roads), ViewportTerrain.cpp
+//! (the terrain and the sky), ViewportTrack.cpp (taking and closing a track).
 class Viewport : private ISelectionHost
 {
 public:
@@ -68,6 +78,7 @@ public:
 	//! "Insert ControlPoint") instead of after the last.
 	//! Switching while a point follows the mouse starts that point anew in the new way.
 	void setInsertPoints(bool insert);
+	bool isInsertingPoints() const { return insertPoints; }
 	//! Who follows the edited road and the track's road list; null for nobody. Not owned.
 	void setRoadObserver(IRoadObserver* observer) { roadObserver = observer; }
 	void toggleCrossSection(bool apply);
@@ -85,6 +96,7 @@ public:
 	Indicator* getIndicator() const;
 	//! The free camera of the `Camera` state.
 	void setMayaCamera(irr::scene::ICameraSceneNode* camera) { mayaCamera = camera; }
+	irr::scene::ICameraSceneNode* getMayaCamera() const { return mayaCamera; }
 
 	ViewportState getState() const { return state; }
 	TransformKind getTransformKind() const { return transformKind; }
@@ -102,16 +114,23 @@ public:
 	//! Whether the picture changes from frame to frame without any event.
 	bool animatesByItself() const;
 	bool isCrossSectionOpen() const { return crossSectionOpen; }
-	irr::scene::ISceneNode* getPlacing() const { return placing; }
+	//! The node following the mouse in the current state (a preview object, a
+	//! checkline end point); null when there is none.
+	irr::scene::ISceneNode* getPlacing() const { return tool(state).getPlacing(); }
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
-	ICmd* getPending() const { return pending; }
+	//! The command the current state is building; null when there is none.
+	ICmd* getPending() const { return tool(state).getPending(); }
 	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
 	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
 	//! The terrain brush; the terrain panel fills it in place.
 	TerrainMod& getTerrainMod() { return brush; }
-	bool isTerrainStrokeRunning() const { return terrainEdit.isStrokeRunning(); }
+	bool isTerrainStrokeRunning() const { return terrainTool.isStrokeRunning(); }
+	//! The tool of the `Transform` state, for what others add to its frames.
+	TransformTool& getTransformTool() { return transformTool; }
+	//! The edited road re-reads its control points from their markers and rebuilds its mesh.
+	void refreshActiveRoad();
 
 private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
@@ -123,36 +142,19 @@ private:
 	Viewport(const Viewport&) = delete;
 	Viewport& operator=(const Viewport&) = delete;
 
-	void leave(ViewportState old);
-	void enter(ViewportState next);
-	void dropPending();
+	IViewTool& tool(ViewportState s);
+	const IViewTool& tool(ViewportState s) const;
 	void stepHistory(void (CmdHistory::*step)());
-	void removePlacing();
 
 	//! The track's road number i, or null past the last (for the selection's road pick).
 	IRoad* getRoad(irr::u32 i) const override;
 
-	void selectFrame();
 	bool canStartTransform() const;
-	//! Takes the running transform back and drops it.
-	void cancelTransform();
+	void beginTransform(IObjectCmd* transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
-	void transformFrame(irr::u32 elapsedMs);
-	void placeObjectFrame();
-	//! Places the preview as a new object and makes a copy of it the next preview.
-	void placeCopy();
-	void placeRoadPointFrame();
-	void placeCheckLineFrame();
-	void terrainFrame(irr::u32 elapsedMs);
-	void showTerrainHighlight(bool on);
-	void showSky(bool on);
-	void dropUnfinishedCheckLine();
-	void refreshActiveRoad();
 	//! Tells the road observer which road is edited.
 	void announceActiveRoad();
-	//! Where the placing marker rests on the terrain under the mouse.
-	irr::core::vector3df pointUnderMouse();
 	//! What a road-creation command tells the 3D view.
 	CreateRoadCmd::Hooks roadHooks();
 
@@ -164,7 +166,6 @@ private:
 	Selection* selection = nullptr;
 	CmdHistory history;
 	CheckLineList* checklines = nullptr;
-	irr::scene::ISceneNode* placing = nullptr;
 	//! set until the editor has built its dialogs
 	bool dialogOpen = true;
 	bool roadEditing = false;
@@ -174,14 +175,21 @@ private:
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;
-	ICmd* pending = nullptr;
 	CameraController camera;
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
 	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
 	TerrainMod brush;
-	TerrainEditFrame terrainEdit{brush, history};
 	irr::scene::ISceneManager* sceneManager;
+
+	// the tools, one per state; each owns what its state builds
+	SelectTool selectTool{*this, *mouse};
+	TransformTool transformTool{*this, *mouse};
+	PlaceObjectTool placeObjectTool{*this, *mouse, *keys};
+	RoadPointTool roadPointTool{*this, *mouse, *keys};
+	CheckLineTool checkLineTool{*this, *mouse};
+	TerrainTool terrainTool{*this, *mouse, *keys, brush, history};
+	FreeCameraTool freeCameraTool{*this};
 };
 
 //! The single `Viewport`. The first call (made by the editor) builds it for the

@@ -27,7 +27,7 @@ bool Viewport::setTrack(Track* newTrack)
 void Viewport::closeTrack()
 {
 	// a stroke still held belongs to the terrain that goes now
-	terrainEdit.discardStroke();
+	terrainTool.cancel();
 	// the running transform or road point is taken back while everything it points
 	// at still exists: clearing the history can delete a road it rebuilds
 	setState(ViewportState::Select);

@@ -235,7 +235,7 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 	scene::ISceneNode* node = selectedObject(editor);
 	gui::IGUIEnvironment* gui = editor->getGui();
 	// road name, object search and the terrain panel's two number boxes
-	for (s32 id : {417, 300, 211, 212})
+	for (s32 id : {GuiId::RoadName, GuiId::ObjectSearch, GuiId::MinBox, GuiId::MaxBox})
 	{
 		gui::IGUIEditBox* box = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, id);
 		gui->setFocus(box);
@@ -318,24 +318,24 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 {
 	// without a track the view's buttons are ignored, and silently
 	testing::internal::CaptureStderr();
-	click(editor, editor->getGui()->getRootGUIElement(), 6);
+	click(editor, editor->getGui()->getRootGUIElement(), GuiId::CameraMode);
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
 
 	ASSERT_TRUE(editor->newTrack(L"Buttons", L"Me", "buttons.vdl", 50.f, false));
 	gui::IGUIElement* root = editor->getGui()->getRootGUIElement();
-	click(editor, root, 6);
+	click(editor, root, GuiId::CameraMode);
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Camera);
-	click(editor, root, 6);
+	click(editor, root, GuiId::CameraMode);
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
-	click(editor, root, 10);
+	click(editor, root, GuiId::Rotate);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Rotate);
-	click(editor, root, 11);
+	click(editor, root, GuiId::Scale);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Scale);
-	click(editor, root, 9);
+	click(editor, root, GuiId::Move);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Move);
 	const bool shown = getViewport()->getTerrain()->isTerrainShown();
-	click(editor, root, 14);
+	click(editor, root, GuiId::HideTerrain);
 	EXPECT_NE(getViewport()->getTerrain()->isTerrainShown(), shown);
 
 	editor->getGui()->addButton(core::recti(0, 0, 1, 1), nullptr, 999);
@@ -343,7 +343,7 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 	click(editor, root, 999);
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Button click isn't handled!\n");
 
-	click(editor, root, 16); // music: a file dialog in the music folder, the view blocked meanwhile
+	click(editor, root, GuiId::Music); // music: a file dialog in the music folder, the view blocked meanwhile
 	EXPECT_TRUE(getViewport()->isDialogOpen());
 	ASSERT_NE(root->getElementFromId(GuiId::MusicDialog, true), nullptr);
 	EXPECT_EQ(root->getElementFromId(GuiId::MusicDialog, true)->getType(), gui::EGUIET_FILE_OPEN_DIALOG);
