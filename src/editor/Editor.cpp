@@ -152,6 +152,7 @@ void Editor::startWithDataDir()
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", nullptr);
 }
@@ -190,7 +191,8 @@ void Editor::buildGui()
 	newTrackDialog = new NewTrackDialog(gui, screenSize);
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
-	welcomeScreen = new WelcomeScreen(gui, screenSize, readRecent());
+	welcomeScreen = new WelcomeScreen(gui, screenSize, welcomeList());
+	markRecoveredTracks();
 }
 
 void Editor::askDataDir()

@@ -15,8 +15,8 @@ class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
+class TextureSelector;
 class Sky;
-class PendingTextureRequests;
 class RoadPanelRoutes;
 class ToolBar;
 class ToolBox;
@@ -33,6 +33,12 @@ public:
 
 	//! Draws one frame.
 	void render();
+	//! Writes the open track's recovery copy when it has had unsaved edits for two
+	//! minutes since the last copy (the main loop calls it on every pass).
+	void recoveryTick(irr::u32 now);
+	//! Whether the open track has edits that are not in its file.
+	bool hasUnsavedEdits() const;
+	static constexpr irr::u32 RecoveryIntervalMs = 2 * 60 * 1000;
 
 	//! Accepts a data directory chosen in the data-directory dialog.
 	bool setDataDir(const irr::io::path& path);
@@ -75,6 +81,7 @@ public:
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
 	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
+	TextureSelector* getTextureSelectorPtr() const { return textureSelector; }
 	ToolBox* getToolBoxPtr() const { return toolBox; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
@@ -132,6 +139,12 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! Builds the texture selector on the textures folder.
+	void buildTextureSelector();
+	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
+	bool textureSelectorButton(irr::s32 id);
+	//! The texture selector's search box; false for other events.
+	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The sky the 3D view shows, or a new default one in `fallback` until the
 	//! terrain panel has made the first.
 	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
@@ -145,6 +158,16 @@ private:
 	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
 	bool viewIsBusy() const;
+	//! Recovery copies (EditorRecovery.cpp).
+	void catchStopSignals();
+	bool stopSignalled() const;
+	void writeRecovery();
+	void trackSaved(const irr::io::path& fileName);
+	irr::core::list<irr::core::stringc> welcomeList();
+	void markRecoveredTracks();
+	//! Opens a track file; when it has a newer recovery copy, asks which to open.
+	void openOfferingRecovery(const irr::io::path& path);
+	irr::u32 lastRecovery = 0;
 	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
 	static constexpr long long QuickGameFailureMs = 5000;
@@ -158,9 +181,8 @@ private:
 	NewTrackDialog* newTrackDialog = nullptr;
 	ToolBar* toolBar = nullptr;
 	ToolBox* toolBox = nullptr;
-	//! keeps the panels' texture requests while no texture picker answers them
-	PendingTextureRequests* pendingTextures = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
+	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
 	//! what the road panel's controls do; made with the tool box

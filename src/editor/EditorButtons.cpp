@@ -69,9 +69,8 @@ bool Editor::commonButton(s32 id)
 		welcomeAgainWithoutTrack();
 		return true;
 	case GuiId::OpenSelected:
-		if (welcomeScreen && !welcomeScreen->getSelected().empty()
-			&& openTrack(mapsDir + "/" + welcomeScreen->getSelected()))
-			welcomeScreen->hide();
+		if (welcomeScreen && !welcomeScreen->getSelected().empty())
+			openOfferingRecovery(mapsDir + "/" + welcomeScreen->getSelected());
 		return true;
 	case GuiId::WelcomeOpen:
 		if (welcomeScreen)
@@ -128,7 +127,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 			viewport->getTrack()->setMusic(name.substr(name.find_last_of('/') + 1).c_str());
 		}
 		break;
-	default: openTrack(chosen); break;
+	default: openOfferingRecovery(chosen); break;
 	}
 	if (viewport)
 		viewport->setDialogOpen(false);
@@ -171,6 +170,8 @@ bool Editor::buttonClicked(s32 id)
 			placeItem(id);
 			return true;
 		}
+		if (textureSelectorButton(id))
+			return true;
 		if (roadRoutes && roadRoutes->buttonClicked(id))
 			return true;
 		std::fputs("Button click isn't handled!\n", stderr);

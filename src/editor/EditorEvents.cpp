@@ -3,6 +3,7 @@
 #include "base/GuiIds.h"
 #include "editor/RoadPanelRoutes.h"
 #include "editor/ViewArea.h"
+#include "gui/TextureSelector.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -53,6 +54,8 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
@@ -66,7 +69,7 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
 	if (roadRoutes && event.Event == EMIE_LMOUSE_PRESSED_DOWN)
 		roadRoutes->mousePressed();
-	const ViewArea area(screenSize, false);
+	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
 	{
 		const ViewportState state = viewport->getState();
@@ -89,7 +92,7 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 
 void Editor::wrapCursor(s32 x, s32 y)
 {
-	const core::position2di to = ViewArea(screenSize, false).wrap(x, y);
+	const core::position2di to = ViewArea(screenSize, textureSelector && textureSelector->isOpen()).wrap(x, y);
 	device->getCursorControl()->setPosition(to);
 	mouse.x0 = to.X;
 	mouse.y0 = to.Y;

@@ -6,7 +6,7 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
-#include "gui/PendingTextureRequests.h"
+#include "gui/TextureSelector.h"
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
@@ -16,9 +16,17 @@ using namespace irr;
 bool Editor::run()
 {
 	u32 last = device->getTimer()->getTime();
+	lastRecovery = last;
+	catchStopSignals();
 	while (device->run())
 	{
 		dropRetired();
+		if (stopSignalled())
+		{
+			device->closeDevice();
+			continue;
+		}
+		recoveryTick(device->getTimer()->getTime());
 		if (X11Platform::windowGone())
 		{
 			// the window was destroyed from outside: nothing can be drawn any more
@@ -34,6 +42,9 @@ bool Editor::run()
 			continue;
 		}
 		const u32 now = device->getTimer()->getTime();
+		// thumbnails made meanwhile go on their buttons; while more are coming the frames go on
+		if (textureSelector)
+			textureSelector->update();
 		const bool busy = viewIsBusy();
 		const bool caret = caretShown();
 		if (!pacer.shouldDraw(now, busy, caret))
@@ -62,7 +73,9 @@ bool Editor::run()
 //! drives a stroke, a drag or the camera; some states of the view move on their own.
 bool Editor::viewIsBusy() const
 {
-	return pacer.anyHeld() || (viewport && viewport->animatesByItself());
+	// thumbnails arriving from the worker threads change the picture too
+	return pacer.anyHeld() || (viewport && viewport->animatesByItself())
+		|| (textureSelector && textureSelector->isLoading());
 }
 
 bool Editor::caretShown() const
@@ -100,6 +113,8 @@ void Editor::propagateResize()
 		toolBar->reallocate(screenSize.Width);
 	if (toolBox)
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
+	if (textureSelector)
+		textureSelector->reallocate(screenSize);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -126,6 +141,8 @@ void Editor::render()
 
 void Editor::tearDown()
 {
+	// however the editor ends, unsaved work stays on disk
+	writeRecovery();
 	if (!configDir.empty())
 		writeConfig();
 	mapsDir = "";
@@ -137,6 +154,9 @@ void Editor::tearDown()
 	roadRoutes = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// its worker threads end before the device they never touch, and its window stays the GUI's
+	destroyTextureSelector();
+	textureSelector = nullptr;
 	// the windows' elements belong to the GUI environment; these only point at them
 	delete messageWindow;
 	messageWindow = nullptr;
@@ -148,8 +168,6 @@ void Editor::tearDown()
 	welcomeScreen = nullptr;
 	destroyToolBox();
 	toolBox = nullptr;
-	delete pendingTextures;
-	pendingTextures = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

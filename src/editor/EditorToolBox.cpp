@@ -3,8 +3,8 @@
 
 #include "base/GuiIds.h"
 #include "editor/RoadPanelRoutes.h"
-#include "gui/PendingTextureRequests.h"
 #include "gui/RoadPanel.h"
+#include "gui/TextureSelector.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
 #include "terrain/Terrain.h"
@@ -14,15 +14,13 @@ using namespace irr;
 
 void Editor::buildToolBox()
 {
-	if (!pendingTextures)
-		pendingTextures = new PendingTextureRequests();
 	PanelServices services;
 	services.gui = gui;
 	services.sceneManager = sceneManager;
 	services.iconDir = iconDir;
 	services.screenSize = screenSize;
 	services.viewport = viewport;
-	services.textures = pendingTextures;
+	services.textures = textureSelector;
 	toolBox = getToolBox(&services);
 	ITextureRequests* textures = services.textures;
 	roadRoutes = new RoadPanelRoutes(viewport, toolBox->getRoadPanel(),
@@ -47,7 +45,8 @@ namespace
 {
 bool isTerrainToolButton(s32 id)
 {
-	return (id >= GuiId::Edge1 && id <= GuiId::Ground4) || (id >= GuiId::Spade && id <= GuiId::BrightnessBrush);
+	return (id >= GuiId::Edge1 && id <= GuiId::Ground4) || (id >= GuiId::Spade && id <= GuiId::BrightnessBrush)
+		|| id == GuiId::SmoothBrush || id == GuiId::FlattenBrush;
 }
 } // namespace
 

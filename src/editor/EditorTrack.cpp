@@ -2,6 +2,7 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
+#include "gui/TextureSelector.h"
 #include "terrain/Sky.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
@@ -39,6 +40,9 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 
 void Editor::closeTrack()
 {
+	// the selector's queue may hold the terrain, the sky or a road of this track
+	if (textureSelector)
+		textureSelector->close();
 	if (viewport)
 		viewport->closeTrack();
 }
@@ -61,7 +65,10 @@ void Editor::saveTrack()
 	std::unique_ptr<Sky> fallback;
 	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines());
 	if (report.ok)
+	{
 		addRecent(track->fileName);
+		trackSaved(track->fileName);
+	}
 	if (messageWindow)
 		messageWindow->show(report.message);
 }

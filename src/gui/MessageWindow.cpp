@@ -30,6 +30,8 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	// the window is not modal: keep it above the panels built after it
 	gui->getRootGUIElement()->bringToFront(window);
 	this->quitOnOk = quitOnOk;
+	// a new message replaces a question that was never answered
+	pendingAnswer = nullptr;
 	text->setText(message.c_str());
 	cancelButton->setVisible(withCancel);
 	fitToText();
@@ -61,6 +63,12 @@ void MessageWindow::fitToText()
 	window->setRelativePosition(core::recti(left, top, left + 260, top + height));
 }
 
+void MessageWindow::ask(const core::stringw& question, std::function<void(bool)> answer)
+{
+	show(question, true, false);
+	pendingAnswer = std::move(answer);
+}
+
 void MessageWindow::buttonClicked(bool ok)
 {
 	if (ok && quitOnOk)
@@ -69,4 +77,8 @@ void MessageWindow::buttonClicked(bool ok)
 		return;
 	}
 	window->setVisible(false);
+	std::function<void(bool)> answer;
+	answer.swap(pendingAnswer);
+	if (answer)
+		answer(ok);
 }

@@ -17,7 +17,10 @@ WelcomeScreen::WelcomeScreen(gui::IGUIEnvironment* gui, const core::dimension2du
 	gui->addButton(core::recti(70, 240, 125, 265), window, GuiId::WelcomeOpen, L"Open");
 	gui->addButton(core::recti(175, 240, 230, 265), window, GuiId::WelcomeNew, L"New");
 	for (const core::stringc& name : recent)
+	{
 		recentList->addItem(core::stringw(name).c_str());
+		names.push_back(name);
+	}
 	if (recentList->getItemCount() == 0)
 		openSelected->setEnabled(false);
 	window->setDrawTitlebar(false);
@@ -29,5 +32,12 @@ core::stringc WelcomeScreen::getSelected() const
 	const s32 selected = recentList->getSelected();
 	if (selected < 0)
 		return core::stringc();
-	return core::stringc(recentList->getListItem(static_cast<u32>(selected)));
+	return names[static_cast<u32>(selected)];
+}
+
+void WelcomeScreen::markRecovered(const core::stringc& name)
+{
+	for (u32 i = 0; i < names.size(); ++i)
+		if (names[i] == name)
+			recentList->setItem(i, (core::stringw(name) + recoveredMark()).c_str(), -1);
 }

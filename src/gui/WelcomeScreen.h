@@ -13,6 +13,9 @@ public:
 
 	//! The selected recent track, or empty text when none is selected.
 	irr::core::stringc getSelected() const;
+	//! Marks the recent track `name` as having a recovery copy newer than itself.
+	void markRecovered(const irr::core::stringc& name);
+	static const wchar_t* recoveredMark() { return L"  (recovery copy)"; }
 	void hide() { window->setVisible(false); }
 	bool isVisible() const { return window->isVisible(); }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
@@ -20,6 +23,8 @@ public:
 private:
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIListBox* recentList;
+	//! the list's entries as file names, without any mark
+	irr::core::array<irr::core::stringc> names;
 };
 
 #endif

@@ -53,7 +53,10 @@ public:
 
 	//! Writes mapsDir/fileName with the sky and the checklines (TrackFile.cpp); the
 	//! old file stays until the new one is complete.
-	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const;
+	//! `asName` writes the track under another name in the maps folder (its
+	//! recovery copy); the file still names the track's own file.
+	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
+		const irr::io::path& asName = irr::io::path()) const;
 	//! Writes the track folder tracksDir/fileName for the game, copying static
 	//! objects from the editor folder beside mapsDir (TrackExport.cpp).
 	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir,

@@ -67,7 +67,8 @@ TrackReport refusal(const wchar_t* text)
 
 // Saving
 
-TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const
+TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
+	const io::path& asName) const
 {
 	// anything the reader refuses would make the saved work unreadable: refuse it now,
 	// while the old file is still there
@@ -84,7 +85,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 		if (core::stringc(node->getName()).size() >= MaxStringCount)
 			return refusal(L"Save failed: an object's name is longer than 199 characters!\n");
 
-	AtomicWriteFile file(mapsDir + "/" + fileName);
+	AtomicWriteFile file(mapsDir + "/" + (asName.empty() ? fileName : asName));
 	if (!file.ok())
 		return refusal(L"Save failed: file could not be created!\n");
 	const bool written = writeRecords(&file, sky, checkLines);

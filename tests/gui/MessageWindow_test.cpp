@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace irr;
 
 class MessageWindowTest : public ::testing::Test
@@ -96,4 +98,24 @@ TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
 	m.show(L"Track saved!\n");
 	EXPECT_EQ(m.getWindow()->getRelativePosition(), core::recti(510, 285, 770, 435));
 	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(105, 110, 159, 130));
+}
+
+TEST_F(MessageWindowTest, AQuestionHandsItsAnswerOverOnceAndANewMessageDropsIt)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	std::vector<int> answers;
+	m.ask(L"Open the recovered version?", [&](bool ok) {
+		answers.push_back(ok ? 1 : 0);
+		EXPECT_FALSE(m.isVisible()) << "hidden before the answer is acted on";
+	});
+	EXPECT_TRUE(child(m, GuiId::MessageCancel)->isVisible());
+	m.buttonClicked(false);
+	m.buttonClicked(true); // a second click has no question left to answer
+	EXPECT_EQ(answers, (std::vector<int>{0}));
+
+	m.ask(L"again?", [&](bool ok) { answers.push_back(ok ? 1 : 0); });
+	m.show(L"Track saved!\n");
+	m.buttonClicked(true);
+	EXPECT_EQ(answers, (std::vector<int>{0})) << "the unanswered question was replaced";
+	EXPECT_TRUE(device->run()) << "an answered question never quits";
 }

@@ -84,3 +84,19 @@ TEST_F(DialogTest, TheNewTrackDialogOffersItsFieldsAndSizesAndStaysCentred)
 	d.reallocate(1001, 801);
 	EXPECT_EQ(d.getWindow()->getRelativePosition(), core::recti(350, 300, 650, 530));
 }
+
+TEST_F(DialogTest, ARecoveredTrackIsMarkedInTheListButOpensByItsOwnName)
+{
+	core::list<core::stringc> recent;
+	recent.push_back("loop");
+	recent.push_back("hills");
+	WelcomeScreen w(gui(), core::dimension2du(1280, 720), recent);
+	w.markRecovered("hills");
+	w.markRecovered("not-listed");
+	gui::IGUIListBox* list = listOf(w);
+	ASSERT_EQ(list->getItemCount(), 2u);
+	EXPECT_EQ(core::stringw(list->getListItem(0)), core::stringw(L"loop"));
+	EXPECT_EQ(core::stringw(list->getListItem(1)), core::stringw(L"hills") + WelcomeScreen::recoveredMark());
+	list->setSelected(1);
+	EXPECT_EQ(w.getSelected(), core::stringc("hills"));
+}
