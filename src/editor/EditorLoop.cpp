@@ -10,6 +10,7 @@
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
+#include "roads/CrossSectionEditor.h"
 
 using namespace irr;
 
@@ -52,8 +53,7 @@ bool Editor::run()
 			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
 			continue;
 		}
-		animate(core::min_(now - last, FramePacer::MaxStepMs));
-		render();
+		step(core::min_(now - last, FramePacer::MaxStepMs));
 		pacer.drew(now);
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
@@ -73,8 +73,9 @@ bool Editor::run()
 //! drives a stroke, a drag or the camera; some states of the view move on their own.
 bool Editor::viewIsBusy() const
 {
-	// thumbnails arriving from the worker threads change the picture too
-	return pacer.anyHeld() || (viewport && viewport->animatesByItself())
+	// events waiting for their frame need it soon; thumbnails arriving from the
+	// worker threads change the picture too
+	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself())
 		|| (textureSelector && textureSelector->isLoading());
 }
 
@@ -99,6 +100,14 @@ void Editor::dropRetired()
 	retired = nullptr;
 }
 
+void Editor::step(u32 elapsedMs)
+{
+	pumpInput();
+	animate(elapsedMs);
+	input.frameDone();
+	render();
+}
+
 void Editor::animate(u32 elapsedMs)
 {
 	// while a message waits for an answer the 3D view stands still; drawing goes on
@@ -115,6 +124,8 @@ void Editor::propagateResize()
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (textureSelector)
 		textureSelector->reallocate(screenSize);
+	if (crossSectionEditor)
+		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -133,6 +144,8 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	if (crossSectionEditor)
+		crossSectionEditor->render();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();

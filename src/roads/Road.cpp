@@ -384,3 +384,17 @@ bool Road::loadCrossSection(io::IReadFile* file)
 	setCrossSection(points);
 	return true;
 }
+
+f32 Road::outlineWidth() const
+{
+	if (crossSection.empty() || crossSectionCount == 0)
+		return 0.f;
+	f32 lo = crossSection[0].X, hi = crossSection[0].X;
+	for (u32 i = 1; i < crossSection.size(); ++i)
+	{
+		lo = core::min_(lo, crossSection[i].X);
+		hi = core::max_(hi, crossSection[i].X);
+	}
+	// the same scale the sweep gives the outline's points across the road
+	return width / static_cast<f32>(crossSectionCount) * (hi - lo);
+}

@@ -51,6 +51,9 @@ public:
 	//! The closed-box outline of n points the editor starts from.
 	static irr::core::array<irr::core::vector2df> defaultCrossSection(irr::u32 n);
 
+	//! How wide the swept outline stands across the road, in world units (where
+	//! the spline gives the sections their plain width).
+	irr::f32 outlineWidth() const;
 	irr::scene::IDynamicMeshBuffer* getMeshBuffer() const { return meshBuffer; }
 	//! What the road's triangle selector was built from.
 	const irr::scene::IMesh* getPickingMesh() const { return mesh; }
