@@ -11,10 +11,10 @@ void press(bool& held, bool& pressed, bool& released)
 	released = false;
 }
 
-//! A press nobody has taken yet stays: a click shorter than a frame still counts.
-void release(bool& held, bool& released)
+void release(bool& held, bool& pressed, bool& released)
 {
 	held = false;
+	pressed = false;
 	released = true;
 }
 } // namespace
@@ -34,9 +34,9 @@ void MouseState::update(const SEvent::SMouseInput& event)
 	case EMIE_LMOUSE_PRESSED_DOWN: press(leftHeld, leftPressed, leftReleased); break;
 	case EMIE_RMOUSE_PRESSED_DOWN: press(rightHeld, rightPressed, rightReleased); break;
 	case EMIE_MMOUSE_PRESSED_DOWN: press(middleHeld, middlePressed, middleReleased); break;
-	case EMIE_LMOUSE_LEFT_UP: release(leftHeld, leftReleased); break;
-	case EMIE_RMOUSE_LEFT_UP: release(rightHeld, rightReleased); break;
-	case EMIE_MMOUSE_LEFT_UP: release(middleHeld, middleReleased); break;
+	case EMIE_LMOUSE_LEFT_UP: release(leftHeld, leftPressed, leftReleased); break;
+	case EMIE_RMOUSE_LEFT_UP: release(rightHeld, rightPressed, rightReleased); break;
+	case EMIE_MMOUSE_LEFT_UP: release(middleHeld, middlePressed, middleReleased); break;
 	case EMIE_MOUSE_MOVED:
 		x = event.X;
 		y = event.Y;

@@ -47,11 +47,8 @@ TEST_P(MouseStateButtons, PressTakesTheLastMovedToPositionAndReleaseEndsTheHold)
 
 	m.update(mouse(c.up, 1, 1));
 	EXPECT_FALSE(m.*c.held);
-	// released before any frame took it, the press is still there to be taken once
-	EXPECT_TRUE(m.*c.pressed);
-	EXPECT_TRUE(m.*c.released);
-	EXPECT_TRUE(MouseState::take(m.*c.pressed));
 	EXPECT_FALSE(m.*c.pressed);
+	EXPECT_TRUE(m.*c.released);
 	EXPECT_EQ(m.x, 100); // only a move changes the position
 
 	// a later press clears the release flag of the same button
