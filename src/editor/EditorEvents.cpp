@@ -64,6 +64,8 @@ bool Editor::OnEvent(const SEvent& event)
 		return true;
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
+	if (event.EventType == EET_GUI_EVENT && objectsPanelEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)

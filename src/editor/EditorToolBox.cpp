@@ -21,6 +21,8 @@ void Editor::buildToolBox()
 	services.screenSize = screenSize;
 	services.viewport = viewport;
 	services.textures = textureSelector;
+	services.libraryFiles = xmlArchive;
+	services.thumbnailDir = dataDir + "editor/img/";
 	toolBox = getToolBox(&services);
 	ITextureRequests* textures = services.textures;
 	roadRoutes = new RoadPanelRoutes(viewport, toolBox->getRoadPanel(),
