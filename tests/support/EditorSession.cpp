@@ -151,9 +151,9 @@ void EditorSession::xdotool(const std::vector<std::string>& args) const
 
 void EditorSession::click(int x, int y, int button) const
 {
-	xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-	pause(50);
-	xdotool({"click", std::to_string(button)});
+	// the click follows the move at once, as a quick hand's does: a pause between
+	// them would hide a click lost in the frame of the move
+	xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 	pause(100);
 }
 

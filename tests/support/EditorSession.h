@@ -46,6 +46,7 @@ public:
 	irr::core::dimension2du windowSize() const;
 
 	void xdotool(const std::vector<std::string>& args) const;
+	//! The move to (x, y) and the click there in one go, as `xdotool mousemove X Y click 1`.
 	void click(int x, int y, int button = 1) const;
 	void key(const std::string& keys) const;
 	void type(const std::string& text) const;
