@@ -5,6 +5,7 @@
 #include "base/MouseState.h"
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
+#include "editor/InputQueue.h"
 
 #include <irrlicht.h>
 
@@ -33,6 +34,9 @@ public:
 
 	//! Draws one frame.
 	void render();
+	//! One frame of the main loop's work: the input that waited for it, the 3D
+	//! view's frame of `elapsedMs`, drawing.
+	void step(irr::u32 elapsedMs);
 	//! Writes the open track's recovery copy when it has had unsaved edits for two
 	//! minutes since the last copy (the main loop calls it on every pass).
 	void recoveryTick(irr::u32 now);
@@ -122,7 +126,13 @@ private:
 	void tearDown();
 	//! The mouse and keyboard steps of `OnEvent`.
 	bool onMouse(const irr::SEvent::SMouseInput& event);
-	bool onKey(const irr::SEvent::SKeyInput& event);
+	bool onKey(const irr::SEvent& event);
+	//! Hands a mouse or key event on in its turn: at once, or after the waiting ones.
+	void inputEvent(const irr::SEvent& event);
+	void applyInput(const irr::SEvent& event);
+	//! Hands on the events that waited for this frame, up to the next button event.
+	void pumpInput();
+	void keyAction(const irr::SEvent::SKeyInput& event);
 	//! Keeps a drag inside the 3D view: it goes on from the opposite edge.
 	void wrapCursor(irr::s32 x, irr::s32 y);
 	void plainKey(irr::EKEY_CODE key);
@@ -198,6 +208,7 @@ private:
 	MouseState mouse;
 	KeyState keys;
 	FramePacer pacer;
+	InputQueue input;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;

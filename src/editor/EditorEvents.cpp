@@ -36,7 +36,12 @@ bool Editor::OnEvent(const SEvent& event)
 	if (!viewport)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
-		return onMouse(event.MouseInput);
+	{
+		inputEvent(event);
+		// the GUI and the scene manager's active camera see mouse events too: the
+		// free camera needs them
+		return false;
+	}
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_SELECTED)
 		return fileChosen(static_cast<const gui::IGUIFileOpenDialog*>(event.GUIEvent.Caller));
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED)
@@ -58,7 +63,7 @@ bool Editor::OnEvent(const SEvent& event)
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
-		return onKey(event.KeyInput);
+		return onKey(event);
 	return false;
 }
 
@@ -83,8 +88,39 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 	mouse.inView = true;
 	viewport->setMouseInView(true);
 	mouse.update(event);
-	// the scene manager's active camera sees mouse events too: the free camera needs them
 	return false;
+}
+
+void Editor::inputEvent(const SEvent& event)
+{
+	if (!input.mustWait(event))
+	{
+		input.handed(event);
+		applyInput(event);
+		return;
+	}
+	SEvent overflow;
+	if (input.push(event, overflow))
+		applyInput(overflow);
+}
+
+void Editor::pumpInput()
+{
+	SEvent event;
+	while (input.next(event))
+		applyInput(event);
+}
+
+void Editor::applyInput(const SEvent& event)
+{
+
+	// what waited can outlive the view or the track it was meant for
+	if (!viewport)
+		return;
+	if (event.EventType == EET_MOUSE_INPUT_EVENT)
+		onMouse(event.MouseInput);
+	else if (event.EventType == EET_KEY_INPUT_EVENT && viewport->getTrack())
+		keyAction(event.KeyInput);
 }
 
 void Editor::wrapCursor(s32 x, s32 y)
@@ -105,23 +141,28 @@ bool isTextBox(s32 id)
 }
 } // namespace
 
-bool Editor::onKey(const SEvent::SKeyInput& event)
+bool Editor::onKey(const SEvent& event)
 {
 	const gui::IGUIElement* focus = gui->getFocus();
 	const bool blocked = viewport->isDialogOpen() || (focus && isTextBox(focus->getID()));
-	if (event.PressedDown && blocked)
+	if (event.KeyInput.PressedDown && blocked)
 		return false;
-	// releases are recorded even while blocked, so no key stays held
+	// releases are recorded even while blocked, so no key stays held; a key waits
+	// behind the clicks before it, so that it acts on what they selected
+	inputEvent(event);
+	return !blocked;
+}
+
+void Editor::keyAction(const SEvent::SKeyInput& event)
+{
 	keys.set(event.Key, event.PressedDown);
-	if (blocked)
-		return false;
 	if (!event.PressedDown)
-		return true;
+		return;
 	if (keys.keyShift && keys.keyCtrl)
 	{
 		if (keys.keyS)
 			exportTrack();
-		return true;
+		return;
 	}
 	if (keys.keyShift)
 		shiftKey(event.Key);
@@ -129,7 +170,6 @@ bool Editor::onKey(const SEvent::SKeyInput& event)
 		ctrlKey(event.Key);
 	if (!keys.keyShift && !keys.keyCtrl)
 		plainKey(event.Key);
-	return true;
 }
 
 void Editor::plainKey(EKEY_CODE key)

@@ -52,8 +52,7 @@ bool Editor::run()
 			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
 			continue;
 		}
-		animate(core::min_(now - last, FramePacer::MaxStepMs));
-		render();
+		step(core::min_(now - last, FramePacer::MaxStepMs));
 		pacer.drew(now);
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
@@ -73,8 +72,9 @@ bool Editor::run()
 //! drives a stroke, a drag or the camera; some states of the view move on their own.
 bool Editor::viewIsBusy() const
 {
-	// thumbnails arriving from the worker threads change the picture too
-	return pacer.anyHeld() || (viewport && viewport->animatesByItself())
+	// events waiting for their frame need it soon; thumbnails arriving from the
+	// worker threads change the picture too
+	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself())
 		|| (textureSelector && textureSelector->isLoading());
 }
 
@@ -97,6 +97,14 @@ void Editor::dropRetired()
 	if (retired)
 		retired->drop();
 	retired = nullptr;
+}
+
+void Editor::step(u32 elapsedMs)
+{
+	pumpInput();
+	animate(elapsedMs);
+	input.frameDone();
+	render();
 }
 
 void Editor::animate(u32 elapsedMs)

@@ -63,7 +63,9 @@ public:
 	void undo();
 	void redo();
 	void deleteSelection();
-	//! True when there was nothing to let go of: the caller then asks whether to quit.
+	//! Takes a running transform back; otherwise lets go of the selection and the
+	//! edited road. True when there was nothing to let go of: the caller then asks
+	//! whether to quit.
 	bool escape();
 	void deselect();
 

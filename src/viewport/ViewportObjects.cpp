@@ -90,6 +90,13 @@ void Viewport::deleteSelection()
 
 bool Viewport::escape()
 {
+	// a running move, rotation or scale is taken back first, as the right button
+	// does; the selection stays for the next Escape
+	if (state == ViewportState::Transform)
+	{
+		setState(ViewportState::Select);
+		return false;
+	}
 	// with nothing selected and no road being edited there is nothing to let go of
 	if (selection->isEmpty() && !roadEditing)
 		return true;
