@@ -168,6 +168,10 @@ private:
 	bool toolBoxButton(irr::s32 id);
 	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
 	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
+	//! The objects panel's thumbnails and paging buttons (EditorObjectRoutes.cpp).
+	bool objectsPanelButton(irr::s32 id);
+	//! The objects panel's search box and category box.
+	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
 	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);

@@ -166,6 +166,8 @@ bool Editor::buttonClicked(s32 id)
 	default:
 		if (toolBoxButton(id))
 			return true;
+		if (objectsPanelButton(id))
+			return true;
 		if (id >= GuiId::Banana && id <= GuiId::BigNitro)
 		{
 			placeItem(id);

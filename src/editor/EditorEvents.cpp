@@ -62,6 +62,8 @@ bool Editor::OnEvent(const SEvent& event)
 	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
+	if (event.EventType == EET_GUI_EVENT && objectsPanelEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event);
 	return false;

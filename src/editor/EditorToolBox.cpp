@@ -19,6 +19,8 @@ void Editor::buildToolBox()
 	services.screenSize = screenSize;
 	services.viewport = viewport;
 	services.textures = textureSelector;
+	services.libraryFiles = xmlArchive;
+	services.thumbnailDir = dataDir + "editor/img/";
 	toolBox = getToolBox(&services);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/ToolBox.h"
 
 #include "base/GuiIds.h"
+#include "gui/EnvPanel.h"
 #include "gui/ExtraPanel.h"
 #include "gui/TerrainPanel.h"
 
@@ -74,6 +75,8 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 	terrainWindow = addPanelWindow(GuiId::TerrainTab, L"Terrain");
 	terrainPanel = new TerrainPanel(terrainWindow, services);
 	objectsWindow = addPanelWindow(GuiId::ObjectsTab, L"Objects");
+	envPanel = new EnvPanel(objectsWindow, env, services.iconDir, services.thumbnailDir, services.libraryFiles,
+		height);
 	roadWindow = addPanelWindow(GuiId::RoadTab, L"Road");
 	extraWindow = addPanelWindow(GuiId::ExtraTab, L"Extra");
 	extraPanel = new ExtraPanel(extraWindow, services);
@@ -94,6 +97,7 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 
 ToolBox::~ToolBox()
 {
+	delete envPanel;
 	delete terrainPanel;
 	delete extraPanel;
 }
@@ -120,6 +124,7 @@ void ToolBox::reallocate(u32 width, u32 height)
 	window->setMinSize(panelSize(height));
 	// a taller editor window grows the column; a shorter one leaves it as it is
 	place(window, topLeftFor(width));
+	envPanel->reallocate(width, height);
 	terrainPanel->reallocate(width, height);
 	extraPanel->reallocate(width, height);
 }

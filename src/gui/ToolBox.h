@@ -5,6 +5,7 @@
 
 #include <irrlicht.h>
 
+class EnvPanel;
 class ExtraPanel;
 class TerrainPanel;
 
@@ -31,6 +32,7 @@ public:
 	//! Re-fits the tool box and its panels to a window of this size.
 	void reallocate(irr::u32 width, irr::u32 height);
 
+	EnvPanel* getEnvPanel() const { return envPanel; }
 	TerrainPanel* getTerrainPanel() const { return terrainPanel; }
 	ExtraPanel* getExtraPanel() const { return extraPanel; }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
@@ -52,6 +54,7 @@ public:
 private:
 	irr::gui::IGUIWindow* addPanelWindow(irr::s32 id, const wchar_t* caption);
 
+	EnvPanel* envPanel = nullptr;
 	TerrainPanel* terrainPanel = nullptr;
 	ExtraPanel* extraPanel = nullptr;
 	irr::gui::IGUIWindow* window = nullptr;
