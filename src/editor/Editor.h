@@ -18,6 +18,7 @@ class Viewport;
 class MessageWindow;
 class NewTrackDialog;
 class TextureSelector;
+class ISubscriber;
 class Sky;
 class ToolBar;
 class ToolBox;
@@ -157,6 +158,8 @@ private:
 	void buildTextureSelector();
 	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
 	bool textureSelectorButton(irr::s32 id);
+	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
+	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The sky the 3D view shows, or a new default one in `fallback` until the
