@@ -6,11 +6,13 @@
 #include "gui/ObjectLibrary.h"
 
 #include "SilentNullDevice.h"
+#include "editor/X11Platform.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,11 +69,13 @@ struct Fixture
 	}
 
 	//! The objects panel on the files, in a 1280 x 720 editor window.
-	std::unique_ptr<EnvPanel> panel()
+	std::unique_ptr<EnvPanel> panel() { return panelOn(device, archive); }
+
+	std::unique_ptr<EnvPanel> panelOn(IrrlichtDevice* on, io::IFileArchive* files) const
 	{
-		gui::IGUIEnvironment* gui = device->getGUIEnvironment();
+		gui::IGUIEnvironment* gui = on->getGUIEnvironment();
 		gui::IGUIWindow* window = gui->addWindow(core::recti(0, 0, 250, 670), false, L"Objects");
-		return std::unique_ptr<EnvPanel>(new EnvPanel(window, gui, "no-icons/", (root / "img/").c_str(), archive, 720));
+		return std::unique_ptr<EnvPanel>(new EnvPanel(window, gui, "no-icons/", (root / "img/").c_str(), files, 720));
 	}
 
 	IrrlichtDevice* device;
@@ -85,6 +89,45 @@ Fixture& fixture()
 {
 	static Fixture f;
 	return f;
+}
+
+//! The same files in an OpenGL window, where each page's sheet is uploaded to the GPU.
+struct GlWindow
+{
+	GlWindow()
+	{
+		if (!std::getenv("DISPLAY"))
+			return;
+		X11Platform::installErrorHandler();
+		SIrrlichtCreationParameters params;
+		params.DriverType = video::EDT_OPENGL;
+		params.WindowSize = core::dimension2du(1280, 720);
+		params.LoggingLevel = ELL_NONE;
+		device = createDeviceEx(params);
+		if (device)
+			device->getFileSystem()->addFileArchive((fixture().root / "xml").c_str(), false, false,
+				io::EFAT_FOLDER, "", &archive);
+	}
+	~GlWindow()
+	{
+		if (device)
+			device->drop();
+	}
+	std::unique_ptr<EnvPanel> panel() { return fixture().panelOn(device, archive); }
+
+	IrrlichtDevice* device = nullptr;
+	io::IFileArchive* archive = nullptr;
+};
+
+GlWindow* glWindow(benchmark::State& state)
+{
+	static GlWindow window;
+	if (!window.device)
+	{
+		state.SkipWithError("the OpenGL variant needs an X display in $DISPLAY");
+		return nullptr;
+	}
+	return &window;
 }
 
 std::size_t readBytes(const std::vector<std::string>& files, std::size_t first, std::size_t count)
@@ -186,6 +229,62 @@ void PageFlipToUnseenPage(benchmark::State& state)
 	state.counters["textures"] = f.device->getVideoDriver()->getTextureCount();
 }
 BENCHMARK(PageFlipToUnseenPage)->Unit(benchmark::kMillisecond);
+
+void PageFlipOnOpenGl(benchmark::State& state)
+{
+	GlWindow* gl = glWindow(state);
+	if (!gl)
+		return;
+	std::unique_ptr<EnvPanel> panel = gl->panel();
+	panel->changePage(1);
+	panel->changePage(-1);
+	int direction = 1;
+	for (auto _ : state)
+	{
+		panel->changePage(direction);
+		direction = -direction;
+	}
+	panel->getWindow()->remove();
+}
+BENCHMARK(PageFlipOnOpenGl)->Unit(benchmark::kMicrosecond);
+
+void PageFlipToUnseenPageOnOpenGl(benchmark::State& state)
+{
+	GlWindow* gl = glWindow(state);
+	if (!gl)
+		return;
+	std::unique_ptr<EnvPanel> panel = gl->panel();
+	for (auto _ : state)
+	{
+		if (panel->getPage() + 1 >= panel->getLibrary().getPageCount())
+		{
+			state.PauseTiming();
+			panel->getWindow()->remove();
+			panel = gl->panel();
+			state.ResumeTiming();
+		}
+		panel->changePage(1);
+	}
+	panel->getWindow()->remove();
+}
+BENCHMARK(PageFlipToUnseenPageOnOpenGl)->Unit(benchmark::kMillisecond);
+
+void SearchKeystrokeOnOpenGl(benchmark::State& state)
+{
+	GlWindow* gl = glWindow(state);
+	if (!gl)
+		return;
+	std::unique_ptr<EnvPanel> panel = gl->panel();
+	const wchar_t* const texts[] = {L"t", L"tr", L"tre", L"tree", L"tre", L"tr", L"t", L""};
+	std::size_t i = 0;
+	for (auto _ : state)
+	{
+		panel->getSearchBox()->setText(texts[i++ % 8]);
+		panel->filterChanged();
+	}
+	panel->getWindow()->remove();
+}
+BENCHMARK(SearchKeystrokeOnOpenGl)->Unit(benchmark::kMicrosecond);
 
 //! The bytes of one page's 32 thumbnails.
 void ReadPageOfThumbnailsBytes(benchmark::State& state)

@@ -20,6 +20,7 @@ class NewTrackDialog;
 class TextureSelector;
 class ISubscriber;
 class Sky;
+class RoadPanelRoutes;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -92,6 +93,7 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
@@ -206,6 +208,8 @@ private:
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
+	//! what the road panel's controls do; made with the tool box
+	RoadPanelRoutes* roadRoutes = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;

@@ -3,6 +3,7 @@
 #include "base/GuiIds.h"
 #include "gui/EnvPanel.h"
 #include "gui/ExtraPanel.h"
+#include "gui/RoadPanel.h"
 #include "gui/TerrainPanel.h"
 
 using namespace irr;
@@ -78,6 +79,7 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 	envPanel = new EnvPanel(objectsWindow, env, services.iconDir, services.thumbnailDir, services.libraryFiles,
 		height);
 	roadWindow = addPanelWindow(GuiId::RoadTab, L"Road");
+	roadPanel = new RoadPanel(roadWindow, env, services.iconDir);
 	extraWindow = addPanelWindow(GuiId::ExtraTab, L"Extra");
 	extraPanel = new ExtraPanel(extraWindow, services);
 	objectsWindow->setVisible(false);
@@ -100,6 +102,7 @@ ToolBox::~ToolBox()
 	delete envPanel;
 	delete terrainPanel;
 	delete extraPanel;
+	delete roadPanel;
 }
 
 gui::IGUIWindow* ToolBox::addPanelWindow(s32 id, const wchar_t* caption)
@@ -127,4 +130,5 @@ void ToolBox::reallocate(u32 width, u32 height)
 	envPanel->reallocate(width, height);
 	terrainPanel->reallocate(width, height);
 	extraPanel->reallocate(width, height);
+	roadPanel->reallocate(width, height);
 }

@@ -7,6 +7,7 @@
 
 class EnvPanel;
 class ExtraPanel;
+class RoadPanel;
 class TerrainPanel;
 
 //! The 250-pixel column at the right edge of the window, below the tool bar: an
@@ -35,6 +36,7 @@ public:
 	EnvPanel* getEnvPanel() const { return envPanel; }
 	TerrainPanel* getTerrainPanel() const { return terrainPanel; }
 	ExtraPanel* getExtraPanel() const { return extraPanel; }
+	RoadPanel* getRoadPanel() const { return roadPanel; }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	irr::gui::IGUIWindow* getTerrainWindow() const { return terrainWindow; }
 	irr::gui::IGUIWindow* getObjectsWindow() const { return objectsWindow; }
@@ -57,6 +59,7 @@ private:
 	EnvPanel* envPanel = nullptr;
 	TerrainPanel* terrainPanel = nullptr;
 	ExtraPanel* extraPanel = nullptr;
+	RoadPanel* roadPanel = nullptr;
 	irr::gui::IGUIWindow* window = nullptr;
 	irr::gui::IGUIWindow* terrainWindow = nullptr;
 	irr::gui::IGUIWindow* objectsWindow = nullptr;
