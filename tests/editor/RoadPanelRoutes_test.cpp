@@ -11,6 +11,7 @@
 #include "roads/Road.h"
 #include "roads/TCR.h"
 #include "track/Track.h"
+#include "viewport/Selection.h"
 #include "viewport/Viewport.h"
 
 #include <gtest/gtest.h>
@@ -314,4 +315,22 @@ TEST_F(RoadPanelRoutesTest, AttachCheckLineAndTheOtherButtonsReachTheView)
 	other.EventType = gui::EGET_SCROLL_BAR_CHANGED;
 	EXPECT_FALSE(routes->guiEvent(other));
 	EXPECT_FALSE(event(GuiId::RoadList, gui::EGET_COMBO_BOX_CHANGED)) << "the list keeps its event";
+}
+
+TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsItBack)
+{
+	Road* road = roadWithThreePoints();
+	routes->buttonClicked(GuiId::CreateRoad);
+	routes->buttonClicked(GuiId::FinishPoints);
+	ASSERT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1", L"RoadMesh_2"}));
+	selectInList(1);
+	view->getSelection().selectRoadPoints(road);
+	view->deleteSelection();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2"}));
+	EXPECT_EQ(panel->getSelectedIndex(), 0) << "the drive line is edited now";
+	EXPECT_EQ(panel->getName(), L"RoadMesh_2");
+	view->undo();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
+	EXPECT_EQ(view->getActiveRoad(), road);
+	EXPECT_EQ(panel->getSelectedIndex(), 2);
 }
