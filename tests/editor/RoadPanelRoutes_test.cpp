@@ -10,6 +10,7 @@
 #include "roads/ISpline.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"
+#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"
@@ -333,4 +334,31 @@ TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsIt
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
 	EXPECT_EQ(view->getActiveRoad(), road);
 	EXPECT_EQ(panel->getSelectedIndex(), 2);
+}
+
+TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadAsOneUndoStep)
+{
+	Road* road = roadWithThreePoints();
+	Terrain* terrain = view->getTerrain();
+	auto heights = [terrain] {
+		std::vector<f32> y;
+		for (u32 z = 0; z < terrain->getNZ(); ++z)
+			for (u32 x = 0; x < terrain->getNX(); ++x)
+				y.push_back(terrain->vertex(x, z).Pos.Y);
+		return y;
+	};
+	const std::vector<f32> flat = heights();
+	selectInList(0);
+	const std::size_t steps = view->getHistory().size();
+	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
+	EXPECT_EQ(heights(), flat) << "the drive line shapes no ground";
+	EXPECT_EQ(view->getHistory().size(), steps);
+
+	selectInList(1);
+	ASSERT_EQ(view->getActiveRoad(), road);
+	routes->buttonClicked(GuiId::FitTerrain);
+	EXPECT_NE(heights(), flat);
+	EXPECT_EQ(view->getHistory().size(), steps + 1);
+	view->undo();
+	EXPECT_EQ(heights(), flat);
 }

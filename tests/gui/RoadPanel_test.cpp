@@ -64,6 +64,8 @@ TEST_F(RoadPanelTest, EveryReportingControlStandsAtItsPlaceWithItsKindAndText)
 		{GuiId::RepeatVBar, gui::EGUIET_SCROLL_BAR, {100, 148, 210, 158}, L"", L""},
 		{GuiId::OffsetUBar, gui::EGUIET_SCROLL_BAR, {100, 168, 210, 178}, L"", L""},
 		{GuiId::OffsetVBar, gui::EGUIET_SCROLL_BAR, {100, 188, 210, 198}, L"", L""},
+		{GuiId::FitTerrain, gui::EGUIET_BUTTON, {30, 213, 210, 240}, L"Fit terrain to road",
+			L"Fit the ground under the road being edited"},
 		{GuiId::SwapUV, gui::EGUIET_CHECK_BOX, {30, 255, 210, 285}, L"Swap UV", L""},
 		{GuiId::ClosedRoad, gui::EGUIET_CHECK_BOX, {30, 290, 210, 320}, L"Closed Road", L""},
 		{GuiId::AddPoint, gui::EGUIET_BUTTON, {30, 330, 80, 380}, L"", L"Add ControlPoint"},
