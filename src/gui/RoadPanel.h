@@ -8,8 +8,7 @@ class Track;
 
 //! The road page of the tool box: which road is edited, its width, detail and
 //! texture mapping, "Closed Road" and "Swap UV", control-point placing, the
-//! cross-section editor, attaching to the drive line, new roads and checklines,
-//! and fitting the ground to the road.
+//! cross-section editor, attaching to the drive line, new roads and checklines.
 //! The panel only holds the controls and reads their values; the editor routes
 //! their events to the 3D view and the roads.
 //!

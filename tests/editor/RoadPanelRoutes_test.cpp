@@ -11,6 +11,7 @@
 #include "roads/Road.h"
 #include "roads/TCR.h"
 #include "terrain/Terrain.h"
+#include "commands/CmdHistory.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"
@@ -318,6 +319,32 @@ TEST_F(RoadPanelRoutesTest, AttachCheckLineAndTheOtherButtonsReachTheView)
 	EXPECT_FALSE(event(GuiId::RoadList, gui::EGET_COMBO_BOX_CHANGED)) << "the list keeps its event";
 }
 
+TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadButNeverUnderTheDriveLine)
+{
+	Terrain* terrain = view->getTerrain();
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			terrain->vertex(x, z).Pos.Y = 3.f;
+	view->selectDriveLine();
+	const std::size_t entries = view->getHistory().size();
+	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
+	EXPECT_EQ(view->getHistory().size(), entries) << "the drive line shapes nothing";
+
+	roadWithThreePoints();
+	const std::size_t withRoad = view->getHistory().size();
+	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
+	EXPECT_EQ(view->getHistory().size(), withRoad + 1);
+	u32 fitted = 0;
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			fitted += terrain->vertex(x, z).Pos.Y != 3.f ? 1 : 0;
+	EXPECT_GT(fitted, 0u) << "the ground under the road was fitted to it";
+	view->undo();
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			ASSERT_EQ(terrain->vertex(x, z).Pos.Y, 3.f);
+}
+
 TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsItBack)
 {
 	Road* road = roadWithThreePoints();
@@ -334,31 +361,4 @@ TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsIt
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
 	EXPECT_EQ(view->getActiveRoad(), road);
 	EXPECT_EQ(panel->getSelectedIndex(), 2);
-}
-
-TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadAsOneUndoStep)
-{
-	Road* road = roadWithThreePoints();
-	Terrain* terrain = view->getTerrain();
-	auto heights = [terrain] {
-		std::vector<f32> y;
-		for (u32 z = 0; z < terrain->getNZ(); ++z)
-			for (u32 x = 0; x < terrain->getNX(); ++x)
-				y.push_back(terrain->vertex(x, z).Pos.Y);
-		return y;
-	};
-	const std::vector<f32> flat = heights();
-	selectInList(0);
-	const std::size_t steps = view->getHistory().size();
-	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
-	EXPECT_EQ(heights(), flat) << "the drive line shapes no ground";
-	EXPECT_EQ(view->getHistory().size(), steps);
-
-	selectInList(1);
-	ASSERT_EQ(view->getActiveRoad(), road);
-	routes->buttonClicked(GuiId::FitTerrain);
-	EXPECT_NE(heights(), flat);
-	EXPECT_EQ(view->getHistory().size(), steps + 1);
-	view->undo();
-	EXPECT_EQ(heights(), flat);
 }
