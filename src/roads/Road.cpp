@@ -1,6 +1,7 @@
 #include "roads/Road.h"
 
 #include "roads/ISpline.h"
+#include "base/DataFile.h"
 #include "base/TextureName.h"
 #include "roads/RoadRecord.h"
 
@@ -350,7 +351,7 @@ bool Road::loadTextureSettings(const RoadRecord& record)
 	// only a base name belongs here: the file must not lead the texture lookup elsewhere
 	const core::stringc name = fileTextureName(record.texture);
 	if (!name.empty())
-		if (video::ITexture* texture = SceneManager->getVideoDriver()->getTexture(name))
+		if (video::ITexture* texture = DataFile::texture(SceneManager, name))
 		{
 			meshBuffer->getMaterial().setTexture(0, texture);
 			meshBuffer->getMaterial().TextureLayer[0].TextureWrapV = video::ETC_REPEAT;

@@ -2,6 +2,7 @@
 #include "track/Track.h"
 
 #include "base/AtomicWriteFile.h"
+#include "base/DataFile.h"
 #include "base/FiniteVector.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
@@ -13,6 +14,7 @@
 #include "terrain/Terrain.h"
 #include "track/ObjectWalk.h"
 #include "track/PlainFileName.h"
+#include "track/TrackNames.h"
 #include "roads/RoadRecord.h"
 #include "base/ObjectIds.h"
 
@@ -36,25 +38,6 @@ const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
 void invalidString()
 {
 	std::cerr << "File loading failed:" << " File contains invalid string size.\n";
-}
-
-//! A model path inside the data folders: relative, without ".." or backslashes,
-//! so that a track file can't make the editor open files elsewhere.
-bool isDataPath(const core::stringc& name)
-{
-	if (name.empty() || name[0] == '/' || name.findFirst('\\') >= 0)
-		return false;
-	const std::string path = name.c_str();
-	size_t start = 0;
-	while (true)
-	{
-		const size_t slash = path.find('/', start);
-		if (path.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0)
-			return false;
-		if (slash == std::string::npos)
-			return true;
-		start = slash + 1;
-	}
 }
 
 TrackReport refusal(const wchar_t* text)
@@ -189,6 +172,9 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 		report.message = L"File loading failed: its file name is not a plain file name.";
 		return;
 	}
+	name = TrackNames::displayName(name);
+	designer = TrackNames::displayName(designer);
+	music = TrackNames::musicName(manager->getFileSystem(), music);
 
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	terrain = new Terrain(root, manager, SceneId::Terrain, file);
@@ -344,8 +330,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		{
 			if (ObjectWalk::isItem(objectName))
 				node = createItem(objectName);
-			else if (isDataPath(objectName))
-				if (scene::IAnimatedMesh* mesh = manager->getMesh(objectName))
+			else if (scene::IAnimatedMesh* mesh = DataFile::mesh(manager, objectName))
 				{
 					node = manager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
 					node->setName(objectName);
