@@ -1,6 +1,7 @@
 // Names in a track file that lead somewhere a model, texture or music file can't be:
 // a folder, a place outside the data folders, a path with odd parts. The loader
 // skips each with a warning and loads the rest.
+#include "../fuzz/TrackFuzzInput.h"
 #include "TrackFileBytes.h"
 #include "TrackFileScene.h"
 
@@ -183,6 +184,23 @@ TEST_F(HostileNames, TheMusicIsAFileNameOfTheMusicFolderOrNothing)
 		const std::string error = testing::internal::GetCapturedStderr();
 		EXPECT_STREQ(track->getMusic().c_str(), c.music) << c.what;
 		EXPECT_EQ(error.empty(), *c.music != 0) << c.what << ": " << error;
+		s.close(track);
+	}
+}
+
+TEST_F(HostileNames, TheFuzzSeedsOfFolderNamesLoadWithTheNamesSkipped)
+{
+	for (const char* seed : {"object-named-dot", "names-of-folders"})
+	{
+		const std::string input = TempDir::read(std::string(VTE_SOURCE_DIR) + "/tests/fuzz/corpus/track/" + seed);
+		ASSERT_FALSE(input.empty()) << seed;
+		testing::internal::CaptureStderr();
+		Track::LoadReport report;
+		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/seed",
+			TrackFuzzInput::expand(reinterpret_cast<const std::uint8_t*>(input.data()), input.size())), report);
+		const std::string error = testing::internal::GetCapturedStderr();
+		ASSERT_TRUE(track->isValid()) << seed << ": " << TrackFileScene::core_string(report.message);
+		EXPECT_NE(error.find("Warning: couldn't load object < "), std::string::npos) << seed << ": " << error;
 		s.close(track);
 	}
 }
