@@ -139,6 +139,8 @@ void Road::refresh()
 				  << " is too detailed to build - lower its detail :(\n";
 		return;
 	}
+	if (!withinBudget(static_cast<u64>(sections) * m))
+		return;
 	const bool joinEnds = closed && n > 3;
 	const u32 vertexCount = sections * m;
 	const u32 indexCount = (sections - 1 + (joinEnds ? 1 : 0)) * m * 6;
@@ -162,6 +164,11 @@ void Road::refresh()
 	createIndices(sections, m, joinEnds);
 	meshBuffer->recalculateBoundingBox();
 	SceneManager->getMeshManipulator()->recalculateNormals(meshBuffer, false, false);
+}
+
+u64 Road::verticesAt(f32 atDetail) const
+{
+	return spline ? vertexCost(spline->getPointCount(), atDetail, crossSectionCount) : 0;
 }
 
 void Road::addCrossSectionVertices(const Frame& frame, u32 first, f32 v)

@@ -232,7 +232,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	// a record that fails a check is skipped whole, the next one read from its own start
 	RecordReader in(file);
 	std::vector<RoadRecord> records(count);
-	u64 points = 0;
+	u64 points = 0, vertices = 0;
 	for (u32 i = 0; i < count; ++i)
 	{
 		if (!records[i].read(in, i > 0))
@@ -241,10 +241,17 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 			return false;
 		}
 		points += records[i].spline.count;
+		const u64 outline = i == 0 ? 2 : records[i].crossSectionCount;
+		vertices += IRoad::vertexCost(records[i].spline.count, records[i].detail, outline);
 	}
 	if (points > MaxTrackControlPoints)
 	{
 		report.message = L"File loading failed: the roads have more control points than the editor can show.";
+		return false;
+	}
+	if (vertices > MaxTrackVertices)
+	{
+		report.message = L"File loading failed: the roads are too detailed for the editor to build.";
 		return false;
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
@@ -262,12 +269,12 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 		if (i == 0)
 		{
 			driveLine = road ? static_cast<DriveLine*>(road) : emptyDriveLine();
-			roads.push_back(driveLine);
+			addRoad(driveLine);
 			driveLine->refresh();
 		}
 		else if (road)
 		{
-			roads.push_back(road);
+			addRoad(road);
 			road->refresh();
 			road->setWireFrame(false);
 		}
@@ -275,7 +282,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	if (count == 0)
 	{
 		driveLine = emptyDriveLine();
-		roads.push_back(driveLine);
+		addRoad(driveLine);
 	}
 	return true;
 }
