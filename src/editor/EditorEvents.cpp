@@ -77,6 +77,12 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 	mouse.inView = true;
 	viewport->setMouseInView(true);
 	mouse.update(event);
+	// a press of any button in the view leaves a text box of the panels, so that the
+	// keys are the editor's again (the engine moves the focus on the left button only)
+	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
+		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
+	if (press && !viewport->isDialogOpen() && gui->getFocus())
+		gui->removeFocus(gui->getFocus());
 	// the scene manager's active camera sees mouse events too: the free camera needs them
 	return false;
 }

@@ -105,7 +105,9 @@ inline void typeInto(EditorSession& s, Point box, const std::string& text)
 {
 	tap(s, box);
 	s.key("ctrl+a");
-	s.type(text);
+	// "--": a text such as "-1" is no option of xdotool's
+	s.xdotool({"type", "--delay", "20", "--", text});
+	pause(100);
 }
 
 //! Holds a mouse button down over the view for a while, then moves away so the
@@ -124,6 +126,8 @@ inline void saveTrack(EditorSession& s)
 	s.key("ctrl+s");
 	pause(300);
 	tap(s, MessageOk);
+	// off the terrain, where the brush highlight would hide it
+	moveTo(s, {300, 650});
 	pause(100);
 }
 
