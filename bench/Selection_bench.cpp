@@ -51,7 +51,7 @@ void BM_SelectionClick(benchmark::State& state)
 		s.mouse.x = (i * 131) % 1280;
 		s.mouse.y = (i * 71) % 720;
 		s.mouse.leftPressed = true;
-		s.selection->update(Selection::ObjectMask);
+		s.selection->update(SceneId::ObjectMask);
 		++i;
 	}
 	state.SetItemsProcessed(state.iterations());

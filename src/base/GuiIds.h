@@ -115,7 +115,9 @@ const irr::s32 MessageOk = 590;
 const irr::s32 MessageCancel = 591;
 
 // the texture selector; its thumbnails take TexturesFirstThumb to
-// TexturesFirstThumb + pageSize - 1
+// TexturesFirstThumb + pageSize - 1. Its window reports nothing the editor
+// routes, so sharing the New button's number is harmless.
+const irr::s32 TexturesWindow = 0;
 const irr::s32 TextureSearch = 600;
 const irr::s32 TexturesPrevious = 601;
 const irr::s32 TexturesNext = 602;

@@ -4,18 +4,18 @@
 
 using namespace irr;
 
-s32 nextObjectId = ObjectIds::None;
+s32 nextObjectId = SceneId::ObjectNone;
 
 s32 takeObjectId()
 {
 	// a counter below the range (a damaged track file) would give IDs without the
 	// object bit, which picking can never find again
-	if (nextObjectId < ObjectIds::None)
-		nextObjectId = ObjectIds::None;
-	if (nextObjectId >= ObjectIds::MarkerBase - 1)
+	if (nextObjectId < SceneId::ObjectNone)
+		nextObjectId = SceneId::ObjectNone;
+	if (nextObjectId >= SceneId::LastObject)
 	{
 		std::fprintf(stderr, "Can't place more than %d objects in one track :(\n",
-			ObjectIds::MarkerBase - ObjectIds::None - 1);
+			SceneId::LastObject - SceneId::ObjectNone);
 		return -1;
 	}
 	return ++nextObjectId;
@@ -23,5 +23,5 @@ s32 takeObjectId()
 
 void resetObjectIds()
 {
-	nextObjectId = ObjectIds::None;
+	nextObjectId = SceneId::ObjectNone;
 }

@@ -1,20 +1,12 @@
-#ifndef VTE_VIEWPORT_OBJECTIDS_H
-#define VTE_VIEWPORT_OBJECTIDS_H
+#ifndef VTE_BASE_OBJECTIDS_H
+#define VTE_BASE_OBJECTIDS_H
+
+#include "base/SceneIds.h"
 
 #include <irrlicht.h>
 
-//! Scene-node IDs of placed objects and items. They all have bit 0x2000 set, which
-//! object picking masks on, and stay below 0x3000, where the IDs of control-point
-//! markers and checkline end points begin: picking tells the two apart by ID.
-namespace ObjectIds
-{
-//! the counter with no object placed (no track open, or after a close)
-const irr::s32 None = 0x2000;
-//! the first ID that is no longer an object's
-const irr::s32 MarkerBase = 0x3000;
-} // namespace ObjectIds
-
-//! The ID the last placed object got; the track loader sets it from the file.
+//! The ID the last placed object got (SceneId::ObjectNone with none placed); the
+//! track loader sets it from the file.
 extern irr::s32 nextObjectId;
 
 //! Advances the counter and returns the new object's ID. When the object range is

@@ -7,10 +7,15 @@
 //! ID alone, so the ranges must never overlap.
 namespace SceneId
 {
+//! nodes nobody looks up or picks: previews, lights, the indicator, the sky
+const irr::s32 NoId = -1;
 //! roads, splines and the drive line
 const irr::s32 Road = 0;
 //! the terrain node
 const irr::s32 Terrain = 1;
+//! the free camera and the editing camera
+const irr::s32 FreeCamera = 1;
+const irr::s32 EditingCamera = 2;
 //! the object counter with no object placed (no track open, or after a close);
 //! also the pick mask of objects: every object and item has this bit set
 const irr::s32 ObjectNone = 0x2000;

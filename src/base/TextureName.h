@@ -1,17 +1,22 @@
-#ifndef VTE_TERRAIN_TEXTURENAME_H
-#define VTE_TERRAIN_TEXTURENAME_H
+#ifndef VTE_BASE_TEXTURENAME_H
+#define VTE_BASE_TEXTURENAME_H
 
 #include <irrlicht.h>
 
-//! How the track file and the export refer to a texture: its path after the last
-//! "/"; empty for no texture.
+//! The part of a path after its last "/"; the whole path when it has none.
+inline irr::core::stringc pathBaseName(const irr::core::stringc& path)
+{
+	const irr::s32 slash = path.findLast('/');
+	return irr::core::stringc(path.c_str() + slash + 1);
+}
+
+//! How the track file, the export and the game refer to a texture: its path after
+//! the last "/"; empty for no texture.
 inline irr::core::stringc textureBaseName(const irr::video::ITexture* texture)
 {
 	if (!texture)
 		return "";
-	const irr::core::stringc path = texture->getName().getPath();
-	const irr::s32 slash = path.findLast('/');
-	return irr::core::stringc(path.c_str() + slash + 1);
+	return pathBaseName(irr::core::stringc(texture->getName().getPath()));
 }
 
 //! A texture name read from a file, cut after its last "/" or "\\": a file names a

@@ -9,6 +9,9 @@ CmdHistory::~CmdHistory()
 
 void CmdHistory::add(ICmd* command)
 {
+	// the saved state was among the undone commands: no position reaches it any more
+	if (savedAt != Unreachable && savedAt > applied)
+		savedAt = Unreachable;
 	while (position != commands.end())
 	{
 		delete *position;
@@ -16,6 +19,7 @@ void CmdHistory::add(ICmd* command)
 	}
 	commands.push_back(command);
 	position = commands.end();
+	++applied;
 }
 
 void CmdHistory::undo()
@@ -23,6 +27,7 @@ void CmdHistory::undo()
 	if (position == commands.begin())
 		return;
 	--position;
+	--applied;
 	(*position)->undo();
 }
 
@@ -32,6 +37,7 @@ void CmdHistory::redo()
 		return;
 	(*position)->redo();
 	++position;
+	++applied;
 }
 
 void CmdHistory::clear()
@@ -40,4 +46,6 @@ void CmdHistory::clear()
 		delete command;
 	commands.clear();
 	position = commands.end();
+	applied = 0;
+	savedAt = 0;
 }

@@ -1,6 +1,7 @@
 #ifndef VTE_COMMANDS_CMDHISTORY_H
 #define VTE_COMMANDS_CMDHISTORY_H
 
+#include <cstddef>
 #include <list>
 
 class ICmd;
@@ -23,6 +24,13 @@ public:
 	//! Destroys every command in list order.
 	void clear();
 
+	//! The present state is the one on disk (just saved or loaded).
+	void markSaved() { savedAt = applied; }
+	//! The state on disk can't be reached by undo or redo (a recovered copy, say).
+	void markUnsaved() { savedAt = Unreachable; }
+	//! Whether undo and redo have moved away from the state on disk.
+	bool isModified() const { return applied != savedAt; }
+
 	bool canUndo() const { return position != commands.begin(); }
 	bool canRedo() const { return position != commands.end(); }
 	std::size_t size() const { return commands.size(); }
@@ -31,6 +39,10 @@ private:
 	std::list<ICmd*> commands;
 	//! the first command that can be redone; the end when there is none
 	std::list<ICmd*>::iterator position = commands.end();
+	//! how many commands are applied, and how many were when the track was saved
+	std::size_t applied = 0;
+	static constexpr std::size_t Unreachable = static_cast<std::size_t>(-1);
+	std::size_t savedAt = 0;
 };
 
 #endif

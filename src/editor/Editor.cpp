@@ -3,6 +3,8 @@
 #include "editor/EditorLight.h"
 
 #include "base/EngineConfig.h"
+#include "base/GuiIds.h"
+#include "base/SceneIds.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
@@ -150,6 +152,7 @@ void Editor::startWithDataDir()
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
+	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", nullptr);
 }
@@ -169,15 +172,13 @@ void Editor::buildGui()
 
 	// the free camera of the camera mode
 	scene::ICameraSceneNode* maya = sceneManager->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f,
-		1500.f, -1, 70.f, true);
-	maya->setID(1);
+		1500.f, SceneId::FreeCamera, 70.f, true);
 	maya->setFarValue(20000.f);
 	maya->setTarget(core::vector3df(0, 0, 0));
 	maya->setInputReceiverEnabled(false);
 
 	scene::ICameraSceneNode* editing = sceneManager->addCameraSceneNode(nullptr,
-		core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), -1, true);
-	editing->setID(2);
+		core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), SceneId::EditingCamera, true);
 
 	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d");
 	viewport->setMayaCamera(maya);
@@ -185,18 +186,19 @@ void Editor::buildGui()
 	// making the indicator activated its own camera
 	sceneManager->setActiveCamera(editing);
 
-	messageWindow = getMessageWindow();
-	toolBar = getToolBar();
-	newTrackDialog = getNewTrackDialog();
+	messageWindow = new MessageWindow(device, screenSize);
+	toolBar = new ToolBar(gui, iconDir, screenSize.Width);
+	newTrackDialog = new NewTrackDialog(gui, screenSize);
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
-	welcomeScreen = getWelcomeScreen();
+	welcomeScreen = new WelcomeScreen(gui, screenSize, welcomeList());
+	markRecoveredTracks();
 }
 
 void Editor::askDataDir()
 {
 	gui::IGUIFileOpenDialog* dialog = gui->addFileOpenDialog(
-		L"Pls. select data directory (folder containing textures, tracks, etc.):", true, nullptr, -1,
+		L"Pls. select data directory (folder containing textures, tracks, etc.):", true, nullptr, GuiId::NoId,
 		true, nullptr);
 	dialog->setMinSize(core::dimension2du(600, 512));
 	dialog->updateAbsolutePosition();

@@ -3,17 +3,20 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 
 #include <irrlicht.h>
 
+#include <memory>
 #include <string>
 
 class Indicator;
 class Viewport;
 class MessageWindow;
 class NewTrackDialog;
-class PendingTextureRequests;
+class TextureSelector;
+class Sky;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -29,6 +32,12 @@ public:
 
 	//! Draws one frame.
 	void render();
+	//! Writes the open track's recovery copy when it has had unsaved edits for two
+	//! minutes since the last copy (the main loop calls it on every pass).
+	void recoveryTick(irr::u32 now);
+	//! Whether the open track has edits that are not in its file.
+	bool hasUnsavedEdits() const;
+	static constexpr irr::u32 RecoveryIntervalMs = 2 * 60 * 1000;
 
 	//! Accepts a data directory chosen in the data-directory dialog.
 	bool setDataDir(const irr::io::path& path);
@@ -49,12 +58,18 @@ public:
 	bool openTrack(const irr::io::path& path);
 	//! Asks the 3D view to close the open track, if any.
 	void closeTrack();
+	//! Saves the open track into the maps folder and shows how it went; a saved
+	//! track joins the recent files. The Save button and Ctrl+S both come here.
+	void saveTrack();
+	//! Exports the open track into the tracks folder for the game and shows how it
+	//! went. The Export button and Ctrl+Shift+S both come here.
+	void exportTrack();
 
 	bool OnEvent(const irr::SEvent& event) override;
 
 	//! Shows the quit question; its "Ok" ends the program.
 	void askToQuit();
-	//! Hands a new item of button 510 to 513 to the 3D view to place.
+	//! Hands a new item of an item button (GuiId::Banana to GuiId::BigNitro) to the 3D view to place.
 	void placeItem(irr::s32 buttonId);
 
 	irr::IrrlichtDevice* getDevice() const { return device; }
@@ -65,6 +80,7 @@ public:
 	MessageWindow* getMessageWindowPtr() const { return messageWindow; }
 	NewTrackDialog* getNewTrackDialogPtr() const { return newTrackDialog; }
 	WelcomeScreen* getWelcomeScreenPtr() const { return welcomeScreen; }
+	TextureSelector* getTextureSelectorPtr() const { return textureSelector; }
 	ToolBox* getToolBoxPtr() const { return toolBox; }
 	const irr::core::dimension2du& getScreenSize() const { return screenSize; }
 	MouseState* getMouse() { return &mouse; }
@@ -121,6 +137,15 @@ private:
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
 	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	//! Builds the texture selector on the textures folder.
+	void buildTextureSelector();
+	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
+	bool textureSelectorButton(irr::s32 id);
+	//! The texture selector's search box; false for other events.
+	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
+	//! The sky the 3D view shows, or a new default one in `fallback` until the
+	//! terrain panel has made the first.
+	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
 	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.
@@ -130,8 +155,20 @@ private:
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
 	void showTrackInPanels();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	bool viewIsBusy() const;
+	//! Recovery copies (EditorRecovery.cpp).
+	void catchStopSignals();
+	bool stopSignalled() const;
+	void writeRecovery();
+	void trackSaved(const irr::io::path& fileName);
+	irr::core::list<irr::core::stringc> welcomeList();
+	void markRecoveredTracks();
+	//! Opens a track file; when it has a newer recovery copy, asks which to open.
+	void openOfferingRecovery(const irr::io::path& path);
+	irr::u32 lastRecovery = 0;
+	bool caretShown() const;
 	//! a game that fails sooner than this after its start never got to race
-	static const long long QuickGameFailureMs = 5000;
+	static constexpr long long QuickGameFailureMs = 5000;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;
@@ -142,9 +179,8 @@ private:
 	NewTrackDialog* newTrackDialog = nullptr;
 	ToolBar* toolBar = nullptr;
 	ToolBox* toolBox = nullptr;
-	//! keeps the panels' texture requests while no texture picker answers them
-	PendingTextureRequests* pendingTextures = nullptr;
 	WelcomeScreen* welcomeScreen = nullptr;
+	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
@@ -154,6 +190,7 @@ private:
 	irr::core::dimension2du screenSize;
 	MouseState mouse;
 	KeyState keys;
+	FramePacer pacer;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;

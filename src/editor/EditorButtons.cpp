@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "base/GuiIds.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/WelcomeScreen.h"
@@ -10,19 +11,6 @@
 #include <string>
 
 using namespace irr;
-
-namespace
-{
-enum ButtonId
-{
-	NewButton = 0,
-	OpenButton = 1,
-	QuitButton = 17,
-	// the extra panel's items, in the order of the track's item names
-	BananaButton = 510,
-	BigNitroButton = 513
-};
-} // namespace
 
 void Editor::askToQuit()
 {
@@ -36,7 +24,8 @@ void Editor::askTrackToOpen()
 		newTrackDialog->hide();
 	// the engine takes the start folder unqualified but only reads it
 	io::path start = mapsDir;
-	gui->addFileOpenDialog(L"Open track:", true, nullptr, -1, true, const_cast<io::path::char_type*>(start.c_str()));
+	gui->addFileOpenDialog(L"Open track:", true, nullptr, GuiId::NoId, true,
+		const_cast<io::path::char_type*>(start.c_str()));
 	if (viewport)
 		viewport->setDialogOpen(true);
 }
@@ -51,15 +40,15 @@ bool Editor::commonButton(s32 id)
 {
 	switch (id)
 	{
-	case NewButton:
+	case GuiId::New:
 		if (viewport)
 			viewport->setDialogOpen(true);
 		if (newTrackDialog)
 			newTrackDialog->show();
 		return true;
-	case OpenButton: askTrackToOpen(); return true;
-	case QuitButton: askToQuit(); return true;
-	case NewTrackDialog::CreateId:
+	case GuiId::Open: askTrackToOpen(); return true;
+	case GuiId::Quit: askToQuit(); return true;
+	case GuiId::CreateTrack:
 		if (newTrackDialog)
 		{
 			newTrack(newTrackDialog->getTrackName(), newTrackDialog->getDesigner(),
@@ -71,24 +60,23 @@ bool Editor::commonButton(s32 id)
 			viewport->setDialogOpen(false);
 		welcomeAgainWithoutTrack();
 		return true;
-	case NewTrackDialog::CancelId:
+	case GuiId::CancelNewTrack:
 		if (newTrackDialog)
 			newTrackDialog->hide();
 		if (viewport)
 			viewport->setDialogOpen(false);
 		welcomeAgainWithoutTrack();
 		return true;
-	case WelcomeScreen::OpenSelectedId:
-		if (welcomeScreen && !welcomeScreen->getSelected().empty()
-			&& openTrack(mapsDir + "/" + welcomeScreen->getSelected()))
-			welcomeScreen->hide();
+	case GuiId::OpenSelected:
+		if (welcomeScreen && !welcomeScreen->getSelected().empty())
+			openOfferingRecovery(mapsDir + "/" + welcomeScreen->getSelected());
 		return true;
-	case WelcomeScreen::OpenId:
+	case GuiId::WelcomeOpen:
 		if (welcomeScreen)
 			welcomeScreen->hide();
 		askTrackToOpen();
 		return true;
-	case WelcomeScreen::NewId:
+	case GuiId::WelcomeNew:
 		if (welcomeScreen)
 			welcomeScreen->hide();
 		if (viewport)
@@ -96,10 +84,10 @@ bool Editor::commonButton(s32 id)
 		if (newTrackDialog)
 			newTrackDialog->show();
 		return true;
-	case MessageWindow::OkId:
-	case MessageWindow::CancelId:
+	case GuiId::MessageOk:
+	case GuiId::MessageCancel:
 		if (messageWindow)
-			messageWindow->buttonClicked(id == MessageWindow::OkId);
+			messageWindow->buttonClicked(id == GuiId::MessageOk);
 		return true;
 	default: return false;
 	}
@@ -108,9 +96,9 @@ bool Editor::commonButton(s32 id)
 void Editor::placeItem(s32 buttonId)
 {
 	Track* track = viewport ? viewport->getTrack() : nullptr;
-	if (!track || buttonId < BananaButton || buttonId > BigNitroButton)
+	if (!track || buttonId < GuiId::Banana || buttonId > GuiId::BigNitro)
 		return;
-	if (scene::ISceneNode* node = track->createItem(Track::ItemNames[buttonId - BananaButton]))
+	if (scene::ISceneNode* node = track->createItem(Track::ItemNames[buttonId - GuiId::Banana]))
 		viewport->setNodeToPlace(node);
 	else
 	{
@@ -124,13 +112,13 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 	const io::path chosen(dialog->getFileName());
 	switch (dialog->getID())
 	{
-	case 333:
+	case GuiId::GameExeDialog:
 		gameExe = chosen;
 		writeConfig();
 		if (viewport && viewport->getTrack())
 			launchGame(viewport->getTrack()->fileName.c_str());
 		break;
-	case 1234:
+	case GuiId::MusicDialog:
 		if (viewport && viewport->getTrack())
 		{
 			// only the part after the last '/' is stored: the game finds music by name
@@ -138,7 +126,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 			viewport->getTrack()->setMusic(name.substr(name.find_last_of('/') + 1).c_str());
 		}
 		break;
-	default: openTrack(chosen); break;
+	default: openOfferingRecovery(chosen); break;
 	}
 	if (viewport)
 		viewport->setDialogOpen(false);
@@ -151,36 +139,38 @@ bool Editor::buttonClicked(s32 id)
 	Track* track = viewport->getTrack();
 	switch (id)
 	{
-	case 2: track->save(); return true;
-	case 3: viewport->exportTrack(); return true;
-	case 4: viewport->redo(); return true;
-	case 5: viewport->undo(); return true;
-	case 6: viewport->setState(ViewportState::Camera); return true;
-	case 7: viewport->restoreCamera(); return true;
-	case 8: viewport->setState(ViewportState::Select); return true;
-	case 9: viewport->setTransformKind(TransformKind::Move); return true;
-	case 10: viewport->setTransformKind(TransformKind::Rotate); return true;
-	case 11: viewport->setTransformKind(TransformKind::Scale); return true;
-	case 12: viewport->deleteSelection(); return true;
-	case 13: viewport->selectDriveLine(); return true;
-	case 14: viewport->toggleTerrain(); return true;
-	case 15: launchGame(track->fileName.c_str()); return true;
-	case 16:
+	case GuiId::Save: saveTrack(); return true;
+	case GuiId::Export: exportTrack(); return true;
+	case GuiId::Redo: viewport->redo(); return true;
+	case GuiId::Undo: viewport->undo(); return true;
+	case GuiId::CameraMode: viewport->setState(ViewportState::Camera); return true;
+	case GuiId::RestoreCamera: viewport->restoreCamera(); return true;
+	case GuiId::Select: viewport->setState(ViewportState::Select); return true;
+	case GuiId::Move: viewport->setTransformKind(TransformKind::Move); return true;
+	case GuiId::Rotate: viewport->setTransformKind(TransformKind::Rotate); return true;
+	case GuiId::Scale: viewport->setTransformKind(TransformKind::Scale); return true;
+	case GuiId::Delete: viewport->deleteSelection(); return true;
+	case GuiId::SelectDriveLine: viewport->selectDriveLine(); return true;
+	case GuiId::HideTerrain: viewport->toggleTerrain(); return true;
+	case GuiId::TryTrack: launchGame(track->fileName.c_str()); return true;
+	case GuiId::Music:
 	{
 		viewport->setDialogOpen(true);
 		io::path start = musicDir;
-		gui->addFileOpenDialog(L"Select music:", true, nullptr, 1234, true,
+		gui->addFileOpenDialog(L"Select music:", true, nullptr, GuiId::MusicDialog, true,
 			const_cast<io::path::char_type*>(start.c_str()));
 		return true;
 	}
 	default:
 		if (toolBoxButton(id))
 			return true;
-		if (id >= BananaButton && id <= BigNitroButton)
+		if (id >= GuiId::Banana && id <= GuiId::BigNitro)
 		{
 			placeItem(id);
 			return true;
 		}
+		if (textureSelectorButton(id))
+			return true;
 		std::fputs("Button click isn't handled!\n", stderr);
 		return false;
 	}

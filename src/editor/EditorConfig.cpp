@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/AtomicFile.h"
+#include "base/GuiIds.h"
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
@@ -114,7 +115,8 @@ void Editor::launchGame(const std::string& trackFileName)
 	if (gameExe.empty())
 	{
 		// asked once; the answer is kept in config.xml and the game starts from there
-		gui::IGUIFileOpenDialog* dialog = gui->addFileOpenDialog(L"Select VDL binary:", true, nullptr, 333, true);
+		gui::IGUIFileOpenDialog* dialog =
+			gui->addFileOpenDialog(L"Select VDL binary:", true, nullptr, GuiId::GameExeDialog, true);
 		(void)dialog;
 		if (viewport)
 			viewport->setDialogOpen(true);

@@ -2,6 +2,7 @@
 
 #include "base/GuiIds.h"
 #include "editor/ViewArea.h"
+#include "gui/TextureSelector.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -9,6 +10,7 @@ using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
 {
+	pacer.noteEvent(event, device->getTimer()->getTime());
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;
@@ -51,6 +53,8 @@ bool Editor::OnEvent(const SEvent& event)
 		gui->removeFocus(gui->getFocus());
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
+	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
@@ -60,7 +64,7 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
-	const ViewArea area(screenSize, false);
+	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
 	{
 		const ViewportState state = viewport->getState();
@@ -89,7 +93,7 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 
 void Editor::wrapCursor(s32 x, s32 y)
 {
-	const core::position2di to = ViewArea(screenSize, false).wrap(x, y);
+	const core::position2di to = ViewArea(screenSize, textureSelector && textureSelector->isOpen()).wrap(x, y);
 	device->getCursorControl()->setPosition(to);
 	mouse.x0 = to.X;
 	mouse.y0 = to.Y;
@@ -101,7 +105,7 @@ namespace
 //! search and the terrain panel's two number boxes.
 bool isTextBox(s32 id)
 {
-	return id == 417 || id == 300 || id == 211 || id == 212;
+	return id == GuiId::RoadName || id == GuiId::ObjectSearch || id == GuiId::MinBox || id == GuiId::MaxBox;
 }
 } // namespace
 
@@ -120,7 +124,7 @@ bool Editor::onKey(const SEvent::SKeyInput& event)
 	if (keys.keyShift && keys.keyCtrl)
 	{
 		if (keys.keyS)
-			viewport->exportTrack();
+			exportTrack();
 		return true;
 	}
 	if (keys.keyShift)
@@ -167,12 +171,9 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	case KEY_KEY_N: commonButton(GuiId::New); break; // as the tool bar's New button
-	case KEY_KEY_O: commonButton(1); break; // as the tool bar's Open button
-	case KEY_KEY_S:
-		if (viewport->getTrack())
-			viewport->getTrack()->save();
-		break;
+	case KEY_KEY_N: commonButton(GuiId::New); break;
+	case KEY_KEY_O: commonButton(GuiId::Open); break;
+	case KEY_KEY_S: saveTrack(); break;
 	case KEY_KEY_Y: viewport->redo(); break;
 	case KEY_KEY_Z: viewport->undo(); break;
 	default: break;

@@ -5,48 +5,82 @@
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
-#include "gui/PendingTextureRequests.h"
+#include "gui/TextureSelector.h"
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
+#include "gui/WelcomeScreen.h"
 
 using namespace irr;
 
 bool Editor::run()
 {
 	u32 last = device->getTimer()->getTime();
+	lastRecovery = last;
+	catchStopSignals();
 	while (device->run())
 	{
 		dropRetired();
+		if (stopSignalled())
+		{
+			device->closeDevice();
+			continue;
+		}
+		recoveryTick(device->getTimer()->getTime());
 		if (X11Platform::windowGone())
 		{
 			// the window was destroyed from outside: nothing can be drawn any more
 			device->closeDevice();
 			continue;
 		}
+		const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 		if (!device->isWindowActive())
 		{
 			if (ownFocus)
-			{
-				const video::SExposedVideoData& x11 = driver->getExposedVideoData();
 				X11Platform::takeFocus(x11.OpenGLLinux.X11Display, x11.OpenGLLinux.X11Window);
-			}
-			device->yield();
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, FramePacer::SettleFrameMs);
 			continue;
 		}
 		const u32 now = device->getTimer()->getTime();
-		animate(now - last);
+		// thumbnails made meanwhile go on their buttons; while more are coming the frames go on
+		if (textureSelector)
+			textureSelector->update();
+		const bool busy = viewIsBusy();
+		const bool caret = caretShown();
+		if (!pacer.shouldDraw(now, busy, caret))
+		{
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
+			continue;
+		}
+		animate(core::min_(now - last, FramePacer::MaxStepMs));
 		render();
+		pacer.drew(now);
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
 		{
 			screenSize = size;
 			propagateResize();
+			pacer.requestFrame();
 		}
 		last = now;
 	}
 	dropRetired();
 	tearDown();
 	return true;
+}
+
+//! Whether the picture changes by itself, without events: a held button or key
+//! drives a stroke, a drag or the camera; some states of the view move on their own.
+bool Editor::viewIsBusy() const
+{
+	// thumbnails arriving from the worker threads change the picture too
+	return pacer.anyHeld() || (viewport && viewport->animatesByItself())
+		|| (textureSelector && textureSelector->isLoading());
+}
+
+bool Editor::caretShown() const
+{
+	gui::IGUIElement* focus = gui->getFocus();
+	return focus && focus->getType() == gui::EGUIET_EDIT_BOX && focus->isVisible();
 }
 
 void Editor::retire(gui::IGUIElement* element)
@@ -78,6 +112,8 @@ void Editor::propagateResize()
 		toolBar->reallocate(screenSize.Width);
 	if (toolBox)
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
+	if (textureSelector)
+		textureSelector->reallocate(screenSize);
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -87,9 +123,12 @@ void Editor::propagateResize()
 void Editor::render()
 {
 	driver->beginScene(true, true, video::SColor(255, 120, 80, 170));
-	// ends by clearing the window to the background grey the user sees
-	if (indicator)
+	// the corner view's pass ends by clearing the window to the background grey the
+	// user sees; it costs a whole scene pass, so it runs only when the corner is drawn
+	if (indicator && viewport && viewport->indicatorShown())
 		indicator->renderToTexture();
+	else if (indicator)
+		indicator->clearScreen();
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
@@ -101,6 +140,8 @@ void Editor::render()
 
 void Editor::tearDown()
 {
+	// however the editor ends, unsaved work stays on disk
+	writeRecovery();
 	if (!configDir.empty())
 		writeConfig();
 	mapsDir = "";
@@ -110,10 +151,20 @@ void Editor::tearDown()
 	indicator = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// its worker threads end before the device they never touch, and its window stays the GUI's
+	destroyTextureSelector();
+	textureSelector = nullptr;
+	// the windows' elements belong to the GUI environment; these only point at them
+	delete messageWindow;
+	messageWindow = nullptr;
+	delete toolBar;
+	toolBar = nullptr;
+	delete newTrackDialog;
+	newTrackDialog = nullptr;
+	delete welcomeScreen;
+	welcomeScreen = nullptr;
 	destroyToolBox();
 	toolBox = nullptr;
-	delete pendingTextures;
-	pendingTextures = nullptr;
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

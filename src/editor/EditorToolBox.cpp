@@ -2,7 +2,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
-#include "gui/PendingTextureRequests.h"
+#include "gui/TextureSelector.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
 #include "terrain/Terrain.h"
@@ -12,15 +12,13 @@ using namespace irr;
 
 void Editor::buildToolBox()
 {
-	if (!pendingTextures)
-		pendingTextures = new PendingTextureRequests();
 	PanelServices services;
 	services.gui = gui;
 	services.sceneManager = sceneManager;
 	services.iconDir = iconDir;
 	services.screenSize = screenSize;
 	services.viewport = viewport;
-	services.textures = pendingTextures;
+	services.textures = textureSelector;
 	toolBox = getToolBox(&services);
 }
 

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -79,4 +81,14 @@ void X11Platform::watchWindow(unsigned long window)
 bool X11Platform::windowGone()
 {
 	return gone;
+}
+
+void X11Platform::waitForEvent(void* display, irr::u32 ms)
+{
+	Display* d = static_cast<Display*>(display);
+	// events already read into Xlib's queue would never wake the poll
+	if (ms == 0 || !d || XPending(d) > 0)
+		return;
+	pollfd connection{ConnectionNumber(d), POLLIN, 0};
+	poll(&connection, 1, static_cast<int>(ms));
 }

@@ -24,6 +24,10 @@ public:
 	//! once the window is on screen.
 	static void takeFocus(void* display, unsigned long window);
 
+	//! Sleeps until the display has an event for the program or `ms` milliseconds
+	//! have passed, whichever comes first.
+	static void waitForEvent(void* display, irr::u32 ms);
+
 	//! Errors naming this window mean it was destroyed behind the editor's back.
 	static void watchWindow(unsigned long window);
 	static bool windowGone();

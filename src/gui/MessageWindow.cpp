@@ -1,19 +1,8 @@
 #include "gui/MessageWindow.h"
 
-#include "editor/Editor.h"
+#include "base/GuiIds.h"
 
 using namespace irr;
-
-MessageWindow* getMessageWindow()
-{
-	static MessageWindow* instance = nullptr;
-	if (!instance)
-	{
-		Editor* editor = getEditor();
-		instance = new MessageWindow(editor->getDevice(), editor->getScreenSize());
-	}
-	return instance;
-}
 
 MessageWindow::MessageWindow(IrrlichtDevice* device, const core::dimension2du& screenSize)
 	: device(device)
@@ -23,11 +12,11 @@ MessageWindow::MessageWindow(IrrlichtDevice* device, const core::dimension2du& s
 	const f32 halfH = screenSize.Height / 2.f;
 	const core::recti place(static_cast<s32>(halfW - 130), static_cast<s32>(halfH - 75),
 		static_cast<s32>(halfW + 130), static_cast<s32>(halfH + 75));
-	window = gui->addWindow(place, false, L"", nullptr, -1);
+	window = gui->addWindow(place, false, L"", nullptr, GuiId::NoId);
 	window->setDrawTitlebar(false);
 	window->getCloseButton()->setVisible(false);
-	okButton = gui->addButton(core::recti(48, 110, 102, 130), window, OkId, L"Ok");
-	cancelButton = gui->addButton(core::recti(148, 110, 202, 130), window, CancelId, L"Cancel");
+	okButton = gui->addButton(core::recti(48, 110, 102, 130), window, GuiId::MessageOk, L"Ok");
+	cancelButton = gui->addButton(core::recti(148, 110, 202, 130), window, GuiId::MessageCancel, L"Cancel");
 	text = gui->addStaticText(L"", core::recti(10, 20, 250, 100), false, true, window);
 	text->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
 	window->setVisible(false);
@@ -41,6 +30,8 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	// the window is not modal: keep it above the panels built after it
 	gui->getRootGUIElement()->bringToFront(window);
 	this->quitOnOk = quitOnOk;
+	// a new message replaces a question that was never answered
+	pendingAnswer = nullptr;
 	text->setText(message.c_str());
 	cancelButton->setVisible(withCancel);
 	fitToText();
@@ -72,6 +63,12 @@ void MessageWindow::fitToText()
 	window->setRelativePosition(core::recti(left, top, left + 260, top + height));
 }
 
+void MessageWindow::ask(const core::stringw& question, std::function<void(bool)> answer)
+{
+	show(question, true, false);
+	pendingAnswer = std::move(answer);
+}
+
 void MessageWindow::buttonClicked(bool ok)
 {
 	if (ok && quitOnOk)
@@ -80,4 +77,8 @@ void MessageWindow::buttonClicked(bool ok)
 		return;
 	}
 	window->setVisible(false);
+	std::function<void(bool)> answer;
+	answer.swap(pendingAnswer);
+	if (answer)
+		answer(ok);
 }

@@ -3,22 +3,21 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+
 //! A small centred window with a text, "Ok" and an optional "Cancel": the quit
 //! question and the reports of loading, saving and exporting.
 class MessageWindow
 {
 public:
-	enum
-	{
-		OkId = 590,
-		CancelId = 591
-	};
-
 	//! The window is built hidden, centred on a screen of the given size; "Ok" on
 	//! the quit question closes `device`.
 	MessageWindow(irr::IrrlichtDevice* device, const irr::core::dimension2du& screenSize);
 
 	void show(const irr::core::stringw& message, bool withCancel = false, bool quitOnOk = false);
+	//! Shows a question with "Ok" and "Cancel"; the answer goes to `answer` once
+	//! the window is hidden (so that the answer may show another message).
+	void ask(const irr::core::stringw& question, std::function<void(bool ok)> answer);
 	//! "Ok" (true) or "Cancel" (false) was clicked.
 	void buttonClicked(bool ok);
 
@@ -35,14 +34,12 @@ private:
 	const irr::core::recti okPlaceWithCancel{48, 110, 102, 130};
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
+	std::function<void(bool)> pendingAnswer;
 	// the text's box and the window's height when the text fits in four lines
-	static const irr::s32 TextBottom = 100;
-	static const irr::s32 BaseHeight = 150;
+	static constexpr irr::s32 TextBottom = 100;
+	static constexpr irr::s32 BaseHeight = 150;
 
 	void fitToText();
 };
-
-//! The editor's message window, built on the first call (while the editor builds its GUI).
-MessageWindow* getMessageWindow();
 
 #endif

@@ -1,25 +1,14 @@
 #include "gui/NewTrackDialog.h"
 
-#include "editor/Editor.h"
+#include "base/GuiIds.h"
 
 using namespace irr;
-
-NewTrackDialog* getNewTrackDialog()
-{
-	static NewTrackDialog* instance = nullptr;
-	if (!instance)
-	{
-		Editor* editor = getEditor();
-		instance = new NewTrackDialog(editor->getGui(), editor->getScreenSize());
-	}
-	return instance;
-}
 
 NewTrackDialog::NewTrackDialog(gui::IGUIEnvironment* gui, const core::dimension2du& screenSize)
 {
 	const f32 halfW = screenSize.Width / 2.f, halfH = screenSize.Height / 2.f;
 	window = gui->addWindow(core::recti(static_cast<s32>(halfW - 150), static_cast<s32>(halfH - 100),
-		static_cast<s32>(halfW + 150), static_cast<s32>(halfH + 130)), false, L"New Track", nullptr, -1);
+		static_cast<s32>(halfW + 150), static_cast<s32>(halfH + 130)), false, L"New Track", nullptr, GuiId::NoId);
 	gui->addStaticText(L"Track name:", core::recti(10, 30, 130, 50), false, false, window);
 	gui->addStaticText(L"Designer:", core::recti(10, 60, 130, 80), false, false, window);
 	gui->addStaticText(L"File name:", core::recti(10, 90, 130, 110), false, false, window);
@@ -33,9 +22,9 @@ NewTrackDialog::NewTrackDialog(gui::IGUIEnvironment* gui, const core::dimension2
 	sizeBox->addItem(L"Large", 250);
 	sizeBox->addItem(L"Extra Large", 350);
 	sizeBox->setSelected(0);
-	gravityCheck = gui->addCheckBox(false, core::recti(80, 160, 220, 180), window, -1, L"  Gravity Roads");
-	gui->addButton(core::recti(180, 195, 250, 215), window, CreateId, L"Create", L"Create");
-	gui->addButton(core::recti(40, 195, 110, 215), window, CancelId, L"Cancel", L"Cancel");
+	gravityCheck = gui->addCheckBox(false, core::recti(80, 160, 220, 180), window, GuiId::NoId, L"  Gravity Roads");
+	gui->addButton(core::recti(180, 195, 250, 215), window, GuiId::CreateTrack, L"Create", L"Create");
+	gui->addButton(core::recti(40, 195, 110, 215), window, GuiId::CancelNewTrack, L"Cancel", L"Cancel");
 	window->setDrawTitlebar(false);
 	window->getCloseButton()->setVisible(false);
 }

@@ -8,12 +8,6 @@
 class NewTrackDialog
 {
 public:
-	enum
-	{
-		CreateId = 500,
-		CancelId = 501
-	};
-
 	NewTrackDialog(irr::gui::IGUIEnvironment* gui, const irr::core::dimension2du& screenSize);
 
 	irr::core::stringw getTrackName() const { return trackNameBox->getText(); }
@@ -39,8 +33,5 @@ private:
 	irr::gui::IGUIComboBox* sizeBox;
 	irr::gui::IGUICheckBox* gravityCheck;
 };
-
-//! The editor's new-track dialog, built on the first call (while the editor builds its GUI).
-NewTrackDialog* getNewTrackDialog();
 
 #endif

@@ -1,6 +1,6 @@
 #include "gui/ToolBar.h"
 
-#include "editor/Editor.h"
+#include "base/GuiIds.h"
 
 using namespace irr;
 
@@ -16,41 +16,30 @@ struct ButtonSpec
 };
 
 const ButtonSpec Buttons[ToolBar::ButtonCount] = {
-	{0, "new.png", L"New (ctrl+n)", 0, 5},
-	{1, "open.png", L"Open (ctrl+o)", 0, 55},
-	{2, "save.png", L"Save (ctrl+s)", 0, 105},
-	{3, "save_as.png", L"Export (ctrl+shift+s)", 0, 155},
-	{5, "undo.png", L"Undo (ctrl+z)", 1, 205},
-	{4, "redo.png", L"Redo (ctrl+y)", 1, 255},
-	{8, "select.png", L"Select (shift+a)", 2, 305},
-	{9, "move.png", L"Move (shift+g)", 2, 355},
-	{10, "rotate.png", L"Rotate (shift+r)", 2, 405},
-	{11, "scale.png", L"Scale (shift+s)", 2, 455},
-	{12, "delete.png", L"Delete (del)", 2, 505},
-	{6, "cam1.png", L"Toggle camera mode (c)", 3, 555},
-	{7, "cam2.png", L"Restore camera state (NUM1)", 3, 605},
-	{13, "spline.png", L"Select DriveLine (r)", 4, 655},
-	{14, "ht.png", L"Hide terrain (t)", 4, 705},
-	{16, "music.png", L"Music", 4, 755},
-	{15, "try.png", L"Try your track", 5, 805},
-	{17, "exit.png", L"Quit (esc)", 0, -50},
+	{GuiId::New, "new.png", L"New (ctrl+n)", 0, 5},
+	{GuiId::Open, "open.png", L"Open (ctrl+o)", 0, 55},
+	{GuiId::Save, "save.png", L"Save (ctrl+s)", 0, 105},
+	{GuiId::Export, "save_as.png", L"Export (ctrl+shift+s)", 0, 155},
+	{GuiId::Undo, "undo.png", L"Undo (ctrl+z)", 1, 205},
+	{GuiId::Redo, "redo.png", L"Redo (ctrl+y)", 1, 255},
+	{GuiId::Select, "select.png", L"Select (shift+a)", 2, 305},
+	{GuiId::Move, "move.png", L"Move (shift+g)", 2, 355},
+	{GuiId::Rotate, "rotate.png", L"Rotate (shift+r)", 2, 405},
+	{GuiId::Scale, "scale.png", L"Scale (shift+s)", 2, 455},
+	{GuiId::Delete, "delete.png", L"Delete (del)", 2, 505},
+	{GuiId::CameraMode, "cam1.png", L"Toggle camera mode (c)", 3, 555},
+	{GuiId::RestoreCamera, "cam2.png", L"Restore camera state (NUM1)", 3, 605},
+	{GuiId::SelectDriveLine, "spline.png", L"Select DriveLine (r)", 4, 655},
+	{GuiId::HideTerrain, "ht.png", L"Hide terrain (t)", 4, 705},
+	{GuiId::Music, "music.png", L"Music", 4, 755},
+	{GuiId::TryTrack, "try.png", L"Try your track", 5, 805},
+	{GuiId::Quit, "exit.png", L"Quit (esc)", 0, -50},
 };
 } // namespace
 
-ToolBar* getToolBar()
-{
-	static ToolBar* instance = nullptr;
-	if (!instance)
-	{
-		Editor* editor = getEditor();
-		instance = new ToolBar(editor->getGui(), editor->getIconDir(), editor->getScreenSize().Width);
-	}
-	return instance;
-}
-
 ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowWidth)
 {
-	bar = gui->addToolBar(nullptr, -1);
+	bar = gui->addToolBar(nullptr, GuiId::NoId);
 	bar->setMinSize(core::dimension2du(1, 50));
 	video::IVideoDriver* driver = gui->getVideoDriver();
 	for (u32 i = 0; i < ButtonCount; ++i)

@@ -28,7 +28,4 @@ private:
 	irr::gui::IGUIButton* buttons[ButtonCount];
 };
 
-//! The editor's tool bar, built on the first call (while the editor builds its GUI).
-ToolBar* getToolBar();
-
 #endif

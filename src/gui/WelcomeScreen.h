@@ -8,18 +8,14 @@
 class WelcomeScreen
 {
 public:
-	enum
-	{
-		OpenSelectedId = 550,
-		OpenId = 551,
-		NewId = 552
-	};
-
 	WelcomeScreen(irr::gui::IGUIEnvironment* gui, const irr::core::dimension2du& screenSize,
 		const irr::core::list<irr::core::stringc>& recent);
 
 	//! The selected recent track, or empty text when none is selected.
 	irr::core::stringc getSelected() const;
+	//! Marks the recent track `name` as having a recovery copy newer than itself.
+	void markRecovered(const irr::core::stringc& name);
+	static const wchar_t* recoveredMark() { return L"  (recovery copy)"; }
 	void hide() { window->setVisible(false); }
 	bool isVisible() const { return window->isVisible(); }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
@@ -27,9 +23,8 @@ public:
 private:
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIListBox* recentList;
+	//! the list's entries as file names, without any mark
+	irr::core::array<irr::core::stringc> names;
 };
-
-//! The editor's welcome screen, built on the first call (while the editor builds its GUI).
-WelcomeScreen* getWelcomeScreen();
 
 #endif

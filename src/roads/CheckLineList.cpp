@@ -1,7 +1,9 @@
 #include "roads/CheckLineList.h"
 
+#include "base/FiniteVector.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
+#include "base/SceneIds.h"
 
 #include <cmath>
 
@@ -33,7 +35,7 @@ CheckLineList::~CheckLineList()
 
 scene::ISceneNode* CheckLineList::makeSphere()
 {
-	return manager->addSphereSceneNode(0.2f, 16, nullptr, SphereId);
+	return manager->addSphereSceneNode(0.2f, 16, nullptr, SceneId::MarkerBase);
 }
 
 void CheckLineList::removeSpheres(const CheckLine& line)
@@ -187,10 +189,7 @@ bool CheckLineList::load(io::IReadFile* file)
 		const core::vector3df a = in.readVec3();
 		const core::vector3df b = in.readVec3();
 		// a line at no finite place can't be crossed, and the game can't read "nan"
-		const auto finite = [](const core::vector3df& v) {
-			return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
-		};
-		if (!in.ok() || !finite(a) || !finite(b))
+		if (!in.ok() || !isFinite(a) || !isFinite(b))
 			return false;
 		CheckLine line;
 		line.p1 = makeSphere();

@@ -14,8 +14,6 @@
 class CheckLineList
 {
 public:
-	//! Scene-node ID of every end sphere.
-	static constexpr irr::s32 SphereId = 0x3000;
 	//! Stored counts above this are refused unread. Each line costs two sphere nodes
 	//! with meshes of their own, some 26 kB for 24 bytes of file, so a small damaged
 	//! file could otherwise make gigabytes of them; no lap needs this many.

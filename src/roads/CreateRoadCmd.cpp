@@ -2,10 +2,10 @@
 
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
-#include "track/Track.h"
+#include "roads/IRoadList.h"
 
-CreateRoadCmd::CreateRoadCmd(IRoad* road, bool inverse, Track* track, const Hooks& hooks)
-	: road(road), inverse(inverse), track(track), hooks(hooks)
+CreateRoadCmd::CreateRoadCmd(IRoad* road, bool inverse, IRoadList* roads, const Hooks& hooks)
+	: road(road), inverse(inverse), roads(roads), hooks(hooks)
 {
 }
 
@@ -20,7 +20,7 @@ void CreateRoadCmd::add()
 	present = true;
 	road->setVisible(true);
 	road->getSpline()->setVisible(true);
-	track->addRoad(road);
+	roads->addRoad(road);
 	if (hooks.roadsChanged)
 		hooks.roadsChanged();
 	if (hooks.selectRoad)
@@ -32,7 +32,7 @@ void CreateRoadCmd::remove()
 	present = false;
 	road->setVisible(false);
 	road->getSpline()->setVisible(false);
-	track->removeRoad(road);
+	roads->removeRoad(road);
 	if (hooks.roadsChanged)
 		hooks.roadsChanged();
 }

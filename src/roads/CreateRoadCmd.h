@@ -6,10 +6,10 @@
 #include <functional>
 
 class IRoad;
-class Track;
+class IRoadList;
 
 //! Creates (or, with `inverse`, deletes) a road. While the road is out of the
-//! track it stays in the scene, hidden; the command owns it then, and removes it
+//! track's list it stays in the scene, hidden; the command owns it then, and removes it
 //! from the scene for good when it is destroyed.
 class CreateRoadCmd : public ICmd
 {
@@ -21,8 +21,8 @@ public:
 		std::function<void(IRoad*)> selectRoad;
 	};
 
-	//! The road exists and is in the track when the command is made.
-	CreateRoadCmd(IRoad* road, bool inverse, Track* track, const Hooks& hooks = Hooks());
+	//! The road exists and is in the list (the track's roads) when the command is made.
+	CreateRoadCmd(IRoad* road, bool inverse, IRoadList* roads, const Hooks& hooks = Hooks());
 	~CreateRoadCmd() override;
 
 	void redo() override;
@@ -37,7 +37,7 @@ private:
 	IRoad* road;
 	bool present = true;
 	bool inverse;
-	Track* track;
+	IRoadList* roads;
 	Hooks hooks;
 };
 

@@ -1,5 +1,6 @@
 #include "roads/IRoad.h"
 
+#include "base/SceneIds.h"
 #include "roads/Bezier.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
@@ -48,9 +49,9 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	if (type == L"TCR")
-		spline = new TCR(root, manager, 0, file);
+		spline = new TCR(root, manager, SceneId::Road, file);
 	else
-		spline = new Bezier(root, manager, 0, file);
+		spline = new Bezier(root, manager, SceneId::Road, file);
 	spline->drop(); // the scene graph holds it
 	valid = spline->isValid();
 }

@@ -1,7 +1,9 @@
 #include "roads/ISpline.h"
 
+#include "base/FiniteVector.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
+#include "base/SceneIds.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,11 +15,6 @@ namespace
 const core::vector3df Up(0.f, 1.f, 0.f);
 //! bytes of one stored control point: three markers' position, rotation, scale and t
 constexpr u32 StoredPointSize = 9 * 12 + 4;
-
-bool finite(const core::vector3df& v)
-{
-	return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
-}
 } // namespace
 
 ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
@@ -60,7 +57,8 @@ scene::ISceneNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s3
 ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::vector3df& normal)
 {
 	++cpCount;
-	const s32 id = 3 * static_cast<s32>(cpCount) + MarkerIdBase;
+	// three markers a point, numbered from the markers' base
+	const s32 id = 3 * static_cast<s32>(cpCount) + SceneId::MarkerBase;
 	ControlPoint point;
 	point.pos = pos;
 	point.normal = normal;
@@ -266,7 +264,7 @@ void ISpline::load(io::IReadFile* file)
 			const core::vector3df pos = in.readVec3();
 			const core::vector3df rot = in.readVec3();
 			const core::vector3df scale = in.readVec3();
-			if (!finite(pos) || !finite(rot) || !finite(scale))
+			if (!isFinite(pos) || !isFinite(rot) || !isFinite(scale))
 				valid = false;
 			marker->setPosition(pos);
 			marker->setRotation(rot);

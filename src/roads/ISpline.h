@@ -15,8 +15,6 @@ class ISpline : public irr::scene::ISceneNode
 public:
 	//! Stored control-point counts above this make the spline invalid.
 	static constexpr irr::u32 MaxStoredPoints = 3000;
-	//! First scene-node ID of the markers; marker IDs are 3n + this (+1, +2).
-	static constexpr irr::s32 MarkerIdBase = 0x3000;
 
 	ISpline(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		const wchar_t* type);

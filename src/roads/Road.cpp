@@ -3,6 +3,7 @@
 #include "roads/ISpline.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
+#include "base/TextureName.h"
 
 #include <cmath>
 #include <iostream>
@@ -43,14 +44,6 @@ void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
 		quads((j + 1) * m, j * m);
 	if (joinEnds)
 		quads(0, (sections - 1) * m);
-}
-
-//! the text after the last of the separators
-core::stringc after(const core::stringc& path, const char* separators)
-{
-	const std::string text(path.c_str());
-	const std::size_t cut = text.find_last_of(separators);
-	return cut == std::string::npos ? path : core::stringc(text.substr(cut + 1).c_str());
 }
 } // namespace
 
@@ -298,10 +291,7 @@ void Road::notify(video::ITexture* texture)
 
 core::stringc Road::getTextureName() const
 {
-	const video::ITexture* texture = meshBuffer->getMaterial().getTexture(0);
-	if (!texture)
-		return "";
-	return after(texture->getName().getPath(), "/");
+	return textureBaseName(meshBuffer->getMaterial().getTexture(0));
 }
 
 void Road::render()
@@ -361,7 +351,7 @@ bool Road::loadTextureSettings(io::IReadFile* file)
 	if (!hasTexture)
 		return true;
 	// only a base name belongs here: the file must not lead the texture lookup elsewhere
-	const core::stringc name = after(in.readCString(), "/\\");
+	const core::stringc name = fileTextureName(in.readCString());
 	if (!in.ok())
 		return false;
 	if (!name.empty())

@@ -1,5 +1,7 @@
 #include "track/B3DMeshWriter.h"
 
+#include "base/TextureName.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -22,14 +24,6 @@ const u32 BrushBytes = 61;
 const u32 TextureEntryBytes = 28;
 const s32 SecondCoordinateSet = 65536;
 const s32 ColourMap = 1;
-
-//! The part of a texture's name after the last '/', which is how the game finds it.
-core::stringc baseName(const video::ITexture* texture)
-{
-	const core::stringc path = texture->getName().getPath();
-	const s32 slash = path.findLast('/');
-	return slash < 0 ? path : core::stringc(path.c_str() + slash + 1);
-}
 
 const video::ITexture* layerTexture(const video::SMaterial& material, u32 layer)
 {
@@ -172,12 +166,12 @@ void B3DMeshWriter::writeTextures(io::IWriteFile* file, const core::array<Textur
 {
 	u32 chunk = 0;
 	for (u32 i = 0; i < entries.size(); ++i)
-		chunk += baseName(entries[i].texture).size() + 1 + TextureEntryBytes;
+		chunk += textureBaseName(entries[i].texture).size() + 1 + TextureEntryBytes;
 	writeTag(file, "TEXS");
 	writeInt(file, s32(chunk));
 	for (u32 i = 0; i < entries.size(); ++i)
 	{
-		writeText(file, baseName(entries[i].texture));
+		writeText(file, textureBaseName(entries[i].texture));
 		writeInt(file, entries[i].layer == 2 ? SecondCoordinateSet : ColourMap);
 		writeInt(file, 2);
 		writeFloat(file, 0.f);

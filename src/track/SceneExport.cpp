@@ -13,12 +13,6 @@ bool isStatic(const core::stringc& name)
 {
 	return name.size() >= 4 && name.subString(0, 4) == "obj/";
 }
-
-std::string baseName(const std::string& path)
-{
-	const size_t slash = path.rfind('/');
-	return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 } // namespace
 
 SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::string& skyLine,
@@ -52,7 +46,7 @@ SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::s
 void SceneExport::staticObject(scene::ISceneNode* node)
 {
 	const std::string name = node->getName();
-	Text += "    <static-object model=\"" + XmlText::escape(baseName(name));
+	Text += "    <static-object model=\"" + XmlText::escape(pathBaseName(name.c_str()).c_str());
 	Copies.push_back(name);
 	if (node->getMaterialCount() > 0)
 	{

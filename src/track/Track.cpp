@@ -30,11 +30,11 @@ u32 gridCount(f32 size)
 Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(manager)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	terrain = new Terrain(root, manager, 1, sizeX, sizeZ, gridCount(sizeX), gridCount(sizeZ));
+	terrain = new Terrain(root, manager, SceneId::Terrain, sizeX, sizeZ, gridCount(sizeX), gridCount(sizeZ));
 	terrain->drop(); // the scene holds it
-	TCR* spline = new TCR(root, manager, 0);
+	TCR* spline = new TCR(root, manager, SceneId::Road);
 	spline->drop();
-	driveLine = new DriveLine(root, manager, 0, spline, "DriveLine");
+	driveLine = new DriveLine(root, manager, SceneId::Road, spline, "DriveLine");
 	driveLine->drop();
 	roads.push_back(driveLine);
 	music = "Origin.music";
@@ -43,10 +43,10 @@ Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(mana
 IRoad* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	ISpline* spline = splineType == L"Bezier" ? static_cast<ISpline*>(new Bezier(root, manager, 0))
-											  : static_cast<ISpline*>(new TCR(root, manager, 0));
+	ISpline* spline = splineType == L"Bezier" ? static_cast<ISpline*>(new Bezier(root, manager, SceneId::Road))
+											  : static_cast<ISpline*>(new TCR(root, manager, SceneId::Road));
 	spline->drop();
-	Road* road = new Road(root, manager, 0, spline, roadName.c_str());
+	Road* road = new Road(root, manager, SceneId::Road, spline, roadName.c_str());
 	road->drop();
 	addRoad(road);
 	return road;
@@ -99,7 +99,7 @@ void Track::removeSceneNodes()
 		terrain->remove();
 	terrain = nullptr;
 	// deleted objects stay in the scene, hidden, under their IDs; some IDs have no node
-	for (s32 id = ObjectIds::None + 1; id <= nextObjectId; ++id)
+	for (s32 id = SceneId::ObjectNone + 1; id <= nextObjectId; ++id)
 		while (scene::ISceneNode* node = manager->getSceneNodeFromId(id))
 			node->remove();
 	for (u32 i = 0; i < roads.size(); ++i)

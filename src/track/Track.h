@@ -1,11 +1,10 @@
 #ifndef VTE_TRACK_TRACK_H
 #define VTE_TRACK_TRACK_H
 
+#include "roads/IRoadList.h"
 #include "track/TrackReport.h"
 
 #include <irrlicht.h>
-
-#include <memory>
 
 class CheckLineList;
 class DriveLine;
@@ -16,7 +15,7 @@ class Terrain;
 //! The open track: its metadata, its terrain and its roads, the drive line first.
 //! The scene manager owns every node; the track points at them, and
 //! `removeSceneNodes` takes them out of the scene when the track is closed.
-class Track
+class Track : public IRoadList
 {
 public:
 	//! Pick-up items by node name, with their models.
@@ -40,32 +39,30 @@ public:
 		LoadReport& report);
 	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, CheckLineList* checkLines,
 		LoadReport& report);
-	~Track() = default;
+	~Track() override = default;
 	Track(const Track&) = delete;
 	Track& operator=(const Track&) = delete;
 
 	//! A new road on a new spline ("Bezier", or a Catmull-Rom spline for anything
 	//! else), appended to the roads. The caller records its creation and rebuilds it.
 	IRoad* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
-	void addRoad(IRoad* road);
+	void addRoad(IRoad* road) override;
 	//! Removes the first entry equal to the road; the others keep their order.
-	void removeRoad(IRoad* road);
+	void removeRoad(IRoad* road) override;
 	//! The road's position in the list, or the number of roads when it is absent.
 	irr::u32 indexOfRoad(IRoad* road) const;
 	void setMusic(const irr::core::stringc& file) { music = file; }
 
 	//! Writes mapsDir/fileName with the sky and the checklines (TrackFile.cpp); the
 	//! old file stays until the new one is complete.
-	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const;
+	//! `asName` writes the track under another name in the maps folder (its
+	//! recovery copy); the file still names the track's own file.
+	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
+		const irr::io::path& asName = irr::io::path()) const;
 	//! Writes the track folder tracksDir/fileName for the game, copying static
 	//! objects from the editor folder beside mapsDir (TrackExport.cpp).
 	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir,
 		const Sky* sky, const CheckLineList* checkLines) const;
-	//! The editor's save and export: its folders, its 3D view's sky and checklines,
-	//! the recent-files list and the message window.
-	void save() const;
-	void exportTrack() const;
-
 	//! A pick-up item node for one of the four item names, or null. The game's
 	//! model is taken when it loads, the editor's own otherwise.
 	irr::scene::ISceneNode* createItem(const irr::core::stringc& itemName) const;
@@ -89,8 +86,6 @@ protected:
 	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
 
 private:
-	//! The default sky, for saving and exporting before the 3D view has one.
-	static std::unique_ptr<Sky> defaultSky();
 	void load(irr::io::IReadFile* file, CheckLineList* checkLines, LoadReport& report);
 	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
 	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);

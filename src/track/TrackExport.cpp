@@ -2,8 +2,6 @@
 #include "track/Track.h"
 
 #include "base/AtomicFile.h"
-#include "editor/Editor.h"
-#include "gui/MessageWindow.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/ISpline.h"
@@ -18,7 +16,6 @@
 #include "track/PlainFileName.h"
 #include "track/SceneExport.h"
 #include "base/ObjectIds.h"
-#include "viewport/Viewport.h"
 
 #include <physfs.h>
 
@@ -156,14 +153,4 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		text += "\nWarning: the drive line has fewer than two points: no quads.xml, the game can't load the track.";
 	report.message = ExportText::wide(text);
 	return report;
-}
-
-void Track::exportTrack() const
-{
-	Viewport* viewport = getViewport();
-	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
-	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
-	const TrackReport report = exportTrack(getEditor()->getTracksDir(), getEditor()->getMapsDir(), sky,
-		viewport->getCheckLines());
-	getMessageWindow()->show(report.message);
 }

@@ -2,8 +2,7 @@
 #include "track/Track.h"
 
 #include "base/AtomicWriteFile.h"
-#include "editor/Editor.h"
-#include "gui/MessageWindow.h"
+#include "base/FiniteVector.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "base/RecordReader.h"
@@ -16,7 +15,6 @@
 #include "track/PlainFileName.h"
 #include "track/RoadRecordSpan.h"
 #include "base/ObjectIds.h"
-#include "viewport/Viewport.h"
 
 #include <cmath>
 #include <iostream>
@@ -31,18 +29,13 @@ const u32 Signature = 0xC44F34B3;
 const u32 MaxStringCount = 200;
 //! position, rotation, scale and at least the name's count byte
 const u32 MinObjectRecord = 36 + 1;
-const u32 MaxObjects = ObjectIds::MarkerBase - ObjectIds::None - 1;
+const u32 MaxObjects = SceneId::LastObject - SceneId::ObjectNone;
 
 const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
 
 void invalidString()
 {
 	std::cerr << "File loading failed:" << " File contains invalid string size.\n";
-}
-
-bool finite(const core::vector3df& v)
-{
-	return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
 }
 
 //! A model path inside the data folders: relative, without ".." or backslashes,
@@ -74,7 +67,8 @@ TrackReport refusal(const wchar_t* text)
 
 // Saving
 
-TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines) const
+TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
+	const io::path& asName) const
 {
 	// anything the reader refuses would make the saved work unreadable: refuse it now,
 	// while the old file is still there
@@ -91,7 +85,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 		if (core::stringc(node->getName()).size() >= MaxStringCount)
 			return refusal(L"Save failed: an object's name is longer than 199 characters!\n");
 
-	AtomicWriteFile file(mapsDir + "/" + fileName);
+	AtomicWriteFile file(mapsDir + "/" + (asName.empty() ? fileName : asName));
 	if (!file.ok())
 		return refusal(L"Save failed: file could not be created!\n");
 	const bool written = writeRecords(&file, sky, checkLines);
@@ -195,7 +189,7 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 	}
 
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	terrain = new Terrain(root, manager, 1, file);
+	terrain = new Terrain(root, manager, SceneId::Terrain, file);
 	terrain->drop(); // the scene holds it
 	bool loaded = terrain->isValid();
 	if (!loaded)
@@ -280,8 +274,8 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 			report.message = L"File loading failed: a road record runs past the end of the file.";
 			return false;
 		}
-		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, 0, file))
-							 : static_cast<IRoad*>(new Road(root, manager, 0, file));
+		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, SceneId::Road, file))
+							 : static_cast<IRoad*>(new Road(root, manager, SceneId::Road, file));
 		road->drop(); // the scene holds it
 		file->seek(end);
 		if (!road->isValid())
@@ -314,9 +308,9 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 DriveLine* Track::emptyDriveLine()
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	TCR* spline = new TCR(root, manager, 0);
+	TCR* spline = new TCR(root, manager, SceneId::Road);
 	spline->drop(); // the scene holds it
-	DriveLine* line = new DriveLine(root, manager, 0, spline, "DriveLine");
+	DriveLine* line = new DriveLine(root, manager, SceneId::Road, spline, "DriveLine");
 	line->drop();
 	return line;
 }
@@ -336,7 +330,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		report.message = L"File loading failed: invalid object count.";
 		return false;
 	}
-	nextObjectId = ObjectIds::None + static_cast<s32>(count);
+	nextObjectId = SceneId::ObjectNone + static_cast<s32>(count);
 	s32 loaded = 0;
 	for (u32 i = 0; i < count; ++i)
 	{
@@ -357,7 +351,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 			return false;
 		}
 		scene::ISceneNode* node = nullptr;
-		if (finite(pos) && finite(rot) && finite(scale))
+		if (isFinite(pos) && isFinite(rot) && isFinite(scale))
 		{
 			if (ObjectWalk::isItem(objectName))
 				node = createItem(objectName);
@@ -376,28 +370,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		node->setPosition(pos);
 		node->setRotation(rot);
 		node->setScale(scale);
-		node->setID(ObjectIds::None + 1 + loaded++);
+		node->setID(SceneId::ObjectNone + 1 + loaded++);
 	}
 	return true;
-}
-
-std::unique_ptr<Sky> Track::defaultSky()
-{
-	video::IVideoDriver* driver = getEditor()->getDriver();
-	return std::unique_ptr<Sky>(new Sky(getEditor()->getSceneManager(), driver->getTexture("summersky_t.jpg"),
-		driver->getTexture("summersky_b.jpg"), driver->getTexture("summersky_w.jpg"),
-		driver->getTexture("summersky_e.jpg"), driver->getTexture("summersky_n.jpg"),
-		driver->getTexture("summersky_s.jpg")));
-}
-
-void Track::save() const
-{
-	Viewport* viewport = getViewport();
-	// until the terrain panel has made the first sky, the default one is saved
-	std::unique_ptr<Sky> fallback = viewport->getSky() ? nullptr : defaultSky();
-	const Sky* sky = viewport->getSky() ? viewport->getSky() : fallback.get();
-	const TrackReport report = save(getEditor()->getMapsDir(), sky, viewport->getCheckLines());
-	if (report.ok)
-		getEditor()->addRecent(fileName);
-	getMessageWindow()->show(report.message);
 }

@@ -75,6 +75,11 @@ void Indicator::renderToTexture()
 	driver->setRenderTarget(nullptr, true, true, Background);
 }
 
+void Indicator::clearScreen()
+{
+	driver->setRenderTarget(nullptr, true, true, Background);
+}
+
 core::recti Indicator::cornerRect() const
 {
 	const s32 side = 2 * static_cast<s32>(width / 10);

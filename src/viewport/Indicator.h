@@ -25,6 +25,9 @@ public:
 	//! Draws the scene into the texture, then makes the window the render target
 	//! again, cleared to the background grey. Call right after beginning the scene.
 	void renderToTexture();
+	//! What renderToTexture leaves on the window, without the scene pass: for the
+	//! frames in which the corner isn't drawn.
+	void clearScreen();
 	//! Copies the centre of the texture into the window's bottom-left corner.
 	void draw();
 	//! A new texture of the window's current size.

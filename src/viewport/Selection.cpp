@@ -12,8 +12,6 @@ using namespace irr;
 
 namespace
 {
-constexpr s32 FirstPointId = 0x3000;
-
 void showSelected(scene::ISceneNode* node, bool on)
 {
 	node->setDebugDataVisible(on ? scene::EDS_BBOX : scene::EDS_OFF);
@@ -23,7 +21,7 @@ NodeList filter(const NodeList& nodes, bool points)
 {
 	NodeList out;
 	for (scene::ISceneNode* node : nodes)
-		if ((node->getID() >= FirstPointId) == points)
+		if ((node->getID() >= SceneId::MarkerBase) == points)
 			out.push_back(node);
 	return out;
 }
@@ -51,12 +49,12 @@ void Selection::update(s32 mask)
 	const core::position2di at(mouse->x, mouse->y);
 	const core::line3df ray = collision->getRayFromScreenCoordinates(at, sceneManager->getActiveCamera());
 	IRoad* road = pickRoad(ray);
-	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, ObjectMask, false);
+	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, SceneId::ObjectMask, false);
 
 	if (node && node != static_cast<scene::ISceneNode*>(road))
 	{
-		const bool roadEditing = mask == PointMask;
-		if (roadEditing && node->getID() < FirstPointId && host)
+		const bool roadEditing = mask == SceneId::MarkerMask;
+		if (roadEditing && node->getID() < SceneId::MarkerBase && host)
 			host->setRoadEditing(false);
 		toggle(node);
 		return;

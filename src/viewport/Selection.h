@@ -2,6 +2,7 @@
 #define VTE_VIEWPORT_SELECTION_H
 
 #include "base/NodeList.h"
+#include "base/SceneIds.h"
 
 #include <irrlicht.h>
 
@@ -11,16 +12,12 @@ struct KeyState;
 struct MouseState;
 
 //! The selected scene nodes and the click that changes them. Selected nodes show
-//! their bounding boxes. Objects and items have IDs from 0x2001 below 0x3000;
-//! control-point markers and checkline end points have 0x3000 and above.
-//! The selection holds a reference on each node it lists.
+//! their bounding boxes. Objects and items have IDs in the object range of
+//! SceneIds.h; control-point markers and checkline end points have IDs from
+//! SceneId::MarkerBase. The selection holds a reference on each node it lists.
 class Selection
 {
 public:
-	//! Pick masks for `update`: road editing off, road editing on.
-	static constexpr irr::s32 ObjectMask = 0x2000;
-	static constexpr irr::s32 PointMask = 0x3000;
-
 	//! `host` may be null: then there are no roads and no road editing to switch.
 	Selection(MouseState* mouse, KeyState* keys, irr::scene::ISceneManager* sceneManager,
 		ISelectionHost* host);
@@ -29,7 +26,7 @@ public:
 	Selection& operator=(const Selection&) = delete;
 
 	//! Processes a left click, if one is waiting. `mask` tells whether road editing
-	//! is on (`PointMask`) or off (`ObjectMask`).
+	//! is on (`SceneId::MarkerMask`) or off (`SceneId::ObjectMask`).
 	void update(irr::s32 mask);
 	void clear();
 	void toggle(irr::scene::ISceneNode* node);
@@ -37,9 +34,9 @@ public:
 	void selectRoadPoints(IRoad* road);
 
 	NodeList getSelection() const { return selected; }
-	//! the selected nodes with IDs below 0x3000
+	//! the selected nodes with IDs below the markers'
 	NodeList getObjects() const;
-	//! the selected nodes with IDs of 0x3000 and above
+	//! the selected markers
 	NodeList getPoints() const;
 	bool isEmpty() const { return selected.empty(); }
 	bool contains(irr::scene::ISceneNode* node) const;

@@ -5,6 +5,7 @@
 #include "base/MouseState.h"
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
+#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/Indicator.h"
 #include "viewport/Selection.h"
@@ -43,8 +44,7 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 
 Viewport::~Viewport()
 {
-	dropPending();
-	dropUnfinishedCheckLine();
+	checklines->removePending();
 	delete checklines;
 	// the scene goes with the device; only the track's own record is freed here
 	delete track;
@@ -53,22 +53,33 @@ Viewport::~Viewport()
 	delete sky;
 }
 
+IViewTool& Viewport::tool(ViewportState s)
+{
+	return const_cast<IViewTool&>(static_cast<const Viewport*>(this)->tool(s));
+}
+
+const IViewTool& Viewport::tool(ViewportState s) const
+{
+	switch (s)
+	{
+	case ViewportState::Select: return selectTool;
+	case ViewportState::Transform: return transformTool;
+	case ViewportState::PlaceObject: return placeObjectTool;
+	case ViewportState::PlaceRoadPoint: return roadPointTool;
+	case ViewportState::PlaceCheckline: return checkLineTool;
+	case ViewportState::TerrainEdit: return terrainTool;
+	case ViewportState::Camera: break;
+	}
+	return freeCameraTool;
+}
+
 void Viewport::animate(u32 elapsedMs)
 {
 	if (dialogOpen || !track || !terrain || state == ViewportState::Camera)
 		return;
 	if (!crossSectionOpen)
 		camera.animate(static_cast<f32>(elapsedMs));
-	switch (state)
-	{
-	case ViewportState::Select: selectFrame(); break;
-	case ViewportState::Transform: transformFrame(elapsedMs); break;
-	case ViewportState::PlaceObject: placeObjectFrame(); break;
-	case ViewportState::PlaceRoadPoint: placeRoadPointFrame(); break;
-	case ViewportState::PlaceCheckline: placeCheckLineFrame(); break;
-	case ViewportState::TerrainEdit: terrainFrame(elapsedMs); break;
-	case ViewportState::Camera: break;
-	}
+	tool(state).frame(elapsedMs);
 }
 
 void Viewport::setState(ViewportState next)
@@ -78,69 +89,9 @@ void Viewport::setState(ViewportState next)
 		next = ViewportState::Select;
 	if (next == state)
 		return;
-	leave(state);
-	enter(next);
+	tool(state).leave();
+	tool(next).enter();
 	state = next;
-}
-
-void Viewport::leave(ViewportState old)
-{
-	switch (old)
-	{
-	case ViewportState::Transform: cancelTransform(); break;
-	case ViewportState::PlaceObject: removePlacing(); break;
-	case ViewportState::PlaceRoadPoint:
-		// the point still following the mouse goes; the ones already fixed stay
-		if (pending)
-			pending->undo();
-		dropPending();
-		setRoadEditing(false);
-		break;
-	case ViewportState::PlaceCheckline:
-		dropPending();
-		placing = nullptr;
-		dropUnfinishedCheckLine();
-		break;
-	case ViewportState::TerrainEdit: showTerrainHighlight(false); break;
-	case ViewportState::Camera:
-		if (mayaCamera)
-			mayaCamera->setInputReceiverEnabled(false);
-		sceneManager->setActiveCamera(camera.getCamera());
-		showSky(false);
-		break;
-	default: break;
-	}
-}
-
-void Viewport::enter(ViewportState next)
-{
-	switch (next)
-	{
-	case ViewportState::TerrainEdit: showTerrainHighlight(true); break;
-	case ViewportState::Camera:
-		if (mayaCamera)
-		{
-			mayaCamera->setInputReceiverEnabled(true);
-			sceneManager->setActiveCamera(mayaCamera);
-		}
-		showSky(true);
-		break;
-	case ViewportState::PlaceCheckline: dropPending(); break;
-	default: break;
-	}
-}
-
-void Viewport::dropPending()
-{
-	delete pending;
-	pending = nullptr;
-}
-
-void Viewport::removePlacing()
-{
-	if (placing)
-		placing->remove();
-	placing = nullptr;
 }
 
 void Viewport::undo()
@@ -161,16 +112,15 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 		setState(ViewportState::Select);
 	// a stroke still being painted goes into the history first, so that undo takes
 	// back the stroke the user sees rather than one beneath it
-	if (terrainEdit.isStrokeRunning())
-		terrainEdit.endStroke();
+	if (terrainTool.isStrokeRunning())
+		terrainTool.endStroke();
 	// the point following the mouse is not in the history yet: it goes first, and
 	// placing goes on with a new point afterwards
-	const bool placingPoint = state == ViewportState::PlaceRoadPoint && pending;
+	const bool placingPoint = state == ViewportState::PlaceRoadPoint && roadPointTool.getPending();
 	const bool wasRoadEditing = roadEditing;
 	if (placingPoint)
 	{
-		pending->undo();
-		dropPending();
+		roadPointTool.cancel();
 		setState(ViewportState::Select);
 	}
 	(history.*step)();
@@ -187,7 +137,7 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 
 void Viewport::setMouseInView(bool inView)
 {
-	if (placing)
+	if (scene::ISceneNode* placing = getPlacing())
 		placing->setVisible(inView);
 }
 
@@ -200,8 +150,20 @@ void Viewport::restoreCamera()
 void Viewport::drawIndicator()
 {
 	Indicator* indicator = camera.getIndicator();
-	if (indicator && state != ViewportState::Camera && !crossSectionOpen)
+	if (indicator && indicatorShown())
 		indicator->draw();
+}
+
+bool Viewport::indicatorShown() const
+{
+	return state != ViewportState::Camera && !crossSectionOpen;
+}
+
+bool Viewport::animatesByItself() const
+{
+	// a transform follows the cursor and wraps it; the cross-section editor snaps
+	// its points on a timer
+	return state == ViewportState::Transform || crossSectionOpen;
 }
 
 Indicator* Viewport::getIndicator() const

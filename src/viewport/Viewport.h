@@ -4,16 +4,23 @@
 #include "commands/CmdHistory.h"
 #include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
-#include "terrain/TerrainEditFrame.h"
 #include "terrain/TerrainMod.h"
 #include "viewport/CameraController.h"
+#include "viewport/CheckLineTool.h"
+#include "viewport/FreeCameraTool.h"
 #include "viewport/ISelectionHost.h"
+#include "viewport/PlaceObjectTool.h"
+#include "viewport/RoadPointTool.h"
+#include "viewport/SelectTool.h"
+#include "viewport/TerrainTool.h"
+#include "viewport/TransformTool.h"
 #include "viewport/ViewportState.h"
 
 #include <irrlicht.h>
 
 class CheckLineList;
 class ICmd;
+class IObjectCmd;
 class IRoad;
 class Indicator;
 class Selection;
@@ -27,10 +34,13 @@ struct MouseState;
 //! history and the command being built, and turns the editor's mouse and key
 //! records into edits, one frame at a time. One per process, from `getViewport`.
 //!
-//! The frame handlers live in one source file per concern: ViewportObjects.cpp
-//! (select, transform, placing objects), ViewportRoads.cpp (road points, checklines,
-//! road selection), ViewportTerrain.cpp (sculpting and painting, the sky),
-//! ViewportTrack.cpp (taking and closing a track).
+//! Each edit state has its tool (an `IViewTool`: SelectTool, TransformTool,
+//! PlaceObjectTool, RoadPointTool, CheckLineTool, TerrainTool, FreeCameraTool);
+//! `setState` leaves the old state's tool and enters the new one's, and `animate`
+//! hands the frame to the tool of the current state. The operations live in one
+//! source file per concern: ViewportObjects.cpp (transforms, deletion, placing
+//! objects), ViewportRoads.cpp (which road is edited, new roads), ViewportTerrain.cpp
+//! (the terrain and the sky), ViewportTrack.cpp (taking and closing a track).
 class Viewport : private ISelectionHost
 {
 public:
@@ -40,7 +50,6 @@ public:
 
 	bool setTrack(Track* newTrack);
 	void closeTrack();
-	void exportTrack();
 
 	void selectRoad(IRoad* road) override;
 	void selectRoadByIndex(irr::u32 i);
@@ -67,6 +76,7 @@ public:
 	//! Whether new control points go beside the nearest one (the road panel's
 	//! "Insert ControlPoint") instead of after the last.
 	void setInsertPoints(bool insert) { insertPoints = insert; }
+	bool isInsertingPoints() const { return insertPoints; }
 	void toggleCrossSection(bool apply);
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
@@ -82,6 +92,7 @@ public:
 	Indicator* getIndicator() const;
 	//! The free camera of the `Camera` state.
 	void setMayaCamera(irr::scene::ICameraSceneNode* camera) { mayaCamera = camera; }
+	irr::scene::ICameraSceneNode* getMayaCamera() const { return mayaCamera; }
 
 	ViewportState getState() const { return state; }
 	TransformKind getTransformKind() const { return transformKind; }
@@ -93,17 +104,29 @@ public:
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
 	bool isRoadEditing() const { return roadEditing; }
+	//! Whether the corner view is drawn this frame (not in the free camera, not
+	//! while the cross-section editor hides it).
+	bool indicatorShown() const;
+	//! Whether the picture changes from frame to frame without any event.
+	bool animatesByItself() const;
 	bool isCrossSectionOpen() const { return crossSectionOpen; }
-	irr::scene::ISceneNode* getPlacing() const { return placing; }
+	//! The node following the mouse in the current state (a preview object, a
+	//! checkline end point); null when there is none.
+	irr::scene::ISceneNode* getPlacing() const { return tool(state).getPlacing(); }
 	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
-	ICmd* getPending() const { return pending; }
+	//! The command the current state is building; null when there is none.
+	ICmd* getPending() const { return tool(state).getPending(); }
 	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
 	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
 	//! The terrain brush; the terrain panel fills it in place.
 	TerrainMod& getTerrainMod() { return brush; }
-	bool isTerrainStrokeRunning() const { return terrainEdit.isStrokeRunning(); }
+	bool isTerrainStrokeRunning() const { return terrainTool.isStrokeRunning(); }
+	//! The tool of the `Transform` state, for what others add to its frames.
+	TransformTool& getTransformTool() { return transformTool; }
+	//! The edited road re-reads its control points from their markers and rebuilds its mesh.
+	void refreshActiveRoad();
 
 private:
 	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
@@ -115,34 +138,17 @@ private:
 	Viewport(const Viewport&) = delete;
 	Viewport& operator=(const Viewport&) = delete;
 
-	void leave(ViewportState old);
-	void enter(ViewportState next);
-	void dropPending();
+	IViewTool& tool(ViewportState s);
+	const IViewTool& tool(ViewportState s) const;
 	void stepHistory(void (CmdHistory::*step)());
-	void removePlacing();
 
 	//! The track's road number i, or null past the last (for the selection's road pick).
 	IRoad* getRoad(irr::u32 i) const override;
 
-	void selectFrame();
 	bool canStartTransform() const;
-	//! Takes the running transform back and drops it.
-	void cancelTransform();
+	void beginTransform(IObjectCmd* transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
-	void transformFrame(irr::u32 elapsedMs);
-	void placeObjectFrame();
-	//! Places the preview as a new object and makes a copy of it the next preview.
-	void placeCopy();
-	void placeRoadPointFrame();
-	void placeCheckLineFrame();
-	void terrainFrame(irr::u32 elapsedMs);
-	void showTerrainHighlight(bool on);
-	void showSky(bool on);
-	void dropUnfinishedCheckLine();
-	void refreshActiveRoad();
-	//! Where the placing marker rests on the terrain under the mouse.
-	irr::core::vector3df pointUnderMouse();
 	//! What a road-creation command tells the 3D view.
 	CreateRoadCmd::Hooks roadHooks();
 
@@ -154,7 +160,6 @@ private:
 	Selection* selection = nullptr;
 	CmdHistory history;
 	CheckLineList* checklines = nullptr;
-	irr::scene::ISceneNode* placing = nullptr;
 	//! set until the editor has built its dialogs
 	bool dialogOpen = true;
 	bool roadEditing = false;
@@ -163,14 +168,21 @@ private:
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;
-	ICmd* pending = nullptr;
 	CameraController camera;
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
 	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
 	TerrainMod brush;
-	TerrainEditFrame terrainEdit{brush, history};
 	irr::scene::ISceneManager* sceneManager;
+
+	// the tools, one per state; each owns what its state builds
+	SelectTool selectTool{*this, *mouse};
+	TransformTool transformTool{*this, *mouse};
+	PlaceObjectTool placeObjectTool{*this, *mouse, *keys};
+	RoadPointTool roadPointTool{*this, *mouse, *keys};
+	CheckLineTool checkLineTool{*this, *mouse};
+	TerrainTool terrainTool{*this, *mouse, *keys, brush, history};
+	FreeCameraTool freeCameraTool{*this};
 };
 
 //! The single `Viewport`. The first call (made by the editor) builds it for the

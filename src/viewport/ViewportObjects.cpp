@@ -1,19 +1,16 @@
-// Selecting, transforming, placing and deleting objects.
+// Starting transforms, deleting the selection and choosing what to place.
 #include "viewport/Viewport.h"
 
-#include "commands/CreateCmd.h"
 #include "commands/DelCmd.h"
 #include "commands/MoveCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/ScaleCmd.h"
-#include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "roads/CLRCmd.h"
 #include "roads/CreateRoadCmd.h"
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
 #include "roads/RoadCmd.h"
-#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 #include "viewport/Selection.h"
@@ -22,144 +19,35 @@
 
 using namespace irr;
 
-void Viewport::selectFrame()
-{
-	selection->update(roadEditing ? Selection::PointMask : Selection::ObjectMask);
-	// a right press here begins a drag: left pending while the button is held, the
-	// first frame of the transform it starts would take it as a cancel
-	MouseState::take(mouse->rightPressed);
-	if (!mouse->rightHeld || (mouse->x == mouse->x0 && mouse->y == mouse->y0))
-		return;
-	switch (transformKind)
-	{
-	case TransformKind::Move: startMove(); break;
-	case TransformKind::Rotate: startRotate(); break;
-	case TransformKind::Scale: startScale(); break;
-	}
-}
-
-void Viewport::transformFrame(u32 elapsedMs)
-{
-	(void)elapsedMs; // the cross-section editor's update takes it, once it is here
-	IObjectCmd* cmd = dynamic_cast<IObjectCmd*>(pending);
-	if (!cmd)
-	{
-		// nothing that follows the mouse: there is no transform to go on with
-		dropPending();
-		state = ViewportState::Select;
-		return;
-	}
-	const bool moved = mouse->x != mouse->x0 || mouse->y != mouse->y0;
-	if (moved)
-	{
-		// back to the transforms from before the drag, then the one for this position
-		cmd->undo();
-		cmd->update(mouse->x, mouse->y);
-		cmd->redo();
-	}
-	mouse->x0 = mouse->x;
-	mouse->y0 = mouse->y;
-	mouse->wheel = 0.f;
-
-	const bool cancel = MouseState::take(mouse->rightPressed);
-	const bool confirm = !cancel && MouseState::take(mouse->leftPressed);
-	if (cancel)
-		cancelTransform();
-	else if (confirm)
-	{
-		// the cross-section editor records its own command when it closes
-		if (crossSectionOpen)
-			delete cmd;
-		else
-			history.add(cmd);
-		pending = nullptr;
-	}
-	if (cancel || confirm)
-		state = ViewportState::Select; // directly: leaving through setState would cancel
-	if ((cancel || confirm || moved) && roadEditing)
-		refreshActiveRoad();
-}
-
-namespace
-{
-//! Puts the node where its box rests on the terrain under the mouse.
-void followTerrain(scene::ISceneNode* node, const Terrain& terrain, const MouseState& mouse)
-{
-	// the box is taken with the node at the origin
-	node->setPosition(core::vector3df(0, 0, 0));
-	node->updateAbsolutePosition();
-	scene::ISceneManager* smgr = node->getSceneManager();
-	const core::line3df ray = smgr->getSceneCollisionManager()->getRayFromScreenCoordinates(
-		core::position2di(mouse.x, mouse.y), smgr->getActiveCamera());
-	node->setPosition(terrain.placeOnTerrain(node->getTransformedBoundingBox(), ray));
-}
-} // namespace
-
-void Viewport::placeObjectFrame()
-{
-	if (placing)
-	{
-		if (terrain)
-			followTerrain(placing, *terrain, *mouse);
-		if (MouseState::take(mouse->leftPressed) && !keys->keySpace)
-			placeCopy();
-	}
-	if (MouseState::take(mouse->rightPressed))
-		setState(ViewportState::Select);
-}
-
-void Viewport::placeCopy()
-{
-	const s32 id = takeObjectId();
-	// a full object range places nothing: the preview stays and nothing else changes
-	if (id < 0)
-		return;
-	placing->setID(id);
-	history.add(new CreateCmd({placing}));
-	scene::ISceneNode* copy = placing->clone(placing->getParent(), sceneManager);
-	if (!copy)
-	{
-		placing = nullptr;
-		return;
-	}
-	// the next preview is no object yet: with the placed one's ID it would be saved,
-	// exported and picked as a second copy of it
-	copy->setID(-1);
-	placing = copy;
-}
-
 bool Viewport::canStartTransform() const
 {
 	return state == ViewportState::Select && !selection->isEmpty();
-}
-
-void Viewport::cancelTransform()
-{
-	// a transform left by a change of state (a tool button, a shortcut, closing the
-	// track) would otherwise stay applied without a way to undo it
-	if (pending)
-		pending->undo();
-	dropPending();
 }
 
 void Viewport::startMove()
 {
 	if (!canStartTransform())
 		return;
-	pending = new MoveCmd(selection->getSelection(), mouse->x, mouse->y,
-		roadEditing ? activeRoad : nullptr);
+	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y,
+		roadEditing ? activeRoad : nullptr), TransformKind::Move);
+}
+
+void Viewport::beginTransform(IObjectCmd* transform, TransformKind kind)
+{
+	transformTool.start(transform);
+	// directly: the select state has nothing to leave, the transform nothing to enter
 	state = ViewportState::Transform;
-	transformKind = TransformKind::Move;
+	transformKind = kind;
 }
 
 void Viewport::startRotate()
 {
 	bool toggle = false;
-	if (state == ViewportState::Transform && transformKind == TransformKind::Rotate && pending)
+	if (state == ViewportState::Transform && transformKind == TransformKind::Rotate
+		&& transformTool.getPending())
 	{
 		// asking again turns the running transform into a rotation in the other mode
-		pending->undo();
-		dropPending();
+		transformTool.cancel();
 		toggle = true;
 	}
 	else if (!canStartTransform())
@@ -168,18 +56,14 @@ void Viewport::startRotate()
 		camera.sideVector(), camera.upVector(), camera.backVector());
 	if (toggle)
 		cmd->toggleMode(mouse->x, mouse->y);
-	pending = cmd;
-	state = ViewportState::Transform;
-	transformKind = TransformKind::Rotate;
+	beginTransform(cmd, TransformKind::Rotate);
 }
 
 void Viewport::startScale()
 {
 	if (!canStartTransform())
 		return;
-	pending = new ScaleCmd(selection->getSelection(), mouse->x, mouse->y);
-	state = ViewportState::Transform;
-	transformKind = TransformKind::Scale;
+	beginTransform(new ScaleCmd(selection->getSelection(), mouse->x, mouse->y), TransformKind::Scale);
 }
 
 void Viewport::deleteSelection()
@@ -221,7 +105,7 @@ void Viewport::setObjectToPlace(const io::path& modelPath)
 {
 	if (state != ViewportState::PlaceObject)
 		setState(ViewportState::PlaceObject);
-	removePlacing();
+	placeObjectTool.setPreview(nullptr);
 	scene::IAnimatedMesh* mesh = sceneManager->getMesh(modelPath);
 	if (!mesh)
 	{
@@ -230,18 +114,16 @@ void Viewport::setObjectToPlace(const io::path& modelPath)
 		setState(ViewportState::Select);
 		return;
 	}
-	placing = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
-	placing->setName(modelPath);
+	scene::ISceneNode* preview = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
+	preview->setName(modelPath);
+	placeObjectTool.setPreview(preview);
 }
 
 void Viewport::setNodeToPlace(scene::ISceneNode* node)
 {
 	if (state != ViewportState::PlaceObject)
 		setState(ViewportState::PlaceObject);
-	if (node == placing)
-		return;
-	removePlacing();
-	placing = node;
+	placeObjectTool.setPreview(node);
 }
 
 IRoad* Viewport::getRoad(u32 i) const

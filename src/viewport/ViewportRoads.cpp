@@ -1,78 +1,15 @@
-// Road control points, checklines and which road is being edited.
+// Which road is edited, new roads, and the checklines drawn over the view.
 #include "viewport/Viewport.h"
 
-#include "commands/ICmd.h"
-#include "base/KeyState.h"
-#include "base/MouseState.h"
-#include "roads/CLCmd.h"
 #include "roads/CheckLineList.h"
 #include "roads/CreateRoadCmd.h"
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
 #include "roads/RoadCmd.h"
-#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 
 using namespace irr;
-
-core::vector3df Viewport::pointUnderMouse()
-{
-	marker->setPosition(core::vector3df());
-	marker->updateAbsolutePosition();
-	const core::line3df ray = sceneManager->getSceneCollisionManager()->getRayFromScreenCoordinates(
-		core::position2di(mouse->x, mouse->y), camera.getCamera());
-	return terrain->placeOnTerrain(marker->getTransformedBoundingBox(), ray);
-}
-
-void Viewport::placeRoadPointFrame()
-{
-	if (activeRoad)
-	{
-		const core::vector3df p = pointUnderMouse();
-		RoadCmd* point = dynamic_cast<RoadCmd*>(pending);
-		if (point)
-			point->update(p);
-		if (!point || (MouseState::take(mouse->leftPressed) && !keys->keySpace))
-		{
-			// the point that followed the mouse is fixed; the next one starts here
-			if (pending)
-				history.add(pending);
-			point = new RoadCmd(activeRoad, insertPoints, false);
-			pending = point;
-			point->update(p);
-		}
-	}
-	if (MouseState::take(mouse->rightPressed))
-		setState(ViewportState::Select);
-}
-
-void Viewport::placeCheckLineFrame()
-{
-	const core::vector3df p = pointUnderMouse();
-	if (placing)
-		placing->setPosition(p);
-	if (!pending)
-	{
-		placing = checklines->startCheckLine();
-		placing->setPosition(p);
-		pending = new CLCmd(checklines);
-	}
-	else if (MouseState::take(mouse->leftPressed))
-	{
-		placing = checklines->nextPoint();
-		if (placing)
-			placing->setPosition(p);
-		else
-		{
-			// complete: the next frame begins another checkline
-			history.add(pending);
-			pending = nullptr;
-		}
-	}
-	if (MouseState::take(mouse->rightPressed))
-		setState(ViewportState::Select);
-}
 
 void Viewport::setRoadEditing(bool on)
 {
@@ -133,9 +70,9 @@ CreateRoadCmd::Hooks Viewport::roadHooks()
 
 void Viewport::addNewRoad(IRoad* road)
 {
-	if (pending)
-		pending->undo();
-	dropPending();
+	// what the current state was building goes: the new road is edited now
+	if (tool(state).getPending())
+		tool(state).cancel();
 	history.add(new CreateRoadCmd(road, false, track, roadHooks()));
 	selectRoad(road);
 	setState(ViewportState::PlaceRoadPoint);
@@ -157,11 +94,6 @@ void Viewport::attachToDriveLine()
 void Viewport::toggleCrossSection(bool apply)
 {
 	(void)apply;
-}
-
-void Viewport::dropUnfinishedCheckLine()
-{
-	checklines->removePending();
 }
 
 void Viewport::refreshActiveRoad()

@@ -1,4 +1,4 @@
-// Taking, closing and exporting the open track.
+// Taking and closing the open track.
 #include "viewport/Viewport.h"
 
 #include "roads/CheckLineList.h"
@@ -27,7 +27,7 @@ bool Viewport::setTrack(Track* newTrack)
 void Viewport::closeTrack()
 {
 	// a stroke still held belongs to the terrain that goes now
-	terrainEdit.discardStroke();
+	terrainTool.cancel();
 	// the running transform or road point is taken back while everything it points
 	// at still exists: clearing the history can delete a road it rebuilds
 	setState(ViewportState::Select);
@@ -46,10 +46,4 @@ void Viewport::closeTrack()
 	resetObjectIds();
 	track = nullptr;
 	terrain = nullptr;
-}
-
-void Viewport::exportTrack()
-{
-	if (track)
-		track->exportTrack();
 }

@@ -99,3 +99,36 @@ TEST(CmdHistory, ClearAndDestructionDestroyInListOrder)
 	}
 	EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3, 4, 5}));
 }
+
+TEST(CmdHistory, ModifiedMeansAwayFromTheSavedPositionWhicheverWayItWasLeft)
+{
+	struct Step
+	{
+		char action; // a add, u undo, r redo, s mark saved, x mark unsaved, c clear
+		bool modified;
+	} steps[] = {
+		{'s', false}, {'a', true}, {'u', false}, {'r', true}, {'s', false}, {'u', true},
+		{'r', false}, {'a', true}, {'u', false}, {'u', true},
+		// a new command replaces the redo tail that held the saved state: no way back
+		{'a', true}, {'u', true}, {'u', true}, {'r', true}, {'r', true},
+		{'s', false}, {'x', true}, {'u', true}, {'r', true}, {'c', false}, {'u', false},
+	};
+	int v = 0;
+	CmdHistory h;
+	EXPECT_FALSE(h.isModified()) << "an empty history is the state on disk";
+	int i = 0;
+	for (const Step& s : steps)
+	{
+		switch (s.action)
+		{
+		case 'a': h.add(new SetValue(v, v, v + 1, nullptr)); break;
+		case 'u': h.undo(); break;
+		case 'r': h.redo(); break;
+		case 's': h.markSaved(); break;
+		case 'x': h.markUnsaved(); break;
+		case 'c': h.clear(); break;
+		}
+		EXPECT_EQ(h.isModified(), s.modified) << "step " << i << " '" << s.action << "'";
+		++i;
+	}
+}

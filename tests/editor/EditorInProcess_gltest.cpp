@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "base/GuiIds.h"
 #include "commands/MoveCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/ScaleCmd.h"
@@ -83,9 +84,9 @@ TEST_F(EditorFixture, ANewTrackIsOpenedWithItsTerrainAndDriveLine)
 TEST_F(EditorFixture, TheBananaButtonTwiceLeavesOneUnplacedBananaFollowingTheMouse)
 {
 	ASSERT_TRUE(editor->newTrack(L"Items", L"Me", "items.vdl", 50.f, false));
-	editor->placeItem(510);
+	editor->placeItem(GuiId::Banana);
 	frames();
-	editor->placeItem(510);
+	editor->placeItem(GuiId::Banana);
 	frames();
 	EXPECT_EQ(nodesNamed(editor->getSceneManager(), "banana"), 1);
 	ASSERT_NE(getViewport()->getPlacing(), nullptr);
@@ -110,7 +111,7 @@ TEST_F(EditorFixture, EscapeFirstLetsGoOfTheEditedRoadThenAsksTheQuitQuestion)
 		SEvent e;
 		e.EventType = EET_GUI_EVENT;
 		e.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
-		e.GUIEvent.Caller = message->getWindow()->getElementFromId(MessageWindow::CancelId, true);
+		e.GUIEvent.Caller = message->getWindow()->getElementFromId(GuiId::MessageCancel, true);
 		e.GUIEvent.Element = nullptr;
 		return e;
 	}());
@@ -234,7 +235,7 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 	scene::ISceneNode* node = selectedObject(editor);
 	gui::IGUIEnvironment* gui = editor->getGui();
 	// road name, object search and the terrain panel's two number boxes
-	for (s32 id : {417, 300, 211, 212})
+	for (s32 id : {GuiId::RoadName, GuiId::ObjectSearch, GuiId::MinBox, GuiId::MaxBox})
 	{
 		gui::IGUIEditBox* box = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, id);
 		gui->setFocus(box);
@@ -277,17 +278,17 @@ TEST_F(EditorFixture, TheWelcomeScreenLeadsToANewTrackAndBackWhenCancelled)
 	EXPECT_TRUE(welcome->isVisible());
 	EXPECT_FALSE(dialog->isVisible());
 
-	click(editor, welcome->getWindow(), WelcomeScreen::NewId);
+	click(editor, welcome->getWindow(), GuiId::WelcomeNew);
 	EXPECT_FALSE(welcome->isVisible());
 	EXPECT_TRUE(dialog->isVisible());
 	EXPECT_TRUE(getViewport()->isDialogOpen());
-	click(editor, dialog->getWindow(), NewTrackDialog::CancelId);
+	click(editor, dialog->getWindow(), GuiId::CancelNewTrack);
 	EXPECT_FALSE(dialog->isVisible());
 	EXPECT_FALSE(getViewport()->isDialogOpen());
 	EXPECT_TRUE(welcome->isVisible()) << "with no track open the welcome screen leads on";
 
-	click(editor, welcome->getWindow(), WelcomeScreen::NewId);
-	click(editor, dialog->getWindow(), NewTrackDialog::CreateId);
+	click(editor, welcome->getWindow(), GuiId::WelcomeNew);
+	click(editor, dialog->getWindow(), GuiId::CreateTrack);
 	ASSERT_NE(getViewport()->getTrack(), nullptr);
 	EXPECT_EQ(getViewport()->getTrack()->fileName, core::stringc("file_name"));
 	EXPECT_EQ(getViewport()->getTerrain()->getSizeX(), 50.f);
@@ -301,7 +302,7 @@ TEST_F(EditorFixture, AFailedOpenFromTheWelcomeScreenKeepsItUp)
 {
 	WelcomeScreen* welcome = editor->getWelcomeScreenPtr();
 	// nothing selected: nothing happens
-	click(editor, welcome->getWindow(), WelcomeScreen::OpenSelectedId);
+	click(editor, welcome->getWindow(), GuiId::OpenSelected);
 	EXPECT_TRUE(welcome->isVisible());
 	EXPECT_EQ(getViewport()->getTrack(), nullptr);
 	// a track file that is not there
@@ -317,24 +318,24 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 {
 	// without a track the view's buttons are ignored, and silently
 	testing::internal::CaptureStderr();
-	click(editor, editor->getGui()->getRootGUIElement(), 6);
+	click(editor, editor->getGui()->getRootGUIElement(), GuiId::CameraMode);
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
 
 	ASSERT_TRUE(editor->newTrack(L"Buttons", L"Me", "buttons.vdl", 50.f, false));
 	gui::IGUIElement* root = editor->getGui()->getRootGUIElement();
-	click(editor, root, 6);
+	click(editor, root, GuiId::CameraMode);
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Camera);
-	click(editor, root, 6);
+	click(editor, root, GuiId::CameraMode);
 	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
-	click(editor, root, 10);
+	click(editor, root, GuiId::Rotate);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Rotate);
-	click(editor, root, 11);
+	click(editor, root, GuiId::Scale);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Scale);
-	click(editor, root, 9);
+	click(editor, root, GuiId::Move);
 	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Move);
 	const bool shown = getViewport()->getTerrain()->isTerrainShown();
-	click(editor, root, 14);
+	click(editor, root, GuiId::HideTerrain);
 	EXPECT_NE(getViewport()->getTerrain()->isTerrainShown(), shown);
 
 	editor->getGui()->addButton(core::recti(0, 0, 1, 1), nullptr, 999);
@@ -342,8 +343,8 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 	click(editor, root, 999);
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Button click isn't handled!\n");
 
-	click(editor, root, 16); // music: a file dialog in the music folder, the view blocked meanwhile
+	click(editor, root, GuiId::Music); // music: a file dialog in the music folder, the view blocked meanwhile
 	EXPECT_TRUE(getViewport()->isDialogOpen());
-	ASSERT_NE(root->getElementFromId(1234, true), nullptr);
-	EXPECT_EQ(root->getElementFromId(1234, true)->getType(), gui::EGUIET_FILE_OPEN_DIALOG);
+	ASSERT_NE(root->getElementFromId(GuiId::MusicDialog, true), nullptr);
+	EXPECT_EQ(root->getElementFromId(GuiId::MusicDialog, true)->getType(), gui::EGUIET_FILE_OPEN_DIALOG);
 }

@@ -29,7 +29,7 @@ protected:
 	}
 	std::string shownMessage() const
 	{
-		MessageWindow* m = getMessageWindow();
+		MessageWindow* m = editor->getMessageWindowPtr();
 		return m->isVisible() ? core::stringc(m->getText()).c_str() : "";
 	}
 	bool executableDialogOpen() const
@@ -63,7 +63,7 @@ TEST_F(MissingGame, AGameThatCannotStartIsReportedAndAskedForAgain)
 		<< shownMessage();
 	EXPECT_NE(shownMessage().find("Choose its executable at the next click."), std::string::npos);
 	EXPECT_FALSE(executableDialogOpen());
-	getMessageWindow()->buttonClicked(true);
+	editor->getMessageWindowPtr()->buttonClicked(true);
 
 	clickTryYourTrack();
 	EXPECT_TRUE(executableDialogOpen());
@@ -76,7 +76,7 @@ TEST_F(FailingGame, AGameEndingAtOnceWithAnErrorIsReportedAndAskedForAgain)
 	clickTryYourTrack();
 	EXPECT_EQ(shownMessage(), "The game ended with an error (status 1).\nChoose its executable at the next click.\n");
 	EXPECT_EQ(editor->getGameExe(), "");
-	getMessageWindow()->buttonClicked(true);
+	editor->getMessageWindowPtr()->buttonClicked(true);
 	clickTryYourTrack();
 	EXPECT_TRUE(executableDialogOpen());
 }

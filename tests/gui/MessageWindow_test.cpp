@@ -1,6 +1,9 @@
+#include "base/GuiIds.h"
 #include "gui/MessageWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace irr;
 
@@ -36,12 +39,12 @@ TEST_F(MessageWindowTest, OkStandsAloneOrBesideCancel)
 	m.show(L"Track saved!\n");
 	EXPECT_TRUE(m.isVisible());
 	EXPECT_EQ(m.getText(), core::stringw(L"Track saved!\n"));
-	EXPECT_FALSE(child(m, MessageWindow::CancelId)->isVisible());
-	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(105, 110, 159, 130));
+	EXPECT_FALSE(child(m, GuiId::MessageCancel)->isVisible());
+	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(105, 110, 159, 130));
 
 	m.show(L"Do you really want to quit?\nAny unsaved progress will be lost!", true, true);
-	EXPECT_TRUE(child(m, MessageWindow::CancelId)->isVisible());
-	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(48, 110, 102, 130));
+	EXPECT_TRUE(child(m, GuiId::MessageCancel)->isVisible());
+	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(48, 110, 102, 130));
 	EXPECT_EQ(device->getGUIEnvironment()->getFocus(), m.getWindow());
 }
 
@@ -75,7 +78,7 @@ TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
 		gui::IGUIStaticText* text = static_cast<gui::IGUIStaticText*>(*m.getWindow()->getChildren().getLast());
 		const core::recti window = m.getWindow()->getRelativePosition();
 		const core::recti textBox = text->getRelativePosition();
-		const core::recti ok = child(m, MessageWindow::OkId)->getRelativePosition();
+		const core::recti ok = child(m, GuiId::MessageOk)->getRelativePosition();
 		EXPECT_GE(textBox.getHeight(), text->getTextHeight());
 		EXPECT_GT(text->getTextHeight(), 80) << "the report must need more than the plain window";
 		EXPECT_GE(ok.UpperLeftCorner.Y, textBox.LowerRightCorner.Y);
@@ -87,12 +90,32 @@ TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
 		EXPECT_GE(window.UpperLeftCorner.Y, 0);
 		if (withCancel)
 		{
-			EXPECT_EQ(child(m, MessageWindow::CancelId)->getRelativePosition().UpperLeftCorner.Y,
+			EXPECT_EQ(child(m, GuiId::MessageCancel)->getRelativePosition().UpperLeftCorner.Y,
 				ok.UpperLeftCorner.Y);
 		}
 	}
 	// a short message afterwards gets the plain window back
 	m.show(L"Track saved!\n");
 	EXPECT_EQ(m.getWindow()->getRelativePosition(), core::recti(510, 285, 770, 435));
-	EXPECT_EQ(child(m, MessageWindow::OkId)->getRelativePosition(), core::recti(105, 110, 159, 130));
+	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(105, 110, 159, 130));
+}
+
+TEST_F(MessageWindowTest, AQuestionHandsItsAnswerOverOnceAndANewMessageDropsIt)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	std::vector<int> answers;
+	m.ask(L"Open the recovered version?", [&](bool ok) {
+		answers.push_back(ok ? 1 : 0);
+		EXPECT_FALSE(m.isVisible()) << "hidden before the answer is acted on";
+	});
+	EXPECT_TRUE(child(m, GuiId::MessageCancel)->isVisible());
+	m.buttonClicked(false);
+	m.buttonClicked(true); // a second click has no question left to answer
+	EXPECT_EQ(answers, (std::vector<int>{0}));
+
+	m.ask(L"again?", [&](bool ok) { answers.push_back(ok ? 1 : 0); });
+	m.show(L"Track saved!\n");
+	m.buttonClicked(true);
+	EXPECT_EQ(answers, (std::vector<int>{0})) << "the unanswered question was replaced";
+	EXPECT_TRUE(device->run()) << "an answered question never quits";
 }

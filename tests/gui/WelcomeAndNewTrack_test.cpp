@@ -1,4 +1,5 @@
 #include "gui/NewTrackDialog.h"
+#include "base/GuiIds.h"
 #include "gui/WelcomeScreen.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +35,14 @@ TEST_F(DialogTest, TheWelcomeScreenListsTheRecentTracksAndOpensOnlyASelectedOne)
 {
 	WelcomeScreen empty(gui(), core::dimension2du(1281, 721), {});
 	EXPECT_EQ(empty.getWindow()->getRelativePosition(), core::recti(490, 260, 790, 535));
-	EXPECT_FALSE(empty.getWindow()->getElementFromId(WelcomeScreen::OpenSelectedId)->isEnabled());
+	EXPECT_FALSE(empty.getWindow()->getElementFromId(GuiId::OpenSelected)->isEnabled());
 	EXPECT_TRUE(empty.getSelected().empty());
 
 	core::list<core::stringc> recent;
 	recent.push_back("loop");
 	recent.push_back("hills");
 	WelcomeScreen w(gui(), core::dimension2du(1280, 720), recent);
-	EXPECT_TRUE(w.getWindow()->getElementFromId(WelcomeScreen::OpenSelectedId)->isEnabled());
+	EXPECT_TRUE(w.getWindow()->getElementFromId(GuiId::OpenSelected)->isEnabled());
 	gui::IGUIListBox* list = listOf(w);
 	ASSERT_NE(list, nullptr);
 	ASSERT_EQ(list->getItemCount(), 2u);
@@ -82,4 +83,20 @@ TEST_F(DialogTest, TheNewTrackDialogOffersItsFieldsAndSizesAndStaysCentred)
 
 	d.reallocate(1001, 801);
 	EXPECT_EQ(d.getWindow()->getRelativePosition(), core::recti(350, 300, 650, 530));
+}
+
+TEST_F(DialogTest, ARecoveredTrackIsMarkedInTheListButOpensByItsOwnName)
+{
+	core::list<core::stringc> recent;
+	recent.push_back("loop");
+	recent.push_back("hills");
+	WelcomeScreen w(gui(), core::dimension2du(1280, 720), recent);
+	w.markRecovered("hills");
+	w.markRecovered("not-listed");
+	gui::IGUIListBox* list = listOf(w);
+	ASSERT_EQ(list->getItemCount(), 2u);
+	EXPECT_EQ(core::stringw(list->getListItem(0)), core::stringw(L"loop"));
+	EXPECT_EQ(core::stringw(list->getListItem(1)), core::stringw(L"hills") + WelcomeScreen::recoveredMark());
+	list->setSelected(1);
+	EXPECT_EQ(w.getSelected(), core::stringc("hills"));
 }

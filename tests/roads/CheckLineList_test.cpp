@@ -1,5 +1,6 @@
 #include "RoadScene.h"
 
+#include "base/SceneIds.h"
 #include "roads/CheckLineList.h"
 #include "TempDir.h"
 
@@ -35,7 +36,7 @@ protected:
 	{
 		u32 n = 0;
 		for (scene::ISceneNode* node : scene.root()->getChildren())
-			n += node->getID() == CheckLineList::SphereId ? 1 : 0;
+			n += node->getID() == SceneId::MarkerBase ? 1 : 0;
 		return n;
 	}
 	RoadScene scene;

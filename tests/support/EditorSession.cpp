@@ -1,5 +1,7 @@
 #include "EditorSession.h"
 
+#include <signal.h>
+
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -130,6 +132,12 @@ core::dimension2du EditorSession::windowSize() const
 		size = core::dimension2du(static_cast<u32>(a.width), static_cast<u32>(a.height));
 	XCloseDisplay(x);
 	return size;
+}
+
+void EditorSession::signal(int number) const
+{
+	if (Program && Program->running())
+		::kill(Program->pid(), number);
 }
 
 void EditorSession::xdotool(const std::vector<std::string>& args) const

@@ -41,6 +41,8 @@ public:
 
 	//! Closes the window the way a window manager's close button does.
 	void closeWindow();
+	//! Sends the program a signal, as a logout or a kill would.
+	void signal(int number) const;
 	irr::core::dimension2du windowSize() const;
 
 	void xdotool(const std::vector<std::string>& args) const;

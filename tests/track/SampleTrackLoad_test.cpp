@@ -59,7 +59,7 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	EXPECT_GT(high, 8.f);
 
 	int items = 0, library = 0, statics = 0;
-	for (s32 id = ObjectIds::None + 1; id <= nextObjectId; ++id)
+	for (s32 id = SceneId::ObjectNone + 1; id <= nextObjectId; ++id)
 	{
 		scene::ISceneNode* node = s.scene()->getSceneNodeFromId(id);
 		ASSERT_TRUE(node) << id;

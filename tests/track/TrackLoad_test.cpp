@@ -82,7 +82,7 @@ protected:
 			EXPECT_FALSE(report.ok);
 			EXPECT_FALSE(report.sky);
 			EXPECT_EQ(nodeCount(s.root()), before) << "a failed load leaves nothing in the scene";
-			EXPECT_EQ(nextObjectId, ObjectIds::None);
+			EXPECT_EQ(nextObjectId, SceneId::ObjectNone);
 			EXPECT_TRUE(s.checkLines->getLines().empty());
 		}
 		return track;
@@ -240,7 +240,7 @@ TEST_F(TrackLoad, ObjectsThatCantBePlacedTakeNoID)
 					 "Warning: couldn't load object < obj/rock.b3d >!\n"
 					 "Warning: couldn't load object < obj/../../../etc/passwd >!\n"
 					 "Warning: couldn't load object < nowhere/missing.b3d >!\n");
-	EXPECT_EQ(nextObjectId, ObjectIds::None + 5);
+	EXPECT_EQ(nextObjectId, SceneId::ObjectNone + 5);
 	scene::ISceneNode* rock = s.scene()->getSceneNodeFromId(8193);
 	ASSERT_TRUE(rock);
 	EXPECT_EQ(rock->getPosition(), core::vector3df(5, 0, 5));

@@ -115,7 +115,7 @@ TEST_F(TrackTest, RemovingSceneNodesCopesWithGapsInTheIds)
 	}
 	objects[1]->remove();                // a gap: 8194 has no node
 	objects[2]->setVisible(false);       // a deleted object stays, hidden
-	scene::ISceneNode* later = scene.scene()->addEmptySceneNode(nullptr, ObjectIds::None + 40);
+	scene::ISceneNode* later = scene.scene()->addEmptySceneNode(nullptr, SceneId::ObjectNone + 40);
 	Terrain* terrain = track.getTerrain();
 	terrain->grab();
 

@@ -52,7 +52,7 @@ TEST(SelectionGl, ASelectedObjectShowsItsBox)
 		mouse.x = x;
 		mouse.y = y;
 		mouse.leftPressed = true;
-		selection.update(Selection::ObjectMask);
+		selection.update(SceneId::ObjectMask);
 	};
 
 	frame(); // the camera takes its view

@@ -55,7 +55,7 @@ protected:
 		mouse.y = at.Y;
 		mouse.leftPressed = true;
 		keys.keyShift = shift;
-		selection.update(host.roadEditing ? Selection::PointMask : Selection::ObjectMask);
+		selection.update(host.roadEditing ? SceneId::MarkerMask : SceneId::ObjectMask);
 		EXPECT_FALSE(mouse.leftPressed); // the click is taken
 	}
 	void click(const core::vector3df& at, bool shift = false) { click(view.screenOf(at), shift); }
@@ -140,7 +140,7 @@ TEST_F(SelectionTest, NoClickNoChange)
 	selection.toggle(a);
 	mouse.x = 0;
 	mouse.y = 0;
-	selection.update(Selection::ObjectMask);
+	selection.update(SceneId::ObjectMask);
 	EXPECT_EQ(selection.getSelection(), NodeList{a});
 }
 

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace irr;
 
@@ -441,4 +443,30 @@ TEST_F(ViewportObjectsTest, WithTheObjectRangeUsedUpAClickPlacesNothingAndSaysSo
 	EXPECT_TRUE(placed->isVisible());
 	viewport->undo();
 	EXPECT_FALSE(placed->isVisible());
+}
+
+TEST_F(ViewportObjectsTest, TheTransformToolTellsItsHookEveryFrameWhetherAnythingChanged)
+{
+	scene::ISceneNode* node = addObject(core::vector3df(0, 0, 0), 8193);
+	viewport->getSelection().toggle(node);
+	std::vector<std::pair<u32, bool>> calls;
+	TransformTool::Hooks hooks;
+	hooks.afterFrame = [&](u32 elapsedMs, bool changed) { calls.emplace_back(elapsedMs, changed); };
+	viewport->getTransformTool().setHooks(hooks);
+
+	mouseAt(640, 360);
+	s.mouse.x0 = 640;
+	s.mouse.y0 = 360;
+	viewport->startMove();
+	frame();          // still: nothing changed
+	moveTo(700, 360); // moved
+	frame();          // still again
+	event(EMIE_LMOUSE_PRESSED_DOWN);
+	frame(); // confirmed: the transform ended
+	frame(); // back in Select: the hook is the transform's alone
+	const std::vector<std::pair<u32, bool>> expected = {{16, false}, {16, true}, {16, false}, {16, true}};
+	EXPECT_EQ(calls, expected);
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	EXPECT_GT(node->getPosition().X, 10.f);
+	EXPECT_EQ(viewport->getHistory().size(), 1u);
 }

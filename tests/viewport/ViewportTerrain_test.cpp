@@ -5,7 +5,7 @@
 #include "terrain/TerrainMod.h"
 #include "viewport/Viewport.h"
 
-#include "../viewport/NullScene.h"
+#include "NullScene.h"
 
 #include <gtest/gtest.h>
 

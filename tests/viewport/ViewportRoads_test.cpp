@@ -1,4 +1,4 @@
-#include "../viewport/NullScene.h"
+#include "NullScene.h"
 
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
@@ -188,6 +188,25 @@ TEST_F(ViewportRoadsTest, ACheckLineFinishedAfterAnUndoIsSaved)
 	EXPECT_TRUE(lines->keptLines().empty());
 	view->redo();
 	EXPECT_EQ(lines->keptLines().size(), 1u);
+}
+
+TEST_F(ViewportRoadsTest, ANewRoadWhileACheckLineIsHalfPlacedKeepsTheFinishedOnes)
+{
+	CheckLineList* lines = view->getCheckLines();
+	view->setState(ViewportState::PlaceCheckline);
+	frame(500, 300);
+	frame(500, 300, true);
+	frame(600, 300, true); // one line finished
+	frame(500, 400);
+	frame(500, 400, true); // the next one's first end
+	IRoad* road = newRoad();
+	EXPECT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
+	EXPECT_EQ(view->getActiveRoad(), road);
+	ASSERT_EQ(lines->keptLines().size(), 1u) << "the finished line is still there";
+	EXPECT_EQ(view->getHistory().size(), 2u) << "the line and the road";
+	view->undo(); // the road
+	view->undo(); // the line
+	EXPECT_TRUE(lines->keptLines().empty());
 }
 
 TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)

@@ -1,0 +1,125 @@
+// Recovery copies: a track with unsaved edits is copied beside itself every two
+// minutes and at every exit, and offered again at the next start.
+#include "editor/Editor.h"
+
+#include "commands/CmdHistory.h"
+#include "editor/RecoveryCopy.h"
+#include "gui/MessageWindow.h"
+#include "gui/WelcomeScreen.h"
+#include "terrain/Sky.h"
+#include "track/Track.h"
+#include "viewport/Viewport.h"
+
+#include <csignal>
+#include <iostream>
+
+using namespace irr;
+
+namespace
+{
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int)
+{
+	stopRequested = 1;
+}
+} // namespace
+
+void Editor::catchStopSignals()
+{
+	// a logout or a kill ends the editor through its normal tear-down, which keeps
+	// a recovery copy; nothing else can be done safely from inside a signal handler
+	for (int sig : {SIGTERM, SIGHUP, SIGINT})
+		std::signal(sig, requestStop);
+}
+
+bool Editor::stopSignalled() const
+{
+	return stopRequested != 0;
+}
+
+bool Editor::hasUnsavedEdits() const
+{
+	return viewport && viewport->getTrack() && viewport->getHistory().isModified();
+}
+
+void Editor::writeRecovery()
+{
+	if (!hasUnsavedEdits())
+		return;
+	Track* track = viewport->getTrack();
+	std::unique_ptr<Sky> fallback;
+	const io::path name = track->fileName + RecoveryCopy::suffix();
+	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines(), name);
+	if (!report.ok)
+		std::cerr << "Couldn't write the recovery copy " << name.c_str() << ": "
+				  << core::stringc(report.message).c_str();
+}
+
+void Editor::recoveryTick(u32 now)
+{
+	if (!hasUnsavedEdits())
+	{
+		lastRecovery = now;
+		return;
+	}
+	if (now - lastRecovery >= RecoveryIntervalMs)
+	{
+		writeRecovery();
+		lastRecovery = now;
+	}
+}
+
+void Editor::trackSaved(const io::path& fileName)
+{
+	viewport->getHistory().markSaved();
+	RecoveryCopy::remove(mapsDir.c_str(), fileName.c_str());
+	lastRecovery = device->getTimer()->getTime();
+}
+
+core::list<core::stringc> Editor::welcomeList()
+{
+	core::list<core::stringc> names = readRecent();
+	for (const std::string& name : RecoveryCopy::recovered(mapsDir.c_str()))
+	{
+		bool listed = false;
+		for (const core::stringc& n : names)
+			listed = listed || n == name.c_str();
+		if (!listed)
+			names.push_back(name.c_str());
+	}
+	return names;
+}
+
+void Editor::markRecoveredTracks()
+{
+	for (const std::string& name : RecoveryCopy::recovered(mapsDir.c_str()))
+		welcomeScreen->markRecovered(name.c_str());
+}
+
+void Editor::openOfferingRecovery(const io::path& path)
+{
+	const std::string whole(path.c_str());
+	const std::size_t slash = whole.find_last_of('/');
+	const std::string folder = slash == std::string::npos ? "." : whole.substr(0, slash);
+	const std::string name = whole.substr(slash + 1);
+	if (!RecoveryCopy::isNewer(folder, name) || !messageWindow)
+	{
+		if (openTrack(path) && welcomeScreen)
+			welcomeScreen->hide();
+		return;
+	}
+	messageWindow->ask(L"This track has a recovery copy\nwith edits that were never saved.\n"
+					   L"Open the recovered version?",
+		[this, path, folder, name](bool recovered) {
+			const io::path copy(RecoveryCopy::pathFor(folder, name).c_str());
+			if (!openTrack(recovered ? copy : path))
+				return;
+			if (welcomeScreen)
+				welcomeScreen->hide();
+			// what was recovered is not what the file holds: it must be saved, and is
+			// kept safe until it is
+			if (recovered)
+				viewport->getHistory().markUnsaved();
+		});
+}

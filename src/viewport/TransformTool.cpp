@@ -1,0 +1,85 @@
+#include "viewport/TransformTool.h"
+
+#include "base/MouseState.h"
+#include "commands/IObjectCmd.h"
+#include "viewport/Viewport.h"
+
+using namespace irr;
+
+TransformTool::~TransformTool()
+{
+	delete transform;
+}
+
+void TransformTool::start(IObjectCmd* cmd)
+{
+	delete transform;
+	transform = cmd;
+}
+
+ICmd* TransformTool::getPending() const
+{
+	return transform;
+}
+
+void TransformTool::cancel()
+{
+	// a transform left by a change of state (a tool button, a shortcut, closing the
+	// track) would otherwise stay applied without a way to undo it
+	if (transform)
+		transform->undo();
+	delete transform;
+	transform = nullptr;
+}
+
+void TransformTool::frame(u32 elapsedMs)
+{
+	if (!transform)
+	{
+		// nothing follows the mouse: there is no transform to go on with
+		view.setState(ViewportState::Select);
+		return;
+	}
+	const bool moved = followMouse();
+	const bool ended = endOnClick();
+	if (ended)
+		view.setState(ViewportState::Select); // nothing is left under way to take back
+	if ((moved || ended) && view.isRoadEditing())
+		view.refreshActiveRoad();
+	if (hooks.afterFrame)
+		hooks.afterFrame(elapsedMs, moved || ended);
+}
+
+bool TransformTool::followMouse()
+{
+	const bool moved = mouse.x != mouse.x0 || mouse.y != mouse.y0;
+	if (moved)
+	{
+		// back to the transforms from before the drag, then the one for this position
+		transform->undo();
+		transform->update(mouse.x, mouse.y);
+		transform->redo();
+	}
+	mouse.x0 = mouse.x;
+	mouse.y0 = mouse.y;
+	mouse.wheel = 0.f;
+	return moved;
+}
+
+bool TransformTool::endOnClick()
+{
+	if (MouseState::take(mouse.rightPressed))
+	{
+		cancel();
+		return true;
+	}
+	if (!MouseState::take(mouse.leftPressed))
+		return false;
+	// the cross-section editor records its own command when it closes
+	if (view.isCrossSectionOpen())
+		delete transform;
+	else
+		view.getHistory().add(transform);
+	transform = nullptr;
+	return true;
+}

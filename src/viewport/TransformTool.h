@@ -1,0 +1,52 @@
+#ifndef VTE_VIEWPORT_TRANSFORMTOOL_H
+#define VTE_VIEWPORT_TRANSFORMTOOL_H
+
+#include "viewport/IViewTool.h"
+
+#include <functional>
+
+class IObjectCmd;
+class Viewport;
+struct MouseState;
+
+//! The `Transform` state: a move, rotation or scale of the selection follows the
+//! mouse until a left click confirms it or a right click takes it back; then the
+//! 3D view returns to `Select`. Leaving the state any other way takes it back.
+class TransformTool : public IViewTool
+{
+public:
+	//! What others add to each frame of a transform.
+	struct Hooks
+	{
+		//! At the end of every frame; `changed` tells whether the mouse moved or the
+		//! transform ended in it.
+		std::function<void(irr::u32 elapsedMs, bool changed)> afterFrame;
+	};
+
+	TransformTool(Viewport& view, MouseState& mouse) : view(view), mouse(mouse) {}
+	~TransformTool() override;
+	TransformTool(const TransformTool&) = delete;
+	TransformTool& operator=(const TransformTool&) = delete;
+
+	//! Takes the command over; it follows the mouse from the next frame on.
+	void start(IObjectCmd* transform);
+	void setHooks(const Hooks& hooks) { this->hooks = hooks; }
+
+	void frame(irr::u32 elapsedMs) override;
+	void leave() override { cancel(); }
+	void cancel() override;
+	ICmd* getPending() const override;
+
+private:
+	//! Brings the transform to the mouse position; true when the mouse moved.
+	bool followMouse();
+	//! Confirms or takes back the transform on a click; true when it ended.
+	bool endOnClick();
+
+	Viewport& view;
+	MouseState& mouse;
+	IObjectCmd* transform = nullptr;
+	Hooks hooks;
+};
+
+#endif

@@ -1,0 +1,151 @@
+#include "EditorSession.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+using irr::video::SColor;
+
+namespace
+{
+// the sample in the top-down start view at 1280 x 720: grass around (300, 400)
+const int PaintX = 300, PaintY = 400;
+
+//! Pixels around the painted spot, every other one.
+std::vector<SColor> around(EditorSession& s, int x, int y)
+{
+	s.screenshot("around");
+	std::vector<SColor> pixels;
+	for (int dy = -30; dy <= 30; dy += 2)
+		for (int dx = -30; dx <= 30; dx += 2)
+			pixels.push_back(s.pixel(x + dx, y + dy));
+	return pixels;
+}
+
+int differing(const std::vector<SColor>& a, const std::vector<SColor>& b)
+{
+	int n = 0;
+	for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+	{
+		const int d = std::abs(int(a[i].getRed()) - int(b[i].getRed()))
+			+ std::abs(int(a[i].getGreen()) - int(b[i].getGreen()))
+			+ std::abs(int(a[i].getBlue()) - int(b[i].getBlue()));
+		n += d > 40 ? 1 : 0;
+	}
+	return n;
+}
+
+void pause(int ms)
+{
+	std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+//! Starts the editor at 1280 x 720 on `data` and opens the first recent track from
+//! the welcome screen (at (490, 260)): its first list row, then "Open Selected".
+void startAndOpenFirstRecent(EditorSession& s)
+{
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.click(560, 318);
+	s.click(640, 470);
+}
+
+//! Waits until the 3D view shows something other than the background grey.
+bool waitForTrack(EditorSession& s)
+{
+	for (int i = 0; i < 100; ++i)
+	{
+		s.screenshot("track");
+		const SColor p = s.pixel(PaintX, PaintY);
+		if (p.getRed() != 130 || p.getGreen() != 130 || p.getBlue() != 130)
+			return true;
+		pause(200);
+	}
+	return false;
+}
+
+bool waitForFile(const std::string& path, bool present, double seconds = 10)
+{
+	for (int i = 0; i < seconds * 10; ++i)
+	{
+		if (TempDir::exists(path) == present)
+			return true;
+		pause(100);
+	}
+	return false;
+}
+
+//! The sample open at 1280 x 720 on a copy of the demo data, with a disc painted
+//! with the mouse on its grass; `before` gets the picture from before the stroke.
+void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
+{
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.root().write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"vandrel_valley\" />\n</files>\n");
+	ASSERT_NO_FATAL_FAILURE(startAndOpenFirstRecent(s));
+	ASSERT_TRUE(waitForTrack(s)) << "the sample is open";
+	pause(500);
+	before = around(s, PaintX, PaintY);
+	// the terrain panel (its window at (1030, 100)): "Hard Brush", ground type 1, then a
+	// held press on the grass paints a disc
+	s.click(1150, 475);
+	s.click(1065, 275);
+	s.xdotool({"mousemove", std::to_string(PaintX), std::to_string(PaintY), "mousedown", "1"});
+	pause(600);
+	s.xdotool({"mouseup", "1"});
+	pause(500);
+	ASSERT_GT(differing(before, around(s, PaintX, PaintY)), 100) << "the paint stroke shows";
+}
+} // namespace
+
+TEST(Recovery, ALogoutOrAKillEndsTheEditorThroughItsTearDownKeepingACopy)
+{
+	for (int sig : {SIGTERM, SIGHUP})
+	{
+		EditorSession s;
+		std::vector<SColor> before;
+		ASSERT_NO_FATAL_FAILURE(paintOnTheSample(s, before));
+		s.signal(sig);
+		EXPECT_EQ(s.waitForExit(), 0) << sig << s.stderrText();
+		EXPECT_TRUE(TempDir::exists(s.dataDir() + "editor/maps/vandrel_valley.recovery")) << sig;
+	}
+}
+
+TEST(Recovery, WorkLeftUnsavedByACloseFromOutsideIsOfferedAgainAndGoesOnceSaved)
+{
+	EditorSession s;
+	const std::string track = s.dataDir() + "editor/maps/vandrel_valley";
+	const std::string copy = track + ".recovery";
+	std::vector<SColor> before;
+	ASSERT_NO_FATAL_FAILURE(paintOnTheSample(s, before));
+	const std::string original = TempDir::read(track);
+	EXPECT_FALSE(TempDir::exists(copy)) << "no copy before two minutes or an exit";
+
+	// the window manager's close: no question, but the work is kept beside the track
+	s.closeWindow();
+	ASSERT_EQ(s.waitForExit(), 0) << s.stderrText();
+	ASSERT_TRUE(TempDir::exists(copy)) << s.stderrText();
+	EXPECT_EQ(TempDir::read(track), original) << "the track file itself is untouched";
+
+	// the next start offers it: opening asks, and "Ok" opens the recovered version
+	ASSERT_NO_FATAL_FAILURE(startAndOpenFirstRecent(s));
+	pause(300);
+	s.click(585, 405);
+	ASSERT_TRUE(waitForTrack(s)) << "a track is open";
+	pause(500);
+	// (the painted picture had the brush's outline over it: compare with the one before)
+	EXPECT_GT(differing(before, around(s, PaintX, PaintY)), 100) << "the recovered track shows the stroke";
+
+	// saved, the copy has done its work
+	s.key("ctrl+s");
+	EXPECT_TRUE(waitForFile(copy, false)) << s.stderrText();
+	EXPECT_NE(TempDir::read(track), original) << "the stroke is in the saved track";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+	EXPECT_FALSE(TempDir::exists(copy)) << "a saved track leaves no copy at exit";
+}
