@@ -80,9 +80,8 @@ scene::ISceneNode* Track::createItem(const core::stringc& itemName) const
 			continue;
 		// a data folder may lack the game's models or hold them in a format the
 		// engine can't read; items are exported by name, so any model will do here
-		io::IFileSystem* files = manager->getFileSystem();
-		scene::IAnimatedMesh* mesh = files->existFile(ItemModels[i]) ? manager->getMesh(ItemModels[i]) : nullptr;
-		if (!mesh && files->existFile(EditorItemModels[i]))
+		scene::IAnimatedMesh* mesh = manager->getMesh(ItemModels[i]);
+		if (!mesh)
 			mesh = manager->getMesh(EditorItemModels[i]);
 		if (!mesh)
 			return nullptr;

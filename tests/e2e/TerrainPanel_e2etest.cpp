@@ -112,7 +112,16 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
 	const Point over{716, 361};
 
+	// a sky face asks the texture selector, beside the tool box; its "Cancel" closes it
 	tap(s, SkyUp);
+	bool selector = false;
+	for (int i = 0; i < 20 && !selector; ++i)
+	{
+		s.screenshot("selector");
+		selector = colourDistance(s.pixel(905, 702), SColor(255, 130, 130, 130)) > 30;
+	}
+	EXPECT_TRUE(selector) << "the texture selector opened";
+	tap(s, SelectorCancel);
 	moveTo(s, over);
 	pause(300);
 	s.screenshot("after-sky");

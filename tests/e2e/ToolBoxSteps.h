@@ -37,6 +37,8 @@ const Point SkyUp{px(55), py(500)};
 //! the item buttons of the extra panel: banana, gift box, small and big nitro
 const Point Items[4] = {{px(35), py(75)}, {px(95), py(75)}, {px(155), py(75)}, {px(215), py(75)}};
 const int RadiusBarY = py(50), IntensityBarY = py(80);
+//! the texture selector's "Cancel", in its window left of the tool box
+const Point SelectorCancel{905, 702};
 //! the message window's "Ok" when it stands alone
 const Point MessageOk{640, 404};
 //! a new small track's terrain, seen from above: 50 x 50 units at about 5 pixels a unit

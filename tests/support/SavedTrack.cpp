@@ -45,7 +45,7 @@ std::vector<std::string> SavedTrack::objectNames() const
 {
 	std::vector<std::pair<s32, std::string>> found;
 	for (scene::ISceneNode* node : device->getSceneManager()->getRootSceneNode()->getChildren())
-		if (node->getID() > ObjectIds::None && node->getID() < ObjectIds::MarkerBase)
+		if (node->getID() >= SceneId::FirstObject && node->getID() <= SceneId::LastObject)
 			found.push_back({node->getID(), node->getName()});
 	std::sort(found.begin(), found.end());
 	std::vector<std::string> names;
