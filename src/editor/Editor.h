@@ -143,9 +143,6 @@ private:
 	bool textureSelectorButton(irr::s32 id);
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
-	//! The sky the 3D view shows, or a new default one in `fallback` until the
-	//! terrain panel has made the first.
-	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
 	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.

@@ -232,3 +232,100 @@ TEST(TerrainPanel, AHillAndAPitAtThePanelsRadiusClampedByItsLimitsOneUndoEach)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+namespace
+{
+//! What a saved splat map holds: pixels of each hard-painted ground type, and the
+//! sum of the bytes of the partly painted ones (soft painting and brightness).
+struct SplatCounts
+{
+	explicit SplatCounts(const std::vector<irr::u8>& splat)
+	{
+		for (size_t i = 0; i + 3 < splat.size(); i += 4)
+		{
+			const irr::u8 b = splat[i], g = splat[i + 1], r = splat[i + 2], a = splat[i + 3];
+			type1 += r == 255 && g == 0 && b == 0;
+			type2 += g == 255 && r == 0 && b == 0;
+			type3 += b == 255 && r == 0 && g == 0;
+			if (g > 0 && g < 255)
+			{
+				++partial;
+				partialBytes += g + a;
+			}
+		}
+	}
+	long type1 = 0, type2 = 0, type3 = 0, partial = 0, partialBytes = 0;
+};
+} // namespace
+
+// Hard paint in ground types 1 to 3 and type 4 over type 1 again, soft paint at the
+// lowest intensity, then brightness over it; each stroke is one undo.
+TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	const std::string file = data + "editor/maps/file_name";
+	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
+	const Point spots[5] = {{640, 285}, {720, 285}, {800, 285}, {640, 430}, {760, 430}};
+	const Point bare{690, 470};
+
+	tap(s, HardBrush);
+	for (int k = 0; k < 3; ++k)
+	{
+		tap(s, Ground[k]);
+		hold(s, spots[k], 1, 300);
+	}
+	tap(s, Ground[0]);
+	hold(s, spots[3], 1, 300);
+	tap(s, Ground[3]);
+	hold(s, spots[3], 1, 300);
+	dragBarToEnd(s, 1165, IntensityBarY, false);
+	tap(s, SoftBrush);
+	tap(s, Ground[1]);
+	hold(s, spots[4], 1, 800);
+	s.screenshot("painted");
+	const SColor sand = meanColour(s, bare.x, bare.y);
+	SColor seen[5];
+	for (int i = 0; i < 5; ++i)
+		seen[i] = meanColour(s, spots[i].x, spots[i].y);
+	EXPECT_GT(colourDistance(seen[0], sand), 60) << "dirt";
+	EXPECT_GT(seen[1].getGreen(), seen[1].getRed()) << "grass";
+	EXPECT_GT(colourDistance(seen[2], sand), 60) << "rock";
+	EXPECT_LT(colourDistance(seen[3], sand), 40) << "sand again over dirt";
+	EXPECT_GT(colourDistance(seen[4], sand), 15) << "a touch of grass";
+	EXPECT_LT(colourDistance(seen[4], seen[1]), colourDistance(sand, seen[1])) << "nearer the grass than the sand";
+
+	tap(s, Brightness);
+	hold(s, spots[4], 1, 400);
+	saveTrack(s);
+	SavedTrack before(data, file);
+	ASSERT_TRUE(before.valid());
+	const SplatCounts all(before.splat());
+	// a disc of radius 6 on a 50-unit terrain is about 122 pixels of the map across
+	for (long n : {all.type1, all.type2, all.type3})
+	{
+		EXPECT_GT(n, 40000);
+		EXPECT_LT(n, 52000);
+	}
+	EXPECT_GT(all.partial, 10000) << "the soft disc";
+
+	s.key("ctrl+z");
+	saveTrack(s);
+	{
+		SavedTrack after(data, file);
+		const SplatCounts undone(after.splat());
+		EXPECT_EQ(undone.type1, all.type1);
+		EXPECT_EQ(undone.type2, all.type2);
+		EXPECT_EQ(undone.type3, all.type3);
+		EXPECT_GT(undone.partial, 10000) << "the soft disc stays";
+		EXPECT_LT(undone.partialBytes, all.partialBytes) << "the brightness went";
+	}
+	s.key("ctrl+z");
+	pause(300);
+	s.screenshot("soft-undone");
+	EXPECT_LT(colourDistance(meanColour(s, spots[4].x, spots[4].y), sand), 15) << "the soft stroke went";
+	EXPECT_GT(colourDistance(meanColour(s, spots[0].x, spots[0].y), sand), 60) << "the dirt stays";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
