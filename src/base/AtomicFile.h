@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_ATOMICFILE_H
-#define VTE_EDITOR_ATOMICFILE_H
+#ifndef VTE_BASE_ATOMICFILE_H
+#define VTE_BASE_ATOMICFILE_H
 
 #include <cstddef>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_ENGINECONFIG_H
-#define VTE_EDITOR_ENGINECONFIG_H
+#ifndef VTE_BASE_ENGINECONFIG_H
+#define VTE_BASE_ENGINECONFIG_H
 
 #include <irrlicht.h>
 

@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_ISUBSCRIBER_H
-#define VTE_GUI_ISUBSCRIBER_H
+#ifndef VTE_BASE_ISUBSCRIBER_H
+#define VTE_BASE_ISUBSCRIBER_H
 
 #include <irrlicht.h>
 

@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_KEYSTATE_H
-#define VTE_EDITOR_KEYSTATE_H
+#ifndef VTE_BASE_KEYSTATE_H
+#define VTE_BASE_KEYSTATE_H
 
 #include <irrlicht.h>
 

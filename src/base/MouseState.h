@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_MOUSESTATE_H
-#define VTE_EDITOR_MOUSESTATE_H
+#ifndef VTE_BASE_MOUSESTATE_H
+#define VTE_BASE_MOUSESTATE_H
 
 #include <irrlicht.h>
 

@@ -1,5 +1,5 @@
-#ifndef VTE_COMMANDS_NODELIST_H
-#define VTE_COMMANDS_NODELIST_H
+#ifndef VTE_BASE_NODELIST_H
+#define VTE_BASE_NODELIST_H
 
 #include <irrlicht.h>
 

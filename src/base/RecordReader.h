@@ -1,5 +1,5 @@
-#ifndef VTE_ROADS_RECORDREADER_H
-#define VTE_ROADS_RECORDREADER_H
+#ifndef VTE_BASE_RECORDREADER_H
+#define VTE_BASE_RECORDREADER_H
 
 #include <irrlicht.h>
 

@@ -1,5 +1,5 @@
-#ifndef VTE_ROADS_RECORDWRITER_H
-#define VTE_ROADS_RECORDWRITER_H
+#ifndef VTE_BASE_RECORDWRITER_H
+#define VTE_BASE_RECORDWRITER_H
 
 #include <irrlicht.h>
 

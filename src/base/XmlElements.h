@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_XMLELEMENTS_H
-#define VTE_EDITOR_XMLELEMENTS_H
+#ifndef VTE_BASE_XMLELEMENTS_H
+#define VTE_BASE_XMLELEMENTS_H
 
 #include <string>
 #include <utility>

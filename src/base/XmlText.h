@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_XMLTEXT_H
-#define VTE_EDITOR_XMLTEXT_H
+#ifndef VTE_BASE_XMLTEXT_H
+#define VTE_BASE_XMLTEXT_H
 
 #include <string>
 

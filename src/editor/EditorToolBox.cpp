@@ -38,7 +38,8 @@ namespace
 {
 bool isTerrainToolButton(s32 id)
 {
-	return (id >= GuiId::Edge1 && id <= GuiId::Ground4) || (id >= GuiId::Spade && id <= GuiId::BrightnessBrush);
+	return (id >= GuiId::Edge1 && id <= GuiId::Ground4) || (id >= GuiId::Spade && id <= GuiId::BrightnessBrush)
+		|| id == GuiId::SmoothBrush || id == GuiId::FlattenBrush;
 }
 } // namespace
 

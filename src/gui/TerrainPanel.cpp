@@ -1,5 +1,7 @@
 #include "gui/TerrainPanel.h"
 
+#include "terrain/TerrainShaper.h"
+
 #include "base/GuiIds.h"
 #include "gui/ITextureRequests.h"
 #include "gui/ToolBox.h"
@@ -55,6 +57,9 @@ const IconButton ModeButtons[] = {
 	{GuiId::SoftBrush, {30, 350, 80, 400}, "sb.png", L"Soft Brush"},
 	{GuiId::HardBrush, {95, 350, 145, 400}, "hb.png", L"Hard Brush"},
 	{GuiId::BrightnessBrush, {160, 350, 210, 400}, "bb.png", L"Brightness"},
+	// beyond raising and painting: in the free row under the limits, smaller
+	{GuiId::SmoothBrush, {108, 313, 140, 345}, "smooth.png", L"Smooth"},
+	{GuiId::FlattenBrush, {153, 313, 185, 345}, "flatten.png", L"Flatten"},
 };
 
 // the new terrain's ground textures and the default sky, by bare name from the texture folder
@@ -146,6 +151,8 @@ void TerrainPanel::build()
 	minBox = env->addEditBox(L"-3", core::recti(170, 285, 210, 305), true, window, GuiId::MinBox);
 	for (u32 i = 1; i < 4; ++i)
 		iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true);
+	for (u32 i = 4; i < 6; ++i)
+		iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true)->setScaleImage(true);
 	for (u32 i = 4; i < 11; ++i)
 		label(Labels[i]);
 	for (u32 i = 0; i < 6; ++i)
@@ -212,6 +219,10 @@ void TerrainPanel::buttonClicked(s32 id)
 		brush.mode = 1;
 	else if (id == GuiId::BrightnessBrush)
 		brush.mode = 3;
+	else if (id == GuiId::SmoothBrush)
+		brush.mode = TerrainShaper::SmoothMode;
+	else if (id == GuiId::FlattenBrush)
+		brush.mode = TerrainShaper::FlattenMode;
 	else if (id >= GuiId::Vary1 && id <= GuiId::Vary4)
 		changeGroundTexture(id - GuiId::Vary1 + 1);
 	else if (id >= GuiId::SkyUp && id <= GuiId::SkyBack)

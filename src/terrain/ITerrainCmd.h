@@ -3,6 +3,8 @@
 
 #include "commands/ICmd.h"
 
+#include <irrlicht.h>
+
 class Terrain;
 struct TerrainChange;
 
@@ -14,6 +16,9 @@ class ITerrainCmd : public ICmd
 public:
 	explicit ITerrainCmd(Terrain* terrain) : terrain(terrain) {}
 	virtual void addModification(TerrainChange& change) = 0;
+	//! Called before the vertex at column x, row z changes, for commands that keep
+	//! the heights themselves rather than the changes.
+	virtual void beforeChange(irr::s32 x, irr::s32 z) { (void)x, (void)z; }
 	virtual void finish() = 0;
 	bool isFinished() const { return finished; }
 

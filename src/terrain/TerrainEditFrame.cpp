@@ -4,9 +4,13 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "terrain/HeightModCmd.h"
+#include "terrain/HeightSetCmd.h"
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainMod.h"
+#include "terrain/TerrainShaper.h"
+
+#include <limits>
 
 using namespace irr;
 
@@ -39,15 +43,32 @@ void TerrainEditFrame::run(Terrain& terrain, MouseState& mouse, const KeyState& 
 	{
 		brush.timer = Interval;
 		brush.raise = !mouse.rightHeld;
-		terrain.modify(brush);
+		apply(terrain);
 	}
+}
+
+void TerrainEditFrame::apply(Terrain& terrain)
+{
+	if (brush.mode == TerrainShaper::SmoothMode)
+		TerrainShaper::smooth(terrain, brush);
+	else if (brush.mode == TerrainShaper::FlattenMode)
+		TerrainShaper::flatten(terrain, brush, flattenHeight);
+	else
+		terrain.modify(brush);
 }
 
 void TerrainEditFrame::startStroke(Terrain& terrain)
 {
 	// a second button pressed during a stroke starts a new one; the first stays undoable
 	endStroke();
-	if (brush.mode != 0)
+	if (brush.mode == TerrainShaper::SmoothMode || brush.mode == TerrainShaper::FlattenMode)
+	{
+		pending = new HeightSetCmd(&terrain);
+		// a flattening stroke levels to the ground under its start, wherever it goes
+		if (!TerrainShaper::heightUnder(terrain, brush.ray, flattenHeight))
+			flattenHeight = std::numeric_limits<f32>::quiet_NaN();
+	}
+	else if (brush.mode != 0)
 		pending = new TexModCmd(&terrain);
 	else
 		pending = new HeightModCmd(&terrain, terrain.getNX(), terrain.getNZ());

@@ -13,7 +13,8 @@ struct TerrainMod;
 //! The 3D view's terrain state, one frame at a time: the brush highlight follows
 //! the mouse; a press starts a stroke, which applies the brush at once and then at
 //! most every 50 ms while a button is held (left raises, right lowers); the release
-//! finishes the stroke and hands it to the history.
+//! finishes the stroke and hands it to the history. Smoothing and flattening strokes
+//! ignore which button is held.
 class TerrainEditFrame
 {
 public:
@@ -35,11 +36,15 @@ public:
 
 private:
 	void startStroke(Terrain& terrain);
+	//! One application of the brush in its mode.
+	void apply(Terrain& terrain);
 
 	TerrainMod& brush;
 	CmdHistory& history;
 	ITerrainCmd* pending = nullptr;
 	Terrain* strokeTerrain = nullptr;
+	//! the height a flattening stroke levels the ground to
+	irr::f32 flattenHeight = 0.f;
 };
 
 #endif

@@ -81,6 +81,8 @@ TEST_F(TerrainPanelTest, EveryElementStandsAtItsPlaceWithItsId)
 		{224, gui::EGUIET_BUTTON, {30, 555, 80, 605}, L"", L"Right"},
 		{225, gui::EGUIET_BUTTON, {95, 555, 145, 605}, L"", L"Front"},
 		{226, gui::EGUIET_BUTTON, {160, 555, 210, 605}, L"", L"Back"},
+		{227, gui::EGUIET_BUTTON, {108, 313, 140, 345}, L"", L"Smooth"},
+		{228, gui::EGUIET_BUTTON, {153, 313, 185, 345}, L"", L"Flatten"},
 	};
 	for (const auto& e : elements)
 	{
@@ -92,6 +94,14 @@ TEST_F(TerrainPanelTest, EveryElementStandsAtItsPlaceWithItsId)
 		EXPECT_EQ(core::stringw(el->getText()), e.text) << e.id;
 		EXPECT_EQ(core::stringw(el->getToolTipText()), e.tooltip) << e.id;
 	}
+	// the two brushes beyond the usual ones take free room and cover nothing
+	for (s32 id : {227, 228})
+		for (gui::IGUIElement* child : window->getChildren())
+			if (child->getID() != id && child->isVisible())
+			{
+				EXPECT_FALSE(element(window, id)->getRelativePosition().isRectCollided(child->getRelativePosition()))
+					<< id << " against " << child->getID();
+			}
 	const wchar_t* labels[] = {L"Brush:", L"Radius:", L"Intensity:", L"Edge:", L"Skybox:", L"Up:", L"Down:",
 		L"Left:", L"Right:", L"Front:", L"Back:"};
 	for (const wchar_t* label : labels)
@@ -229,7 +239,7 @@ TEST_F(TerrainPanelTest, TheButtonsSetEdgeColourAndModeAndMoveTheFrame)
 	struct
 	{
 		s32 id, mode;
-	} modes[] = {{214, 2}, {215, 1}, {216, 3}, {213, 0}};
+	} modes[] = {{214, 2}, {215, 1}, {216, 3}, {213, 0}, {227, 4}, {228, 5}, {213, 0}};
 	for (const auto& m : modes)
 	{
 		panel.buttonClicked(m.id);

@@ -178,3 +178,49 @@ TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
 	EXPECT_EQ(brush.cmd, nullptr);
 	EXPECT_EQ(next->vertex(20, 20).Pos.Y, 0.f); // the held button starts nothing without a press
 }
+
+TEST_F(FrameTest, AFlatteningStrokeLevelsToItsStartAndUndoesInOneStep)
+{
+	// a slope rising along x; the stroke starts at (10, 10), where the ground is 2
+	for (u32 z = 0; z < 100; ++z)
+		for (u32 x = 0; x < 100; ++x)
+			terrain->vertex(x, z).Pos.Y = 0.1f * static_cast<f32>(x);
+	const f32 start = terrain->vertex(20, 20).Pos.Y;
+	std::vector<f32> before;
+	for (u32 x = 0; x < 100; ++x)
+		before.push_back(terrain->vertex(x, 20).Pos.Y);
+	brush.mode = 5;
+	brush.intensity = 0.5f;
+	brush.radius = 2.f;
+	press(false); // either button flattens
+	step();
+	// dragged on up the slope, it still levels to the start height
+	for (int i = 0; i < 4; ++i)
+		frame.run(*terrain, mouse, keys, down(10.f + 0.5f * i, 10.f), 60);
+	release(false);
+	step();
+	EXPECT_FALSE(frame.isStrokeRunning());
+	EXPECT_FLOAT_EQ(terrain->vertex(22, 20).Pos.Y, start);
+	EXPECT_FLOAT_EQ(terrain->vertex(24, 20).Pos.Y, start);
+	EXPECT_EQ(history.size(), 1u);
+	history.undo();
+	for (u32 x = 0; x < 100; ++x)
+		EXPECT_EQ(terrain->vertex(x, 20).Pos.Y, before[x]) << x;
+}
+
+TEST_F(FrameTest, ASmoothingStrokeEvensASpike)
+{
+	terrain->vertex(20, 20).Pos.Y = 3.f;
+	brush.mode = 4;
+	brush.intensity = 0.5f;
+	press(true);
+	step();
+	release(true);
+	step();
+	EXPECT_LT(terrain->vertex(20, 20).Pos.Y, 3.f);
+	EXPECT_GT(terrain->vertex(21, 20).Pos.Y, 0.f);
+	ASSERT_EQ(history.size(), 1u);
+	history.undo();
+	EXPECT_EQ(terrain->vertex(20, 20).Pos.Y, 3.f);
+	EXPECT_EQ(terrain->vertex(21, 20).Pos.Y, 0.f);
+}

@@ -232,6 +232,40 @@ void quib(Canvas& c)
 	c.fill(circle(15, 14, 5), Rgba(1, 1, 1, 0.55f));
 }
 
+//! A rough ground on the left running into a smooth one on the right.
+void smoothBrush(Canvas& c)
+{
+	std::vector<Point> p{{3, 34}};
+	for (int i = 0; i <= 34; ++i)
+	{
+		const float x = 3 + i;
+		const float rough = (i % 4 < 2 ? 7.f : -3.f) * std::max(0.f, 1 - i / 17.f);
+		const float smooth = 5 * std::sin(i * 0.2f);
+		p.push_back({x, 20 - rough - smooth});
+	}
+	p.push_back({37, 34});
+	c.ink(polygon(p), green);
+	c.fill(box(2, 34, 38, 37, 1), dark);
+}
+
+//! A hill with its top cut off level, and the level drawn across.
+void flattenBrush(Canvas& c)
+{
+	c.ink(polygon({{3, 34}, {12, 17}, {28, 17}, {37, 34}}), Rgba::hex(0x8d6a44));
+	c.fill(polyline({{2, 17}, {38, 17}}, 1.4f), blue);
+	c.fill(polygon({{14, 6}, {26, 6}, {20, 13}}), blue);
+	c.fill(box(2, 34, 38, 37, 1), dark);
+}
+
+//! A road's section resting on ground cut to fit under it.
+void fitTerrain(Canvas& c)
+{
+	c.ink(polygon({{2, 36}, {2, 14}, {9, 22}, {31, 22}, {38, 12}, {38, 36}}), Rgba::hex(0x8d6a44));
+	c.fill(polygon({{2, 36}, {2, 30}, {38, 30}, {38, 36}}), green);
+	c.ink(box(8, 17, 32, 22, 1), asphalt);
+	c.fill(box(18, 18.5f, 22, 19.5f, 0.5f), white);
+}
+
 } // namespace
 
 std::vector<IconRecipe> panelIcons()
@@ -244,5 +278,5 @@ std::vector<IconRecipe> panelIcons()
 		{"road_create", roadCreate}, {"obj_next", objNext}, {"obj_previous", objPrevious},
 		{"texture_next", textureNext}, {"texture_previous", texturePrevious},
 		{"banana", banana}, {"gift", gift}, {"snitro", smallNitro}, {"bnitro", bigNitro},
-		{"quib", quib}};
+		{"quib", quib}, {"smooth", smoothBrush}, {"flatten", flattenBrush}, {"fit_terrain", fitTerrain}};
 }

@@ -1,0 +1,55 @@
+#include "terrain/HeightSetCmd.h"
+
+#include "terrain/Terrain.h"
+
+using namespace irr;
+
+HeightSetCmd::HeightSetCmd(Terrain* terrain)
+	: ITerrainCmd(terrain), nx(terrain->getNX()), nz(terrain->getNZ()), touched(nx * nz, false)
+{
+}
+
+void HeightSetCmd::beforeChange(s32 x, s32 z)
+{
+	if (finished || x < 0 || z < 0 || static_cast<u32>(x) >= nx || static_cast<u32>(z) >= nz)
+		return;
+	const u32 i = static_cast<u32>(x) + nx * static_cast<u32>(z);
+	if (touched[i])
+		return;
+	touched[i] = true;
+	changes.push_back({i, terrain->vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos.Y, 0.f});
+}
+
+void HeightSetCmd::finish()
+{
+	if (finished)
+		return;
+	std::vector<Change> kept;
+	for (Change c : changes)
+	{
+		c.after = terrain->vertex(c.index % nx, c.index / nx).Pos.Y;
+		if (c.after != c.before)
+			kept.push_back(c);
+	}
+	changes.swap(kept);
+	std::vector<bool>().swap(touched);
+	finished = true;
+}
+
+void HeightSetCmd::apply(bool after)
+{
+	for (const Change& c : changes)
+		terrain->vertex(c.index % nx, c.index / nx).Pos.Y = after ? c.after : c.before;
+	terrain->recalculateNormals();
+	terrain->recalculateBoundingBox();
+}
+
+void HeightSetCmd::redo()
+{
+	apply(true);
+}
+
+void HeightSetCmd::undo()
+{
+	apply(false);
+}

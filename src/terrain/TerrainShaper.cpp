@@ -1,0 +1,135 @@
+#include "terrain/TerrainShaper.h"
+
+#include "terrain/ITerrainCmd.h"
+#include "terrain/Terrain.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+//! How strongly one application pulls a vertex `remaining` inside the brush's rim:
+//! the brush's edge profile, scaled so that the strongest brush moves all the way.
+f32 weight(const TerrainMod& brush, f32 remaining)
+{
+	const f32 r = core::clamp(remaining / brush.radius, 0.f, 1.f);
+	const f32 profile = brush.edge == 1 ? 1.f : brush.edge == 2 ? r : std::sqrt(r);
+	return core::min_(1.f, 2.f * brush.intensity * profile);
+}
+
+f32 limited(const TerrainMod& brush, f32 height)
+{
+	if (brush.maxOn && height > brush.max)
+		height = brush.max;
+	if (brush.minOn && brush.min > height)
+		height = brush.min;
+	return height;
+}
+
+//! The interior vertices under the brush, each with how far inside the rim it is.
+struct BrushVertex
+{
+	s32 x, z;
+	f32 remaining;
+};
+
+std::vector<BrushVertex> verticesUnder(const Terrain& terrain, const TerrainMod& brush, Terrain::Pick& pick)
+{
+	std::vector<BrushVertex> out;
+	pick = terrain.intersect(brush.ray);
+	if (!pick.hit || !(brush.radius > 0.f))
+		return out;
+	const f32 cellX = terrain.getSizeX() / static_cast<f32>(terrain.getNX());
+	const f32 cellZ = terrain.getSizeZ() / static_cast<f32>(terrain.getNZ());
+	const s32 rx = static_cast<s32>(brush.radius / cellX + 1.f);
+	const s32 rz = static_cast<s32>(brush.radius / cellZ + 1.f);
+	const s32 nx = static_cast<s32>(terrain.getNX()), nz = static_cast<s32>(terrain.getNZ());
+	for (s32 z = core::max_(1, pick.iz - rz); z <= core::min_(nz - 2, pick.iz + rz); ++z)
+		for (s32 x = core::max_(1, pick.ix - rx); x <= core::min_(nx - 2, pick.ix + rx); ++x)
+		{
+			const core::vector3df& p = terrain.vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos;
+			const f32 dx = p.X - pick.x, dz = p.Z - pick.z;
+			const f32 remaining = brush.radius - std::sqrt(dx * dx + dz * dz);
+			if (remaining > 0.f)
+				out.push_back({x, z, remaining});
+		}
+	return out;
+}
+
+//! Writes the new heights (reporting each to the command first), then brings the
+//! normals around them, the bounding box and the highlight up to date.
+void applyHeights(Terrain& terrain, TerrainMod& brush, const Terrain::Pick& pick,
+	const std::vector<BrushVertex>& under, const std::vector<f32>& heights)
+{
+	for (std::size_t i = 0; i < under.size(); ++i)
+	{
+		f32& y = terrain.vertex(static_cast<u32>(under[i].x), static_cast<u32>(under[i].z)).Pos.Y;
+		if (heights[i] == y)
+			continue;
+		if (brush.cmd)
+			brush.cmd->beforeChange(under[i].x, under[i].z);
+		y = heights[i];
+	}
+	const f32 cellX = terrain.getSizeX() / static_cast<f32>(terrain.getNX());
+	const f32 cellZ = terrain.getSizeZ() / static_cast<f32>(terrain.getNZ());
+	const s32 rx = static_cast<s32>(brush.radius / cellX + 1.f) + 1;
+	const s32 rz = static_cast<s32>(brush.radius / cellZ + 1.f) + 1;
+	terrain.recalculateNormals(pick.ix - rx, pick.iz - rz, pick.ix + rx, pick.iz + rz);
+	terrain.updateHighlight(brush);
+	terrain.recalculateBoundingBox();
+}
+} // namespace
+
+void TerrainShaper::smooth(Terrain& terrain, TerrainMod& brush)
+{
+	Terrain::Pick pick;
+	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, pick);
+	if (under.empty())
+		return;
+	// every mean is taken from the heights before this application, so the result
+	// doesn't depend on the order the vertices are visited in
+	std::vector<f32> heights(under.size());
+	for (std::size_t i = 0; i < under.size(); ++i)
+	{
+		const u32 x = static_cast<u32>(under[i].x), z = static_cast<u32>(under[i].z);
+		const f32 old = terrain.vertex(x, z).Pos.Y;
+		const f32 mean = (terrain.vertex(x - 1, z).Pos.Y + terrain.vertex(x + 1, z).Pos.Y
+							 + terrain.vertex(x, z - 1).Pos.Y + terrain.vertex(x, z + 1).Pos.Y)
+			/ 4.f;
+		heights[i] = limited(brush, old + weight(brush, under[i].remaining) * (mean - old));
+	}
+	applyHeights(terrain, brush, pick, under, heights);
+}
+
+void TerrainShaper::flatten(Terrain& terrain, TerrainMod& brush, f32 height)
+{
+	Terrain::Pick pick;
+	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, pick);
+	if (under.empty() || !std::isfinite(height))
+		return;
+	std::vector<f32> heights(under.size());
+	for (std::size_t i = 0; i < under.size(); ++i)
+	{
+		const f32 old = terrain.vertex(static_cast<u32>(under[i].x), static_cast<u32>(under[i].z)).Pos.Y;
+		heights[i] = limited(brush, old + weight(brush, under[i].remaining) * (height - old));
+	}
+	applyHeights(terrain, brush, pick, under, heights);
+}
+
+bool TerrainShaper::heightUnder(const Terrain& terrain, const core::line3df& ray, f32& height)
+{
+	const Terrain::Pick pick = terrain.intersect(ray);
+	if (!pick.hit)
+		return false;
+	height = terrain.vertex(static_cast<u32>(pick.ix), static_cast<u32>(pick.iz)).Pos.Y;
+	return true;
+}
+
+f32 TerrainShaper::marginFor(const Terrain& terrain, f32 width)
+{
+	const f32 cell = core::max_(terrain.getSizeX() / static_cast<f32>(terrain.getNX()),
+		terrain.getSizeZ() / static_cast<f32>(terrain.getNZ()));
+	return core::max_(width, 2.f * cell);
+}
