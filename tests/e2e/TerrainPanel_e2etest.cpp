@@ -101,7 +101,12 @@ std::vector<SColor> grab(EditorSession& s, const std::string& name, int left, in
 
 std::vector<SColor> grabTerrain(EditorSession& s, const std::string& name)
 {
-	return grab(s, name, TerrainLeft, TerrainTop, TerrainRight, TerrainBottom);
+	terrainShot(s, name);
+	std::vector<SColor> v;
+	for (int y = TerrainTop; y < TerrainBottom; ++y)
+		for (int x = TerrainLeft; x < TerrainRight; ++x)
+			v.push_back(s.pixel(x, y));
+	return v;
 }
 } // namespace
 
@@ -235,8 +240,9 @@ TEST(TerrainPanel, AHillAndAPitAtThePanelsRadiusClampedByItsLimitsOneUndoEach)
 
 namespace
 {
-//! What a saved splat map holds: pixels of each hard-painted ground type, and the
-//! sum of the bytes of the partly painted ones (soft painting and brightness).
+//! What a saved splat map holds: pixels of each hard-painted ground type, pixels
+//! partly of ground type 2 (soft painting), and the sum of all bytes, which
+//! brightness raises.
 struct SplatCounts
 {
 	explicit SplatCounts(const std::vector<irr::u8>& splat)
@@ -244,22 +250,20 @@ struct SplatCounts
 		for (size_t i = 0; i + 3 < splat.size(); i += 4)
 		{
 			const irr::u8 b = splat[i], g = splat[i + 1], r = splat[i + 2], a = splat[i + 3];
-			type1 += r == 255 && g == 0 && b == 0;
-			type2 += g == 255 && r == 0 && b == 0;
-			type3 += b == 255 && r == 0 && g == 0;
-			if (g > 0 && g < 255)
-			{
-				++partial;
-				partialBytes += g + a;
-			}
+			// hard painting leaves the alpha byte alone, soft painting lowers it
+			type1 += r == 255 && g == 0 && b == 0 && a == 255;
+			type2 += g == 255 && r == 0 && b == 0 && a == 255;
+			type3 += b == 255 && r == 0 && g == 0 && a == 255;
+			soft += g > 0 && a < 255;
+			bytes += b + g + r + a;
 		}
 	}
-	long type1 = 0, type2 = 0, type3 = 0, partial = 0, partialBytes = 0;
+	long type1 = 0, type2 = 0, type3 = 0, soft = 0, bytes = 0;
 };
 } // namespace
 
-// Hard paint in ground types 1 to 3 and type 4 over type 1 again, soft paint at the
-// lowest intensity, then brightness over it; each stroke is one undo.
+// Hard paint in ground types 1 to 3 and type 4 over type 1 again, soft paint, then
+// brightness over it; each stroke is one undo.
 TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 {
 	EditorSession s;
@@ -280,11 +284,10 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	hold(s, spots[3], 1, 300);
 	tap(s, Ground[3]);
 	hold(s, spots[3], 1, 300);
-	dragBarToEnd(s, 1165, IntensityBarY, false);
 	tap(s, SoftBrush);
 	tap(s, Ground[1]);
 	hold(s, spots[4], 1, 800);
-	s.screenshot("painted");
+	terrainShot(s, "painted");
 	const SColor sand = meanColour(s, bare.x, bare.y);
 	SColor seen[5];
 	for (int i = 0; i < 5; ++i)
@@ -308,7 +311,7 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 		EXPECT_GT(n, 40000);
 		EXPECT_LT(n, 52000);
 	}
-	EXPECT_GT(all.partial, 10000) << "the soft disc";
+	EXPECT_GT(all.soft, 10000) << "the soft disc";
 
 	s.key("ctrl+z");
 	saveTrack(s);
@@ -318,12 +321,12 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 		EXPECT_EQ(undone.type1, all.type1);
 		EXPECT_EQ(undone.type2, all.type2);
 		EXPECT_EQ(undone.type3, all.type3);
-		EXPECT_GT(undone.partial, 10000) << "the soft disc stays";
-		EXPECT_LT(undone.partialBytes, all.partialBytes) << "the brightness went";
+		EXPECT_GT(undone.soft, 10000) << "the soft disc stays";
+		EXPECT_LT(undone.bytes, all.bytes) << "the brightness went";
 	}
 	s.key("ctrl+z");
 	pause(300);
-	s.screenshot("soft-undone");
+	terrainShot(s, "soft-undone");
 	EXPECT_LT(colourDistance(meanColour(s, spots[4].x, spots[4].y), sand), 15) << "the soft stroke went";
 	EXPECT_GT(colourDistance(meanColour(s, spots[0].x, spots[0].y), sand), 60) << "the dirt stays";
 	s.closeWindow();

@@ -168,6 +168,18 @@ inline int redPixels(const EditorSession& s, int left, int top, int right, int b
 		}
 	return n;
 }
+//! A screenshot of the terrain once the brush highlight has gone from it (the
+//! pointer has left the terrain, but the next frame may not be drawn yet).
+inline void terrainShot(EditorSession& s, const std::string& name)
+{
+	for (int i = 0; i < 30; ++i)
+	{
+		s.screenshot(name);
+		if (redPixels(s, TerrainLeft, TerrainTop, TerrainRight, TerrainBottom) == 0)
+			return;
+		pause(100);
+	}
+}
 } // namespace toolbox_steps
 
 #endif
