@@ -7,7 +7,7 @@ cd "$here"
 bash scripts/install-deps.sh
 bash scripts/build-engine.sh >/dev/null
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target vte_bench vte_bench_editor
+cmake --build build -j"$(nproc 2>/dev/null || echo 2)" --target vte_bench vte_bench_editor vte_bench_selector
 run() {
   if [ -z "${DISPLAY:-}" ]; then
     # some benchmarks draw with the real OpenGL driver
@@ -18,3 +18,4 @@ run() {
 }
 run build/bench/vte_bench "$@"
 run build/bench/vte_bench_editor "$@"
+run build/bench/vte_bench_selector "$@"

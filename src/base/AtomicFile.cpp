@@ -1,14 +1,48 @@
 #include "base/AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
-AtomicFile::AtomicFile(const std::string& path) : Path(path)
+namespace
 {
-	TempPath = path + ".XXXXXX";
+//! The file a path names once symbolic links are followed, even to a file that
+//! doesn't exist yet; the path itself when it is no link or the links go round.
+std::string linkTarget(const std::string& path)
+{
+	namespace fs = std::filesystem;
+	fs::path p = path;
+	std::error_code error;
+	for (int hops = 0; hops < 40; ++hops)
+	{
+		if (!fs::is_symlink(fs::symlink_status(p, error)))
+			return p.string();
+		const fs::path next = fs::read_symlink(p, error);
+		if (error)
+			return path;
+		p = next.is_absolute() ? next : p.parent_path() / next;
+	}
+	return path;
+}
+} // namespace
+
+void AtomicFile::ignoreFileSizeSignal()
+{
+	static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+	(void)ignored;
+}
+
+AtomicFile::AtomicFile(const std::string& path) : Path(linkTarget(path))
+{
+	ignoreFileSizeSignal();
+	// the file replaced keeps its permissions; a new one gets the usual mode
+	struct stat old;
+	const bool existed = ::stat(Path.c_str(), &old) == 0;
+	TempPath = Path + ".XXXXXX";
 	const int fd = mkstemp(&TempPath[0]);
 	if (fd < 0)
 	{
@@ -16,10 +50,15 @@ AtomicFile::AtomicFile(const std::string& path) : Path(path)
 		fail("can't create a temporary file");
 		return;
 	}
-	// mkstemp makes the file private; a track or settings file gets the usual mode
-	const mode_t mask = ::umask(0);
-	::umask(mask);
-	::fchmod(fd, 0666 & ~mask);
+	// mkstemp makes the file private
+	if (existed)
+		::fchmod(fd, old.st_mode & 07777);
+	else
+	{
+		const mode_t mask = ::umask(0);
+		::umask(mask);
+		::fchmod(fd, 0666 & ~mask);
+	}
 	File = fdopen(fd, "wb");
 	if (!File)
 	{
@@ -41,10 +80,11 @@ void AtomicFile::fail(const char* what)
 	if (!Failed.empty())
 		return;
 	Failed = what;
+	Reason = what;
 	if (errno)
 	{
-		Failed += ": ";
-		Failed += std::strerror(errno);
+		Reason = std::strerror(errno);
+		Failed += ": " + Reason;
 	}
 }
 

@@ -9,6 +9,9 @@
 //! to a temporary file beside the target, every write is checked, and `commit`
 //! flushes, syncs and renames it over the target. Until then, and whenever a step
 //! fails, the old file stays as it was; a file never committed is removed.
+//!
+//! A path that is a symbolic link replaces the file the link points to, so the link
+//! stays; a file that existed keeps its permissions.
 class AtomicFile
 {
 public:
@@ -25,8 +28,16 @@ public:
 	bool commit();
 
 	bool ok() const { return Failed.empty(); }
-	//! Why the file could not be written, for the user.
+	//! Why the file could not be written, for the user: the step that failed and the
+	//! system's reason.
 	const std::string& error() const { return Failed; }
+	//! The system's reason alone ("File too large"), or the step when there is none.
+	const std::string& reason() const { return Reason; }
+
+	//! A write past the process's file-size limit then fails like any other instead
+	//! of ending the program; called by every AtomicFile, and by the program at start
+	//! for the writes that don't go through one.
+	static void ignoreFileSizeSignal();
 
 	//! Writes a whole file in one go.
 	static bool writeWhole(const std::string& path, const std::string& contents,
@@ -39,6 +50,7 @@ private:
 	std::string TempPath;
 	std::FILE* File = nullptr;
 	std::string Failed;
+	std::string Reason;
 	bool Committed = false;
 };
 

@@ -23,6 +23,7 @@ public:
 	bool commit() { return File.commit(); }
 	bool ok() const { return File.ok(); }
 	const std::string& error() const { return File.error(); }
+	const std::string& reason() const { return File.reason(); }
 
 private:
 	AtomicFile File;

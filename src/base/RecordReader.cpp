@@ -1,6 +1,13 @@
 #include "base/RecordReader.h"
 
+#include "base/TextureName.h"
+
 #include <cstring>
+#include <iostream>
+
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the track file is little-endian and its float arrays are read in memory order"
+#endif
 
 using namespace irr;
 
@@ -10,6 +17,24 @@ bool RecordReader::readBytes(void* buffer, u32 size)
 		Ok = false;
 	if (!Ok)
 		std::memset(buffer, 0, size);
+	return Ok;
+}
+
+bool RecordReader::readF32s(f32* values, u32 count)
+{
+	if (static_cast<u64>(count) * 4 > remaining())
+	{
+		Ok = false;
+		std::memset(values, 0, static_cast<std::size_t>(count) * 4);
+		return false;
+	}
+	return readBytes(values, count * 4);
+}
+
+bool RecordReader::skip(u64 size)
+{
+	if (Ok && (size > remaining() || !File->seek(static_cast<long>(size), true)))
+		Ok = false;
 	return Ok;
 }
 
@@ -52,6 +77,20 @@ core::stringc RecordReader::readCString(u8* count)
 	readBytes(text, n);
 	text[n] = 0;
 	return core::stringc(text);
+}
+
+core::stringc RecordReader::readTextureName()
+{
+	u8 n = 0;
+	const core::stringc name = readCString(&n);
+	if (!Ok)
+		return "";
+	if (n < 1 || n > MaxStringCount)
+	{
+		std::cerr << "File loading failed:" << " File contains invalid string size.\n";
+		return "";
+	}
+	return fileTextureName(name);
 }
 
 core::stringw RecordReader::readWString(u8* count)

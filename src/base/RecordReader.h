@@ -9,6 +9,9 @@
 class RecordReader
 {
 public:
+	//! The longest counted string a record may hold, terminator included.
+	static constexpr irr::u32 MaxStringCount = 200;
+
 	explicit RecordReader(irr::io::IReadFile* file) : File(file) {}
 
 	irr::u8 readU8();
@@ -18,10 +21,19 @@ public:
 	//! A counted 8-bit string; the count byte is `*count` when asked for. The text
 	//! ends at the first zero.
 	irr::core::stringc readCString(irr::u8* count = nullptr);
+	//! A texture reference: a counted name of which only the part after the last
+	//! "/" or "\\" is kept, so a file can't lead the lookup out of the data folders.
+	//! A count outside 1 to `MaxStringCount` is reported on the error stream and gives
+	//! no name; only a short read fails.
+	irr::core::stringc readTextureName();
 	//! A counted UTF-16 string, ending at the first zero unit.
 	irr::core::stringw readWString(irr::u8* count = nullptr);
 	//! Fills the buffer or fails.
 	bool readBytes(void* buffer, irr::u32 size);
+	//! `count` floats in one read.
+	bool readF32s(irr::f32* values, irr::u32 count);
+	//! Steps over bytes that are not kept; fails when the file holds fewer.
+	bool skip(irr::u64 size);
 
 	//! Bytes left in the file; lets a reader refuse a count the file cannot hold
 	//! before allocating for it.

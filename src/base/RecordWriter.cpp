@@ -2,12 +2,21 @@
 
 #include <cstring>
 
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the track file is little-endian and its float arrays are written in memory order"
+#endif
+
 using namespace irr;
 
 void RecordWriter::writeBytes(const void* data, u32 size)
 {
 	if (!File || File->write(data, size) != static_cast<s32>(size))
 		Ok = false;
+}
+
+void RecordWriter::writeF32s(const f32* values, u32 count)
+{
+	writeBytes(values, count * 4);
 }
 
 void RecordWriter::writeU8(u8 v)

@@ -22,6 +22,8 @@ public:
 	//! The text as UTF-16 code units: characters beyond 16 bits take two.
 	void writeWString(const irr::core::stringw& text);
 	void writeBytes(const void* data, irr::u32 size);
+	//! `count` floats in one write.
+	void writeF32s(const irr::f32* values, irr::u32 count);
 
 	bool ok() const { return Ok; }
 

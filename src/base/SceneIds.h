@@ -27,6 +27,11 @@ const irr::s32 LastObject = 0x2FFF;
 //! markers selects them (an object's ID has 0x2000 without 0x1000)
 const irr::s32 MarkerBase = 0x3000;
 const irr::s32 MarkerMask = 0x3000;
+//! the cross-section editor's point spheres: picked and dragged as markers are
+const irr::s32 CrossSectionPoint = MarkerBase;
+//! helpers that picking must never find: cameras (whose box is their whole view)
+//! and reference markers that are not for editing
+const irr::s32 Unpicked = 0;
 } // namespace SceneId
 
 #endif

@@ -11,6 +11,7 @@
 #include "gui/NewTrackDialog.h"
 #include "gui/ToolBar.h"
 #include "gui/WelcomeScreen.h"
+#include "roads/CrossSectionEditor.h"
 
 #include <physfs.h>
 
@@ -159,6 +160,7 @@ void Editor::startWithDataDir()
 
 void Editor::buildGui()
 {
+	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager, gui, iconDir);
 	font = gui->getFont(dataDir + "editor/font/font.xml");
 	if (font)
 		gui->getSkin()->setFont(font);
@@ -182,6 +184,7 @@ void Editor::buildGui()
 
 	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d");
 	viewport->setMayaCamera(maya);
+	viewport->setCrossSectionEditor(crossSectionEditor);
 	indicator = viewport->getIndicator();
 	// making the indicator activated its own camera
 	sceneManager->setActiveCamera(editing);

@@ -5,12 +5,14 @@
 #include "base/MouseState.h"
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
+#include "editor/InputQueue.h"
 
 #include <irrlicht.h>
 
 #include <memory>
 #include <string>
 
+class CrossSectionEditor;
 class Indicator;
 class Viewport;
 class MessageWindow;
@@ -32,6 +34,9 @@ public:
 
 	//! Draws one frame.
 	void render();
+	//! One frame of the main loop's work: the input that waited for it, the 3D
+	//! view's frame of `elapsedMs`, drawing.
+	void step(irr::u32 elapsedMs);
 	//! Writes the open track's recovery copy when it has had unsaved edits for two
 	//! minutes since the last copy (the main loop calls it on every pass).
 	void recoveryTick(irr::u32 now);
@@ -86,6 +91,7 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
@@ -120,7 +126,13 @@ private:
 	void tearDown();
 	//! The mouse and keyboard steps of `OnEvent`.
 	bool onMouse(const irr::SEvent::SMouseInput& event);
-	bool onKey(const irr::SEvent::SKeyInput& event);
+	bool onKey(const irr::SEvent& event);
+	//! Hands a mouse or key event on in its turn: at once, or after the waiting ones.
+	void inputEvent(const irr::SEvent& event);
+	void applyInput(const irr::SEvent& event);
+	//! Hands on the events that waited for this frame, up to the next button event.
+	void pumpInput();
+	void keyAction(const irr::SEvent::SKeyInput& event);
 	//! Keeps a drag inside the 3D view: it goes on from the opposite edge.
 	void wrapCursor(irr::s32 x, irr::s32 y);
 	void plainKey(irr::EKEY_CODE key);
@@ -128,6 +140,10 @@ private:
 	void ctrlKey(irr::EKEY_CODE key);
 	//! The buttons that work whether or not a track is open; false for any other ID.
 	bool commonButton(irr::s32 id);
+	//! The cross-section editor's buttons (EditorCrossSectionRoutes.cpp); false for others.
+	bool crossSectionButton(irr::s32 id);
+	//! A mouse press on one of the cross-section editor's buttons.
+	bool pressOnCrossSectionButton(const irr::SEvent::SMouseInput& event) const;
 	//! The buttons that need an open track; false (with a line on the error stream) for others.
 	bool buttonClicked(irr::s32 id);
 	//! The answer of a file-open dialog, by the dialog's ID.
@@ -180,6 +196,7 @@ private:
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
+	CrossSectionEditor* crossSectionEditor = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;
@@ -188,6 +205,7 @@ private:
 	MouseState mouse;
 	KeyState keys;
 	FramePacer pacer;
+	InputQueue input;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;

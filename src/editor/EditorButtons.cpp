@@ -38,6 +38,8 @@ void Editor::welcomeAgainWithoutTrack()
 
 bool Editor::commonButton(s32 id)
 {
+	if (crossSectionButton(id))
+		return true;
 	switch (id)
 	{
 	case GuiId::New:

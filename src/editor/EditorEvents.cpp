@@ -3,6 +3,7 @@
 #include "base/GuiIds.h"
 #include "editor/ViewArea.h"
 #include "gui/TextureSelector.h"
+#include "roads/CrossSectionEditor.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -35,7 +36,12 @@ bool Editor::OnEvent(const SEvent& event)
 	if (!viewport)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
-		return onMouse(event.MouseInput);
+	{
+		inputEvent(event);
+		// the GUI and the scene manager's active camera see mouse events too: the
+		// free camera needs them
+		return false;
+	}
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_SELECTED)
 		return fileChosen(static_cast<const gui::IGUIFileOpenDialog*>(event.GUIEvent.Caller));
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED)
@@ -58,12 +64,14 @@ bool Editor::OnEvent(const SEvent& event)
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
-		return onKey(event.KeyInput);
+		return onKey(event);
 	return false;
 }
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
+	if (pressOnCrossSectionButton(event))
+		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
 	{
@@ -87,8 +95,39 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
 	if (press && !viewport->isDialogOpen() && gui->getFocus())
 		gui->removeFocus(gui->getFocus());
-	// the scene manager's active camera sees mouse events too: the free camera needs them
 	return false;
+}
+
+void Editor::inputEvent(const SEvent& event)
+{
+	if (!input.mustWait(event))
+	{
+		input.handed(event);
+		applyInput(event);
+		return;
+	}
+	SEvent overflow;
+	if (input.push(event, overflow))
+		applyInput(overflow);
+}
+
+void Editor::pumpInput()
+{
+	SEvent event;
+	while (input.next(event))
+		applyInput(event);
+}
+
+void Editor::applyInput(const SEvent& event)
+{
+
+	// what waited can outlive the view or the track it was meant for
+	if (!viewport)
+		return;
+	if (event.EventType == EET_MOUSE_INPUT_EVENT)
+		onMouse(event.MouseInput);
+	else if (event.EventType == EET_KEY_INPUT_EVENT && viewport->getTrack())
+		keyAction(event.KeyInput);
 }
 
 void Editor::wrapCursor(s32 x, s32 y)
@@ -109,23 +148,28 @@ bool isTextBox(s32 id)
 }
 } // namespace
 
-bool Editor::onKey(const SEvent::SKeyInput& event)
+bool Editor::onKey(const SEvent& event)
 {
 	const gui::IGUIElement* focus = gui->getFocus();
 	const bool blocked = viewport->isDialogOpen() || (focus && isTextBox(focus->getID()));
-	if (event.PressedDown && blocked)
+	if (event.KeyInput.PressedDown && blocked)
 		return false;
-	// releases are recorded even while blocked, so no key stays held
+	// releases are recorded even while blocked, so no key stays held; a key waits
+	// behind the clicks before it, so that it acts on what they selected
+	inputEvent(event);
+	return !blocked;
+}
+
+void Editor::keyAction(const SEvent::SKeyInput& event)
+{
 	keys.set(event.Key, event.PressedDown);
-	if (blocked)
-		return false;
 	if (!event.PressedDown)
-		return true;
+		return;
 	if (keys.keyShift && keys.keyCtrl)
 	{
 		if (keys.keyS)
 			exportTrack();
-		return true;
+		return;
 	}
 	if (keys.keyShift)
 		shiftKey(event.Key);
@@ -133,7 +177,6 @@ bool Editor::onKey(const SEvent::SKeyInput& event)
 		ctrlKey(event.Key);
 	if (!keys.keyShift && !keys.keyCtrl)
 		plainKey(event.Key);
-	return true;
 }
 
 void Editor::plainKey(EKEY_CODE key)

@@ -9,6 +9,7 @@
 #include "gui/ToolBar.h"
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
+#include "roads/CrossSectionEditor.h"
 
 using namespace irr;
 
@@ -51,8 +52,7 @@ bool Editor::run()
 			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
 			continue;
 		}
-		animate(core::min_(now - last, FramePacer::MaxStepMs));
-		render();
+		step(core::min_(now - last, FramePacer::MaxStepMs));
 		pacer.drew(now);
 		const core::dimension2du size = driver->getScreenSize();
 		if (size != screenSize)
@@ -72,8 +72,9 @@ bool Editor::run()
 //! drives a stroke, a drag or the camera; some states of the view move on their own.
 bool Editor::viewIsBusy() const
 {
-	// thumbnails arriving from the worker threads change the picture too
-	return pacer.anyHeld() || (viewport && viewport->animatesByItself())
+	// events waiting for their frame need it soon; thumbnails arriving from the
+	// worker threads change the picture too
+	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself())
 		|| (textureSelector && textureSelector->isLoading());
 }
 
@@ -98,6 +99,14 @@ void Editor::dropRetired()
 	retired = nullptr;
 }
 
+void Editor::step(u32 elapsedMs)
+{
+	pumpInput();
+	animate(elapsedMs);
+	input.frameDone();
+	render();
+}
+
 void Editor::animate(u32 elapsedMs)
 {
 	// while a message waits for an answer the 3D view stands still; drawing goes on
@@ -114,6 +123,8 @@ void Editor::propagateResize()
 		toolBox->reallocate(screenSize.Width, screenSize.Height);
 	if (textureSelector)
 		textureSelector->reallocate(screenSize);
+	if (crossSectionEditor)
+		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)
@@ -132,6 +143,8 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	if (crossSectionEditor)
+		crossSectionEditor->render();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();

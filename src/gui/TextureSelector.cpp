@@ -5,14 +5,28 @@
 
 using namespace irr;
 
+void TextureSelector::replaceUnanswered()
+{
+	// a request is complete once its subscriber is queued; a new one that arrives
+	// while the selector is open takes its place: kept together, two ground buttons
+	// would show the texture that only the last one's terrain layer gets
+	if (isOpen() && !subscribers.empty())
+	{
+		targetButtons.clear();
+		subscribers.clear();
+	}
+}
+
 void TextureSelector::addButton(gui::IGUIButton* button)
 {
+	replaceUnanswered();
 	targetButtons.push_back(button);
 	open();
 }
 
 void TextureSelector::addSubscriber(ISubscriber* subscriber)
 {
+	replaceUnanswered();
 	subscribers.push_back(subscriber);
 	open();
 }

@@ -56,7 +56,8 @@ public:
 	TextureSelector(const TextureSelector&) = delete;
 	TextureSelector& operator=(const TextureSelector&) = delete;
 
-	//! Queues a button to show the next chosen texture, then opens.
+	//! Queues a button to show the next chosen texture, then opens. A request (its
+	//! buttons, then its subscriber) that comes while an earlier one waits replaces it.
 	void addButton(irr::gui::IGUIButton* button) override;
 	//! Queues a receiver of the next chosen texture, then opens.
 	void addSubscriber(ISubscriber* subscriber) override;
@@ -102,6 +103,7 @@ private:
 		irr::s32 entry = -1;
 	};
 
+	void replaceUnanswered();
 	void scan(const irr::core::dimension2du& screenSize);
 	void createThumbnails(const irr::core::dimension2du& screenSize);
 	void removeThumbnails();

@@ -1,3 +1,4 @@
+#include "base/AtomicFile.h"
 #include "editor/Editor.h"
 
 #include <physfs.h>
@@ -5,6 +6,8 @@
 int main(int argc, char** argv)
 {
 	(void)argc;
+	// a write past a file-size limit must fail and be reported, not end the editor
+	AtomicFile::ignoreFileSizeSignal();
 	PHYSFS_init(argv[0]);
 	if (Editor* editor = getEditor())
 		editor->run();

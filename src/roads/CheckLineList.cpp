@@ -164,7 +164,7 @@ void CheckLineList::clear()
 	lines.clear();
 }
 
-void CheckLineList::save(io::IWriteFile* file) const
+bool CheckLineList::save(io::IWriteFile* file) const
 {
 	RecordWriter out(file);
 	const std::list<const CheckLine*> kept = keptLines();
@@ -174,6 +174,7 @@ void CheckLineList::save(io::IWriteFile* file) const
 		out.writeVec3(line->p1->getPosition());
 		out.writeVec3(line->p2->getPosition());
 	}
+	return out.ok();
 }
 
 bool CheckLineList::load(io::IReadFile* file)

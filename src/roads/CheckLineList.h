@@ -39,8 +39,9 @@ public:
 
 	void render() const;
 	void clear();
-	//! The checkline record: the count, then both end points of each line kept.
-	void save(irr::io::IWriteFile* file) const;
+	//! The checkline record: the count, then both end points of each line kept; false
+	//! when a write fell short.
+	bool save(irr::io::IWriteFile* file) const;
 	//! Replaces the lines with the record's; false when it is damaged (the lines
 	//! read before the damage stay).
 	bool load(irr::io::IReadFile* file);

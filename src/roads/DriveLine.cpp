@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "roads/ISpline.h"
+#include "roads/RoadRecord.h"
 
 #include <iostream>
 #include <locale>
@@ -27,7 +28,13 @@ DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s
 
 DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	io::IReadFile* file)
-	: IRoad(parent, manager, id, file)
+	: DriveLine(parent, manager, id, RoadRecord::from(file, false))
+{
+}
+
+DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+	const RoadRecord& record)
+	: IRoad(parent, manager, id, record)
 {
 	makeMaterial();
 }

@@ -17,8 +17,11 @@ public:
 	//! Reads a drive-line record (nothing follows its spline); check `isValid`.
 	DriveLine(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		irr::io::IReadFile* file);
+	//! Built from a record read before; check `isValid`.
+	DriveLine(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		const RoadRecord& record);
 
-	void saveTextureSettings(irr::io::IWriteFile*) const override {}
+	void saveTextureSettings(RoadRecord&) const override {}
 	void refresh() override;
 	void render() override;
 	irr::video::SMaterial& getMaterial(irr::u32) override { return material; }

@@ -1,9 +1,9 @@
 #include "roads/IRoad.h"
 
+#include "base/RecordWriter.h"
 #include "base/SceneIds.h"
 #include "roads/Bezier.h"
-#include "base/RecordReader.h"
-#include "base/RecordWriter.h"
+#include "roads/RoadRecord.h"
 #include "roads/TCR.h"
 
 #include <cmath>
@@ -19,61 +19,61 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, I
 }
 
 IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
-	io::IReadFile* file)
+	const RoadRecord& record)
 	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
 {
 	setAutomaticCulling(scene::EAC_OFF);
-	RecordReader in(file);
-	u8 count = 0;
-	const core::stringc name = in.readCString(&count);
-	if (!in.ok() || count > MaxNameCount)
+	if (!record.complete || record.nameCount > MaxNameCount)
 	{
 		valid = false;
 		return;
 	}
-	setName(name);
-	closed = in.readU8() != 0;
-	detail = in.readF32();
-	width = in.readF32();
+	setName(record.name);
+	closed = record.closed;
+	detail = record.detail;
+	width = record.width;
 	// a zero detail would divide by zero in every rebuild
-	if (!in.ok() || !(detail > 0.f && detail <= 100.f) || !(width >= 0.f && width <= 200.f))
-	{
-		valid = false;
-		return;
-	}
-	const core::stringw type = in.readWString();
-	if (!in.ok())
+	if (!(detail > 0.f && detail <= 100.f) || !(width >= 0.f && width <= 200.f))
 	{
 		valid = false;
 		return;
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	if (type == L"TCR")
-		spline = new TCR(root, manager, SceneId::Road, file);
+	if (record.spline.type == L"TCR")
+		spline = new TCR(root, manager, SceneId::Road);
 	else
-		spline = new Bezier(root, manager, SceneId::Road, file);
+		spline = new Bezier(root, manager, SceneId::Road);
 	spline->drop(); // the scene graph holds it
+	spline->load(record.spline);
 	valid = spline->isValid();
 }
 
-void IRoad::saveCrossSection(io::IWriteFile*) const {}
+void IRoad::saveCrossSection(RoadRecord&) const {}
 
-void IRoad::save(io::IWriteFile* file) const
+RoadRecord IRoad::record() const
+{
+	RoadRecord record;
+	// a longer name would be written but refused when read back: the road would be lost
+	record.name = getName();
+	if (record.name.size() > MaxNameCount - 1)
+		record.name = record.name.subString(0, MaxNameCount - 1);
+	record.closed = closed;
+	record.detail = detail;
+	record.width = width;
+	if (spline)
+		record.spline = spline->record();
+	saveTextureSettings(record);
+	saveCrossSection(record);
+	return record;
+}
+
+bool IRoad::save(io::IWriteFile* file) const
 {
 	if (!spline)
-		return; // an invalid record never joins a track
+		return false; // an invalid record never joins a track
 	RecordWriter out(file);
-	// a longer name would be written but refused when read back: the road would be lost
-	core::stringc name = getName();
-	if (name.size() > MaxNameCount - 1)
-		name = name.subString(0, MaxNameCount - 1);
-	out.writeCString(name);
-	out.writeU8(closed ? 1 : 0);
-	out.writeF32(detail);
-	out.writeF32(width);
-	spline->save(file);
-	saveTextureSettings(file);
-	saveCrossSection(file);
+	record().write(out);
+	return out.ok();
 }
 
 void IRoad::OnRegisterSceneNode()

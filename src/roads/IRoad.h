@@ -6,6 +6,7 @@
 #include <functional>
 
 class ISpline;
+class RoadRecord;
 
 //! A scene node swept along a spline: the textured roads and the drive line.
 //! The scene graph owns the node and its spline; the road only points at it.
@@ -21,18 +22,21 @@ public:
 
 	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		ISpline* spline, const irr::c8* name);
-	//! Reads the common head of a road record: name, closed, detail, width and the
-	//! spline. Check `isValid` afterwards; an invalid record is read no further.
+	//! Takes the common head of a road record: name, closed, detail, width and the
+	//! spline. Check `isValid` afterwards; an invalid record is taken no further.
 	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
-		irr::io::IReadFile* file);
+		const RoadRecord& record);
 
-	virtual void saveTextureSettings(irr::io::IWriteFile* file) const = 0;
-	virtual void saveCrossSection(irr::io::IWriteFile* file) const;
+	//! Fill in this road's own part of its record, the part after the spline.
+	virtual void saveTextureSettings(RoadRecord& record) const = 0;
+	virtual void saveCrossSection(RoadRecord& record) const;
 	//! Re-reads the spline's markers and rebuilds the geometry.
 	virtual void refresh() = 0;
 	virtual irr::core::stringc getTextureName() const { return ""; }
-	//! Writes the road record.
-	virtual void save(irr::io::IWriteFile* file) const;
+	//! The road record as `save` writes it.
+	RoadRecord record() const;
+	//! Writes the road record; false when a write fell short.
+	bool save(irr::io::IWriteFile* file) const;
 	virtual void setWireFrame(bool) {}
 	virtual void setTexRepeatU(irr::u32) {}
 	virtual void setTexRepeatV(irr::u32) {}

@@ -6,15 +6,12 @@
 #include "base/SceneIds.h"
 
 #include <cmath>
-#include <initializer_list>
 
 using namespace irr;
 
 namespace
 {
 const core::vector3df Up(0.f, 1.f, 0.f);
-//! bytes of one stored control point: three markers' position, rotation, scale and t
-constexpr u32 StoredPointSize = 9 * 12 + 4;
 } // namespace
 
 ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
@@ -227,52 +224,69 @@ u32 ISpline::findSegment(f32 t, f32* s) const
 	return i;
 }
 
-void ISpline::save(io::IWriteFile* file) const
+SplineRecord ISpline::record() const
 {
-	RecordWriter out(file);
-	out.writeWString(splineType);
-	out.writeU32(controlPoints.size());
+	SplineRecord stored;
+	stored.type = splineType;
+	stored.count = controlPoints.size();
+	stored.points.resize(controlPoints.size());
 	for (u32 i = 0; i < controlPoints.size(); ++i)
 	{
 		const ControlPoint& point = controlPoints[i];
-		for (const scene::ISceneNode* marker : {point.node, point.normalNode, point.widthNode})
+		const scene::ISceneNode* markers[3] = {point.node, point.normalNode, point.widthNode};
+		for (u32 m = 0; m < 3; ++m)
 		{
-			out.writeVec3(marker->getPosition());
-			out.writeVec3(marker->getRotation());
-			out.writeVec3(marker->getScale());
+			stored.points[i].markers[m][0] = markers[m]->getPosition();
+			stored.points[i].markers[m][1] = markers[m]->getRotation();
+			stored.points[i].markers[m][2] = markers[m]->getScale();
 		}
-		out.writeF32(point.t);
+		stored.points[i].t = point.t;
 	}
+	return stored;
+}
+
+bool ISpline::save(io::IWriteFile* file) const
+{
+	RecordWriter out(file);
+	record().write(out);
+	return out.ok();
 }
 
 void ISpline::load(io::IReadFile* file)
 {
 	RecordReader in(file);
-	const u32 count = in.readU32();
-	// a count the file cannot hold is refused before anything is made for it
-	if (!in.ok() || count > MaxStoredPoints || count * StoredPointSize > in.remaining())
+	SplineRecord stored;
+	stored.type = splineType;
+	if (!stored.readPoints(in))
 	{
 		valid = false;
 		return;
 	}
-	for (u32 i = 0; i < count; ++i)
+	load(stored);
+}
+
+void ISpline::load(const SplineRecord& stored)
+{
+	if (stored.count > MaxStoredPoints || stored.points.size() != stored.count)
+	{
+		valid = false;
+		return;
+	}
+	for (const SplineRecord::Point& point : stored.points)
 	{
 		controlPoints.push_back(newControlPoint(core::vector3df(), Up));
-		ControlPoint& point = controlPoints.getLast();
-		for (scene::ISceneNode* marker : {point.node, point.normalNode, point.widthNode})
+		ControlPoint& made = controlPoints.getLast();
+		scene::ISceneNode* markers[3] = {made.node, made.normalNode, made.widthNode};
+		for (u32 m = 0; m < 3; ++m)
 		{
-			const core::vector3df pos = in.readVec3();
-			const core::vector3df rot = in.readVec3();
-			const core::vector3df scale = in.readVec3();
-			if (!isFinite(pos) || !isFinite(rot) || !isFinite(scale))
+			const core::vector3df* transform = point.markers[m];
+			if (!isFinite(transform[0]) || !isFinite(transform[1]) || !isFinite(transform[2]))
 				valid = false;
-			marker->setPosition(pos);
-			marker->setRotation(rot);
-			marker->setScale(scale);
+			markers[m]->setPosition(transform[0]);
+			markers[m]->setRotation(transform[1]);
+			markers[m]->setScale(transform[2]);
 		}
-		point.t = in.readF32();
+		made.t = point.t;
 	}
-	if (!in.ok())
-		valid = false;
 	updateFromMarkers();
 }

@@ -2,6 +2,7 @@
 #define VTE_ROADS_ISPLINE_H
 
 #include "roads/ControlPoint.h"
+#include "roads/SplineRecord.h"
 
 #include <irrlicht.h>
 
@@ -63,8 +64,13 @@ public:
 	const irr::core::stringw& getSplineType() const { return splineType; }
 	bool isValid() const { return valid; }
 
-	//! Writes the spline record: type name, point count, the markers of every point.
-	void save(irr::io::IWriteFile* file) const;
+	//! The spline record: type name, point count, the markers of every point.
+	SplineRecord record() const;
+	//! Writes the spline record; false when a write fell short.
+	bool save(irr::io::IWriteFile* file) const;
+	//! Makes the stored points of a new spline; a count past the limit, or markers at
+	//! no finite place, make the spline invalid.
+	void load(const SplineRecord& stored);
 
 protected:
 	//! Reads the rest of the spline record (the caller has read the type name).

@@ -1,9 +1,8 @@
 #include "roads/Road.h"
 
 #include "roads/ISpline.h"
-#include "base/RecordReader.h"
-#include "base/RecordWriter.h"
 #include "base/TextureName.h"
+#include "roads/RoadRecord.h"
 
 #include <cmath>
 #include <iostream>
@@ -57,12 +56,18 @@ Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, ISp
 
 Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	io::IReadFile* file)
-	: IRoad(parent, manager, id, file)
+	: Road(parent, manager, id, RoadRecord::from(file, true))
+{
+}
+
+Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+	const RoadRecord& record)
+	: IRoad(parent, manager, id, record)
 {
 	makeMeshBuffer();
 	setCrossSection(defaultCrossSection(12));
 	if (valid)
-		valid = loadTextureSettings(file) && loadCrossSection(file);
+		valid = loadTextureSettings(record) && loadCrossSection(record);
 }
 
 Road::~Road()
@@ -314,46 +319,36 @@ video::SMaterial& Road::getMaterial(u32)
 	return meshBuffer->getMaterial();
 }
 
-void Road::saveTextureSettings(io::IWriteFile* file) const
+void Road::saveTextureSettings(RoadRecord& record) const
 {
-	RecordWriter out(file);
-	out.writeU32(texRepeatU);
-	out.writeU32(texRepeatV);
-	out.writeF32(texOffsetU);
-	out.writeF32(texOffsetV);
-	const bool hasTexture = meshBuffer->getMaterial().getTexture(0) != nullptr;
-	out.writeU8(hasTexture ? 1 : 0);
-	if (hasTexture)
-		out.writeCString(getTextureName());
+	record.roadPart = true;
+	record.texRepeatU = texRepeatU;
+	record.texRepeatV = texRepeatV;
+	record.texOffsetU = texOffsetU;
+	record.texOffsetV = texOffsetV;
+	record.hasTexture = meshBuffer->getMaterial().getTexture(0) != nullptr;
+	record.texture = record.hasTexture ? getTextureName() : core::stringc();
 }
 
-void Road::saveCrossSection(io::IWriteFile* file) const
+void Road::saveCrossSection(RoadRecord& record) const
 {
-	RecordWriter out(file);
-	out.writeU32(crossSection.size());
-	for (u32 i = 0; i < crossSection.size(); ++i)
-	{
-		out.writeF32(crossSection[i].X);
-		out.writeF32(crossSection[i].Y);
-	}
+	record.roadPart = true;
+	record.crossSectionCount = crossSection.size();
+	record.crossSection.assign(crossSection.const_pointer(), crossSection.const_pointer() + crossSection.size());
 }
 
-bool Road::loadTextureSettings(io::IReadFile* file)
+bool Road::loadTextureSettings(const RoadRecord& record)
 {
-	RecordReader in(file);
-	texRepeatU = in.readU32();
-	texRepeatV = in.readU32();
-	texOffsetU = in.readF32();
-	texOffsetV = in.readF32();
-	const bool hasTexture = in.readU8() == 1;
-	if (!in.ok())
+	if (!record.complete || !record.roadPart)
 		return false;
-	if (!hasTexture)
+	texRepeatU = record.texRepeatU;
+	texRepeatV = record.texRepeatV;
+	texOffsetU = record.texOffsetU;
+	texOffsetV = record.texOffsetV;
+	if (!record.hasTexture)
 		return true;
 	// only a base name belongs here: the file must not lead the texture lookup elsewhere
-	const core::stringc name = fileTextureName(in.readCString());
-	if (!in.ok())
-		return false;
+	const core::stringc name = fileTextureName(record.texture);
 	if (!name.empty())
 		if (video::ITexture* texture = SceneManager->getVideoDriver()->getTexture(name))
 		{
@@ -363,24 +358,33 @@ bool Road::loadTextureSettings(io::IReadFile* file)
 	return true;
 }
 
-bool Road::loadCrossSection(io::IReadFile* file)
+bool Road::loadCrossSection(const RoadRecord& record)
 {
-	RecordReader in(file);
-	const u32 count = in.readU32();
-	if (!in.ok() || count < 2 || count > MaxCrossSectionPoints || count * 8 > in.remaining())
+	const u32 count = record.crossSectionCount;
+	if (!record.complete || count < 2 || count > MaxCrossSectionPoints || record.crossSection.size() != count)
 		return false;
 	core::array<core::vector2df> points;
 	points.reallocate(count);
-	for (u32 i = 0; i < count; ++i)
+	for (const core::vector2df& point : record.crossSection)
 	{
-		const f32 x = in.readF32();
-		const f32 y = in.readF32();
-		if (!std::isfinite(x) || !std::isfinite(y))
+		if (!std::isfinite(point.X) || !std::isfinite(point.Y))
 			return false;
-		points.push_back(core::vector2df(x, y));
+		points.push_back(point);
 	}
-	if (!in.ok())
-		return false;
 	setCrossSection(points);
 	return true;
+}
+
+f32 Road::outlineWidth() const
+{
+	if (crossSection.empty() || crossSectionCount == 0)
+		return 0.f;
+	f32 lo = crossSection[0].X, hi = crossSection[0].X;
+	for (u32 i = 1; i < crossSection.size(); ++i)
+	{
+		lo = core::min_(lo, crossSection[i].X);
+		hi = core::max_(hi, crossSection[i].X);
+	}
+	// the same scale the sweep gives the outline's points across the road
+	return width / static_cast<f32>(crossSectionCount) * (hi - lo);
 }

@@ -22,10 +22,13 @@ public:
 	//! Reads a road record; check `isValid` afterwards.
 	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		irr::io::IReadFile* file);
+	//! Built from a record read before; check `isValid` afterwards.
+	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		const RoadRecord& record);
 	~Road() override;
 
-	void saveTextureSettings(irr::io::IWriteFile* file) const override;
-	void saveCrossSection(irr::io::IWriteFile* file) const override;
+	void saveTextureSettings(RoadRecord& record) const override;
+	void saveCrossSection(RoadRecord& record) const override;
 	void refresh() override;
 	irr::core::stringc getTextureName() const override;
 	void setWireFrame(bool on) override;
@@ -33,10 +36,10 @@ public:
 	void setTexRepeatV(irr::u32 value) override;
 	void setTexOffsetU(irr::f32 value) override;
 	void setTexOffsetV(irr::f32 value) override;
-	//! False when the stored settings could not be read.
-	virtual bool loadTextureSettings(irr::io::IReadFile* file);
-	//! False when the stored outline is unreadable, too long, too short or not finite.
-	virtual bool loadCrossSection(irr::io::IReadFile* file);
+	//! False when the record holds no texture settings.
+	virtual bool loadTextureSettings(const RoadRecord& record);
+	//! False when the stored outline is too long, too short or not finite.
+	virtual bool loadCrossSection(const RoadRecord& record);
 
 	void notify(irr::video::ITexture* texture) override;
 
@@ -51,6 +54,9 @@ public:
 	//! The closed-box outline of n points the editor starts from.
 	static irr::core::array<irr::core::vector2df> defaultCrossSection(irr::u32 n);
 
+	//! How wide the swept outline stands across the road, in world units (where
+	//! the spline gives the sections their plain width).
+	irr::f32 outlineWidth() const;
 	irr::scene::IDynamicMeshBuffer* getMeshBuffer() const { return meshBuffer; }
 	//! What the road's triangle selector was built from.
 	const irr::scene::IMesh* getPickingMesh() const { return mesh; }

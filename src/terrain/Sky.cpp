@@ -1,9 +1,9 @@
 #include "terrain/Sky.h"
 
-#include "base/XmlText.h"
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
 #include "base/TextureName.h"
-
-#include <iostream>
+#include "base/XmlText.h"
 
 using namespace irr;
 
@@ -19,21 +19,13 @@ Sky::Sky(scene::ISceneManager* manager, video::ITexture* up, video::ITexture* do
 
 Sky::Sky(scene::ISceneManager* manager, io::IReadFile* file) : manager(manager)
 {
-	for (s32 i = 0; i < 6 && valid; ++i)
+	RecordReader in(file);
+	for (s32 i = 0; i < 6 && in.ok(); ++i)
 	{
-		u8 n = 0;
-		char text[256] = {};
-		valid = file && file->read(&n, 1) == 1 && (n == 0 || file->read(text, n) == n);
-		if (!valid)
-			break;
-		if (n < 1 || n > 200)
-		{
-			std::cerr << "File loading failed:" << " File contains invalid string size.\n";
-			continue;
-		}
-		names[i] = fileTextureName(text);
+		names[i] = in.readTextureName();
 		textures[i] = names[i].empty() ? nullptr : manager->getVideoDriver()->getTexture(names[i]);
 	}
+	valid = file && in.ok();
 	build();
 }
 
@@ -93,16 +85,10 @@ void Sky::notify(video::ITexture* texture)
 
 bool Sky::save(io::IWriteFile* file) const
 {
-	if (!file)
-		return false;
+	RecordWriter out(file);
 	for (const core::stringc& name : names)
-	{
-		const u8 n = static_cast<u8>(core::min_(name.size() + 1, 255u));
-		const u8 zero = 0;
-		if (file->write(&n, 1) != 1 || file->write(name.c_str(), n - 1u) != n - 1 || file->write(&zero, 1) != 1)
-			return false;
-	}
-	return true;
+		out.writeCString(name);
+	return out.ok();
 }
 
 std::string Sky::sceneLine() const

@@ -6,6 +6,8 @@
 
 #include <irrlicht.h>
 
+class RecordReader;
+
 //! The track's ground: a regular grid of vertices over [0, sizeX) x [0, sizeZ) whose
 //! heights the brush sculpts, textured by splatting four ground textures under a
 //! 1024 x 1024 splat map. A scene node that draws itself; the scene owns it.
@@ -100,7 +102,7 @@ private:
 	static void buildIndices(irr::core::array<irr::u32>& out, irr::u32 a, irr::u32 b);
 	void normalAt(irr::u32 x, irr::u32 z);
 	bool read(irr::io::IReadFile* file);
-	bool readSplat(irr::io::IReadFile* file);
+	bool readSplat(RecordReader& in);
 	void setUpMaterials();
 
 	void forEachBrushVertex(TerrainMod& brush, bool visitAll, bool ignoreRadius);

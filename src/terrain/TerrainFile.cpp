@@ -2,58 +2,18 @@
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 
+#include "base/RecordReader.h"
+#include "base/RecordWriter.h"
+
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <vector>
-
-#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the track file is little-endian and is read and written in memory order"
-#endif
 
 using namespace irr;
 
 namespace
 {
 const u32 MaxGrid = 400;
-const u8 MaxName = 200;
-
-template <typename T> bool get(io::IReadFile* file, T& value)
-{
-	return file->read(&value, sizeof(T)) == static_cast<s32>(sizeof(T));
-}
-
-template <typename T> bool put(io::IWriteFile* file, const T& value)
-{
-	return file->write(&value, sizeof(T)) == static_cast<s32>(sizeof(T));
-}
-
-bool writeName(io::IWriteFile* file, const core::stringc& name)
-{
-	const u8 n = static_cast<u8>(core::min_(name.size() + 1, 255u));
-	return put(file, n) && file->write(name.c_str(), n - 1u) == n - 1 && put(file, u8(0));
-}
-
-//! Reads a counted name. A bad count is reported and yields no name; only a
-//! short read fails.
-bool readName(io::IReadFile* file, core::stringc& name)
-{
-	u8 n = 0;
-	if (!get(file, n))
-		return false;
-	char text[256] = {};
-	if (n > 0 && file->read(text, n) != n)
-		return false;
-	if (n < 1 || n > MaxName)
-	{
-		std::cerr << "File loading failed:" << " File contains invalid string size.\n";
-		name = "";
-		return true;
-	}
-	name = fileTextureName(text);
-	return true;
-}
-
 } // namespace
 
 Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, io::IReadFile* file)
@@ -72,20 +32,18 @@ Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 i
 
 bool Terrain::read(io::IReadFile* file)
 {
-	f32 sx = 0.f, sz = 0.f;
-	if (!get(file, sx) || !get(file, sz))
-		return false;
+	RecordReader in(file);
+	const f32 sx = in.readF32();
+	const f32 sz = in.readF32();
 	// NaN fails every comparison, so each check is written to let only good sizes through
-	if (!(sx >= 1.f && sx <= 500.f && sz >= 1.f && sz <= 500.f))
+	if (!in.ok() || !(sx >= 1.f && sx <= 500.f && sz >= 1.f && sz <= 500.f))
 		return false;
-	u32 countX = 0, countZ = 0;
-	if (!get(file, countX) || !get(file, countZ))
-		return false;
-	if (countX < 2 || countZ < 2 || countX > MaxGrid || countZ > MaxGrid)
+	const u32 countX = in.readU32();
+	const u32 countZ = in.readU32();
+	if (!in.ok() || countX < 2 || countZ < 2 || countX > MaxGrid || countZ > MaxGrid)
 		return false;
 	std::vector<f32> heights(countX * countZ);
-	const s32 heightBytes = static_cast<s32>(heights.size() * sizeof(f32));
-	if (file->read(heights.data(), static_cast<u32>(heightBytes)) != heightBytes)
+	if (!in.readF32s(heights.data(), static_cast<u32>(heights.size())))
 		return false;
 	for (f32 h : heights)
 		if (!std::isfinite(h))
@@ -96,23 +54,24 @@ bool Terrain::read(io::IReadFile* file)
 	recalculateNormals();
 	recalculateBoundingBox();
 	setUpMaterials();
-	if (!readSplat(file))
+	if (!readSplat(in))
 		return false;
 	video::IVideoDriver* driver = SceneManager->getVideoDriver();
 	for (u32 layer = 2; layer < 6; ++layer)
 	{
-		core::stringc name;
-		if (!readName(file, name))
+		const core::stringc name = in.readTextureName();
+		if (!in.ok())
 			return false;
 		material.setTexture(layer, name.empty() ? nullptr : driver->getTexture(name));
 	}
 	return true;
 }
 
-bool Terrain::readSplat(io::IReadFile* file)
+bool Terrain::readSplat(RecordReader& in)
 {
-	u32 width = 0, height = 0;
-	if (!get(file, width) || !get(file, height))
+	const u32 width = in.readU32();
+	const u32 height = in.readU32();
+	if (!in.ok())
 		return false;
 	if (width != SplatWidth || height != SplatHeight)
 		std::cerr << "Warning: splatting image size incorrect!\n";
@@ -121,7 +80,7 @@ bool Terrain::readSplat(io::IReadFile* file)
 	u8* pixels = lockSplat(false);
 	if (!pixels)
 		return false;
-	const bool complete = file->read(pixels, SplatBytes) == static_cast<s32>(SplatBytes);
+	const bool complete = in.readBytes(pixels, SplatBytes);
 	unlockSplat();
 	return complete;
 }
@@ -130,23 +89,27 @@ bool Terrain::save(io::IWriteFile* file)
 {
 	if (!valid || !file)
 		return false;
-	bool ok = put(file, sizeX) && put(file, sizeZ) && put(file, nx) && put(file, nz);
+	RecordWriter out(file);
+	out.writeF32(sizeX);
+	out.writeF32(sizeZ);
+	out.writeU32(nx);
+	out.writeU32(nz);
 	std::vector<f32> heights(vertexCount);
 	for (u32 i = 0; i < vertexCount; ++i)
 		heights[i] = vertices[i].Pos.Y;
-	const s32 heightBytes = static_cast<s32>(heights.size() * sizeof(f32));
-	ok = ok && file->write(heights.data(), static_cast<u32>(heightBytes)) == heightBytes;
-	ok = ok && put(file, SplatWidth) && put(file, SplatHeight);
-	if (ok)
-	{
-		const u8* pixels = lockSplat(true);
-		ok = pixels && file->write(pixels, SplatBytes) == static_cast<s32>(SplatBytes);
-		if (pixels)
-			unlockSplat();
-	}
+	out.writeF32s(heights.data(), vertexCount);
+	out.writeU32(SplatWidth);
+	out.writeU32(SplatHeight);
+	if (!out.ok())
+		return false;
+	const u8* pixels = lockSplat(true);
+	if (!pixels)
+		return false;
+	out.writeBytes(pixels, SplatBytes);
+	unlockSplat();
 	for (u32 layer = 2; layer < 6; ++layer)
-		ok = ok && writeName(file, textureBaseName(material.getTexture(layer)));
-	return ok;
+		out.writeCString(textureBaseName(material.getTexture(layer)));
+	return out.ok();
 }
 
 bool Terrain::writeSplatImage(const io::path& path)

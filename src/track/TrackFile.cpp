@@ -13,7 +13,7 @@
 #include "terrain/Terrain.h"
 #include "track/ObjectWalk.h"
 #include "track/PlainFileName.h"
-#include "track/RoadRecordSpan.h"
+#include "roads/RoadRecord.h"
 #include "base/ObjectIds.h"
 
 #include <cmath>
@@ -87,7 +87,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 
 	AtomicWriteFile file(mapsDir + "/" + (asName.empty() ? fileName : asName));
 	if (!file.ok())
-		return refusal(L"Save failed: file could not be created!\n");
+		return refusal((core::stringw(L"Save failed: file could not be created!\n") + file.reason().c_str() + L"\n").c_str());
 	const bool written = writeRecords(&file, sky, checkLines);
 	TrackReport report;
 	// not committed, the temporary file goes and the old one stays
@@ -95,9 +95,9 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 	if (report.ok)
 		report.message = L"Track saved!\n";
 	else if (!file.ok())
-		report.message = core::stringw(L"Save failed: ") + file.error().c_str() + L"\n";
+		report.message = core::stringw(L"Save failed: ") + file.reason().c_str() + L"\n";
 	else
-		report.message = L"Save failed: the terrain could not be read back for writing!\n";
+		report.message = L"Save failed: a part of the track could not be read back for writing!\n";
 	return report;
 }
 
@@ -110,13 +110,15 @@ bool Track::writeRecords(io::IWriteFile* file, const Sky* sky, const CheckLineLi
 	out.writeWString(designer);
 	out.writeCString(fileName);
 	out.writeCString(music);
-	if (!terrain->save(file) || !sky->save(file))
+	if (!out.ok() || !terrain->save(file) || !sky->save(file))
 		return false;
 	out.writeU8(gravityRoads ? 1 : 0);
 	out.writeU8(static_cast<u8>(roads.size()));
-	for (u32 i = 0; i < roads.size(); ++i)
-		roads[i]->save(file);
-	checkLines->save(file);
+	for (u32 i = 0; i < roads.size() && out.ok(); ++i)
+		if (!roads[i]->save(file))
+			return false;
+	if (!out.ok() || !checkLines->save(file))
+		return false;
 	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, nextObjectId);
 	out.writeU32(static_cast<u32>(objects.size()));
 	for (scene::ISceneNode* node : objects)
@@ -236,48 +238,35 @@ namespace
 // megabytes could ask for gigabytes. The budget for the whole track is far beyond
 // any track a designer builds by hand.
 const u64 MaxTrackControlPoints = 12000;
-
-//! The control points of the `count` road records from the file's position, or
-//! more than the budget when a record runs past the end; the file is left where it was.
-u64 controlPointsOfRoads(io::IReadFile* file, u32 count)
-{
-	const long start = file->getPos();
-	u64 total = 0;
-	for (u32 i = 0; i < count && total <= MaxTrackControlPoints; ++i)
-	{
-		u64 points = 0;
-		const long end = RoadRecordSpan::end(file, i == 0, &points);
-		if (end < 0)
-			break; // the road loop says what is wrong with it
-		total += points;
-		file->seek(end);
-	}
-	file->seek(start);
-	return total;
-}
 } // namespace
 
 bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 {
-	scene::ISceneNode* root = manager->getRootSceneNode();
-	if (controlPointsOfRoads(file, count) > MaxTrackControlPoints)
-	{
-		report.message = L"File loading failed: the roads have more control points than the editor can show.";
-		return false;
-	}
+	// every record first: what the roads would cost is known before any is built, and
+	// a record that fails a check is skipped whole, the next one read from its own start
+	RecordReader in(file);
+	std::vector<RoadRecord> records(count);
+	u64 points = 0;
 	for (u32 i = 0; i < count; ++i)
 	{
-		// a record that fails a check is skipped whole: the next one starts at its end
-		const long end = RoadRecordSpan::end(file, i == 0);
-		if (end < 0)
+		if (!records[i].read(in, i > 0))
 		{
 			report.message = L"File loading failed: a road record runs past the end of the file.";
 			return false;
 		}
-		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, SceneId::Road, file))
-							 : static_cast<IRoad*>(new Road(root, manager, SceneId::Road, file));
+		points += records[i].spline.count;
+	}
+	if (points > MaxTrackControlPoints)
+	{
+		report.message = L"File loading failed: the roads have more control points than the editor can show.";
+		return false;
+	}
+	scene::ISceneNode* root = manager->getRootSceneNode();
+	for (u32 i = 0; i < count; ++i)
+	{
+		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, SceneId::Road, records[i]))
+							 : static_cast<IRoad*>(new Road(root, manager, SceneId::Road, records[i]));
 		road->drop(); // the scene holds it
-		file->seek(end);
 		if (!road->isValid())
 		{
 			road->removeWithSpline();

@@ -15,7 +15,8 @@ void SelectTool::frame(u32 elapsedMs)
 	MouseState::take(mouse.rightPressed);
 	if (!mouse.rightHeld || (mouse.x == mouse.x0 && mouse.y == mouse.y0))
 		return;
-	switch (view.getTransformKind())
+	// the cross-section editor's points are only ever moved
+	switch (view.isCrossSectionOpen() ? TransformKind::Move : view.getTransformKind())
 	{
 	case TransformKind::Move: view.startMove(); break;
 	case TransformKind::Rotate: view.startRotate(); break;

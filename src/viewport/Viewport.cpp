@@ -40,6 +40,10 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
 	checklines = new CheckLineList(sceneManager);
+	// a drag in the cross-section editor is mirrored and snapped as it goes
+	TransformTool::Hooks hooks;
+	hooks.afterFrame = [this](u32 elapsedMs, bool changed) { constrainCrossSection(elapsedMs, changed); };
+	transformTool.setHooks(hooks);
 }
 
 Viewport::~Viewport()
@@ -79,7 +83,11 @@ void Viewport::animate(u32 elapsedMs)
 		return;
 	if (!crossSectionOpen)
 		camera.animate(static_cast<f32>(elapsedMs));
+	// snapping goes on after a drag ends; a transform's frame has its own
+	const bool transforming = state == ViewportState::Transform;
 	tool(state).frame(elapsedMs);
+	if (!transforming)
+		constrainCrossSection(elapsedMs, false);
 }
 
 void Viewport::setState(ViewportState next)
@@ -88,6 +96,9 @@ void Viewport::setState(ViewportState next)
 	if (state == ViewportState::Camera && next == ViewportState::Camera)
 		next = ViewportState::Select;
 	if (next == state)
+		return;
+	// the free camera would take the cross-section editor's view away
+	if (next == ViewportState::Camera && crossSectionOpen)
 		return;
 	tool(state).leave();
 	tool(next).enter();
@@ -106,6 +117,10 @@ void Viewport::redo()
 
 void Viewport::stepHistory(void (CmdHistory::*step)())
 {
+	// the outline being edited is no step of the history yet, and a step taken
+	// under it could remove the very road it belongs to
+	if (crossSectionOpen)
+		return;
 	// a running transform is taken back first: stepped under it, the history could
 	// drop a road the transform still rebuilds once it is confirmed
 	if (state == ViewportState::Transform)

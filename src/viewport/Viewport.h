@@ -19,6 +19,7 @@
 #include <irrlicht.h>
 
 class CheckLineList;
+class CrossSectionEditor;
 class ICmd;
 class IObjectCmd;
 class IRoad;
@@ -62,7 +63,9 @@ public:
 	void undo();
 	void redo();
 	void deleteSelection();
-	//! True when there was nothing to let go of: the caller then asks whether to quit.
+	//! Takes a running transform back; otherwise lets go of the selection and the
+	//! edited road. True when there was nothing to let go of: the caller then asks
+	//! whether to quit.
 	bool escape();
 	void deselect();
 
@@ -77,7 +80,12 @@ public:
 	//! "Insert ControlPoint") instead of after the last.
 	void setInsertPoints(bool insert) { insertPoints = insert; }
 	bool isInsertingPoints() const { return insertPoints; }
+	//! Opens the cross-section editor for the active road (never the drive line), or,
+	//! when it is open, closes it: with `apply` the edited outline goes to the road as
+	//! one undo step, without it the road keeps its outline.
 	void toggleCrossSection(bool apply);
+	//! The editor of road outlines that `toggleCrossSection` opens and closes.
+	void setCrossSectionEditor(CrossSectionEditor* editor) { crossSection = editor; }
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
 
@@ -100,6 +108,9 @@ public:
 	Track* getTrack() const { return track; }
 	Terrain* getTerrain() const { return terrain; }
 	Sky* getSky() const { return sky; }
+	//! Fits the ground under the active road (never the drive line) and blends it
+	//! into the ground around, as one undoable step; false when nothing changed.
+	bool fitTerrainToActiveRoad();
 	IRoad* getActiveRoad() const { return activeRoad; }
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
@@ -149,6 +160,8 @@ private:
 	void beginTransform(IObjectCmd* transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
+	//! Lets the cross-section editor mirror and snap its points after a frame.
+	void constrainCrossSection(irr::u32 elapsedMs, bool moved);
 	//! What a road-creation command tells the 3D view.
 	CreateRoadCmd::Hooks roadHooks();
 
@@ -164,6 +177,7 @@ private:
 	bool dialogOpen = true;
 	bool roadEditing = false;
 	bool crossSectionOpen = false;
+	CrossSectionEditor* crossSection = nullptr;
 	bool insertPoints = false;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points

@@ -28,8 +28,9 @@ void Viewport::startMove()
 {
 	if (!canStartTransform())
 		return;
+	// the outline's points are no part of the edited road until they are saved
 	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y,
-		roadEditing ? activeRoad : nullptr), TransformKind::Move);
+		roadEditing && !crossSectionOpen ? activeRoad : nullptr), TransformKind::Move);
 }
 
 void Viewport::beginTransform(IObjectCmd* transform, TransformKind kind)
@@ -50,7 +51,7 @@ void Viewport::startRotate()
 		transformTool.cancel();
 		toggle = true;
 	}
-	else if (!canStartTransform())
+	else if (!canStartTransform() || crossSectionOpen)
 		return;
 	RotateCmd* cmd = new RotateCmd(selection->getSelection(), mouse->x, mouse->y,
 		camera.sideVector(), camera.upVector(), camera.backVector());
@@ -61,7 +62,8 @@ void Viewport::startRotate()
 
 void Viewport::startScale()
 {
-	if (!canStartTransform())
+	// an outline's points are moved only: turned or scaled they would leave its plane
+	if (!canStartTransform() || crossSectionOpen)
 		return;
 	beginTransform(new ScaleCmd(selection->getSelection(), mouse->x, mouse->y), TransformKind::Scale);
 }
@@ -88,6 +90,13 @@ void Viewport::deleteSelection()
 
 bool Viewport::escape()
 {
+	// a running move, rotation or scale is taken back first, as the right button
+	// does; the selection stays for the next Escape
+	if (state == ViewportState::Transform)
+	{
+		setState(ViewportState::Select);
+		return false;
+	}
 	// with nothing selected and no road being edited there is nothing to let go of
 	if (selection->isEmpty() && !roadEditing)
 		return true;

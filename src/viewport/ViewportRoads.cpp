@@ -91,11 +91,6 @@ void Viewport::attachToDriveLine()
 	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
 }
 
-void Viewport::toggleCrossSection(bool apply)
-{
-	(void)apply;
-}
-
 void Viewport::refreshActiveRoad()
 {
 	if (activeRoad)

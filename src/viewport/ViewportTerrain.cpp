@@ -1,8 +1,14 @@
 // The terrain's visibility and the sky of the camera mode.
 #include "viewport/Viewport.h"
 
+#include "commands/CmdHistory.h"
+#include "roads/Road.h"
+#include "terrain/HeightSetCmd.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
+#include "terrain/TerrainShaper.h"
+
+#include <memory>
 
 using namespace irr;
 
@@ -17,4 +23,26 @@ void Viewport::setSky(Sky* newSky)
 	sky = newSky;
 	if (sky)
 		sky->setVisible(state == ViewportState::Camera);
+}
+
+bool Viewport::fitTerrainToActiveRoad()
+{
+	// the drive line is no surface: only textured roads shape the ground
+	Road* road = dynamic_cast<Road*>(activeRoad);
+	if (!terrain || !road || !road->getMeshBuffer() || road->getMeshBuffer()->getIndexCount() == 0)
+		return false;
+	// the change goes on top of whatever is finished, never under a running edit
+	if (state == ViewportState::Transform)
+		setState(ViewportState::Select);
+	if (terrainTool.isStrokeRunning())
+		terrainTool.endStroke();
+	std::unique_ptr<HeightSetCmd> cmd(new HeightSetCmd(terrain));
+	const f32 margin = TerrainShaper::marginFor(*terrain, road->outlineWidth());
+	if (TerrainShaper::fitToRoad(*terrain, *road->getMeshBuffer(), margin, cmd.get()) == 0)
+		return false;
+	cmd->finish();
+	if (cmd->changedVertices() == 0)
+		return false;
+	history.add(cmd.release());
+	return true;
 }

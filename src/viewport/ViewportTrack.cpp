@@ -26,6 +26,9 @@ bool Viewport::setTrack(Track* newTrack)
 
 void Viewport::closeTrack()
 {
+	// the outline being edited belongs to a road that goes now
+	if (crossSectionOpen)
+		toggleCrossSection(false);
 	// a stroke still held belongs to the terrain that goes now
 	terrainTool.cancel();
 	// the running transform or road point is taken back while everything it points

@@ -293,3 +293,33 @@ TEST(TextureCatalog, TakesTheFourImageEndingsInAnyCaseAndPlainNames)
 	EXPECT_FALSE(TextureCatalog::isPlainName("gr\xC3\xBCn.png"));
 	EXPECT_FALSE(TextureCatalog::isPlainName("line\nbreak.png"));
 }
+
+TEST_F(SelectorFolder, ARequestWhileAnotherWaitsTakesItsPlace)
+{
+	texture("dirt.png");
+	build(800, 400);
+	gui::IGUIEnvironment* gui = device->getGUIEnvironment();
+	gui::IGUIButton* ground1 = gui->addButton(core::recti(0, 0, 50, 50), nullptr, GuiId::Ground1);
+	gui::IGUIButton* ground2 = gui->addButton(core::recti(0, 0, 50, 50), nullptr, GuiId::Ground1 + 1);
+	Receiver terrain, road;
+	selector->addButton(ground1);
+	selector->addSubscriber(&terrain);
+	selector->addButton(ground2);
+	selector->addSubscriber(&terrain);
+	EXPECT_EQ(selector->getQueuedButtonCount(), 1u);
+	EXPECT_EQ(selector->getQueuedSubscriberCount(), 1u);
+	selector->addSubscriber(&road);
+	EXPECT_EQ(selector->getQueuedButtonCount(), 0u);
+	selector->buttonClicked(GuiId::TexturesFirstThumb);
+	EXPECT_EQ(terrain.calls, 0);
+	EXPECT_EQ(road.calls, 1);
+	EXPECT_EQ(buttonImage(ground1, "Image"), nullptr);
+	EXPECT_EQ(buttonImage(ground2, "Image"), nullptr);
+
+	// an empty subscriber (a road that isn't there) is skipped; the buttons still show the choice
+	selector->addButton(ground2);
+	selector->addSubscriber(nullptr);
+	selector->buttonClicked(GuiId::TexturesFirstThumb);
+	EXPECT_NE(buttonImage(ground2, "Image"), nullptr);
+	EXPECT_FALSE(selector->isOpen());
+}

@@ -39,7 +39,7 @@ void EditorFixture::TearDown()
 void EditorFixture::frames(int count)
 {
 	for (int i = 0; i < count && editor->getDevice()->run(); ++i)
-		editor->render();
+		editor->step(FrameMs);
 }
 
 void EditorFixture::key(EKEY_CODE code, bool shift, bool control)

@@ -20,6 +20,8 @@ protected:
 	virtual std::string extraConfig() const { return ""; }
 	void TearDown() override;
 
+	//! the time each of `frames` hands to the 3D view
+	static constexpr irr::u32 FrameMs = 16;
 	//! Runs the main loop's work for a few frames: events, animation, drawing.
 	void frames(int count = 2);
 	//! Delivers a key press and its release to the editor as the device would.

@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -149,9 +151,9 @@ void EditorSession::xdotool(const std::vector<std::string>& args) const
 
 void EditorSession::click(int x, int y, int button) const
 {
-	xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
-	pause(50);
-	xdotool({"click", std::to_string(button)});
+	// the click follows the move at once, as a quick hand's does: a pause between
+	// them would hide a click lost in the frame of the move
+	xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 	pause(100);
 }
 
@@ -175,6 +177,33 @@ std::string EditorSession::screenshot(const std::string& name)
 		Shot->drop();
 	Shot = Images ? Images->getVideoDriver()->createImageFromFile(path.c_str()) : nullptr;
 	return path;
+}
+
+void EditorSession::grab()
+{
+	::Display* x = XOpenDisplay(Display.name().c_str());
+	if (!x)
+		return;
+	XWindowAttributes root;
+	XGetWindowAttributes(x, DefaultRootWindow(x), &root);
+	XImage* shot = XGetImage(x, DefaultRootWindow(x), 0, 0, static_cast<unsigned>(root.width),
+		static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
+	if (Shot)
+		Shot->drop();
+	Shot = nullptr;
+	if (shot && Images)
+	{
+		const core::dimension2du size(static_cast<u32>(shot->width), static_cast<u32>(shot->height));
+		Shot = Images->getVideoDriver()->createImage(video::ECF_A8R8G8B8, size);
+		u32* out = static_cast<u32*>(Shot->lock());
+		for (u32 py = 0; py < size.Height; ++py)
+			for (u32 px = 0; px < size.Width; ++px)
+				out[py * size.Width + px] = 0xFF000000u | static_cast<u32>(XGetPixel(shot, px, py));
+		Shot->unlock();
+	}
+	if (shot)
+		XDestroyImage(shot);
+	XCloseDisplay(x);
 }
 
 video::SColor EditorSession::pixel(int x, int y) const

@@ -46,6 +46,7 @@ public:
 	irr::core::dimension2du windowSize() const;
 
 	void xdotool(const std::vector<std::string>& args) const;
+	//! The move to (x, y) and the click there in one go, as `xdotool mousemove X Y click 1`.
 	void click(int x, int y, int button = 1) const;
 	void key(const std::string& keys) const;
 	void type(const std::string& text) const;
@@ -53,6 +54,9 @@ public:
 	//! Takes a screenshot of the whole screen and keeps it for `pixel`; returns its path.
 	std::string screenshot(const std::string& name = "screen");
 	irr::video::SColor pixel(int x, int y) const;
+	//! A screenshot straight from the X server, fast enough to take many a second;
+	//! kept for `pixel` like `screenshot`'s.
+	void grab();
 	//! Polls screenshots until the pixel has the colour (each channel within `tolerance`).
 	bool waitForPixel(int x, int y, irr::video::SColor colour, double seconds = 20, int tolerance = 2);
 

@@ -4,11 +4,16 @@
 #include "roads/DriveLine.h"
 #include "roads/ISpline.h"
 #include "roads/Road.h"
+#include "commands/CmdHistory.h"
+#include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 #include "viewport/Viewport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 using namespace irr;
 
@@ -244,4 +249,40 @@ TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
 	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
 	EXPECT_TRUE(view->setTrack(new Track(s.scene, 50, 50)));
 	EXPECT_EQ(takeObjectId(), 8193);
+}
+
+TEST_F(ViewportRoadsTest, FittingTheTerrainToTheActiveRoadIsOneUndoableStepAndNeverTheDriveLines)
+{
+	Terrain* terrain = view->getTerrain();
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			terrain->vertex(x, z).Pos.Y = 4.f * std::sin(0.3f * static_cast<f32>(x));
+	terrain->recalculateNormals();
+	const std::size_t entries = view->getHistory().size();
+	EXPECT_FALSE(view->fitTerrainToActiveRoad()) << "the drive line shapes no ground";
+	EXPECT_EQ(view->getHistory().size(), entries);
+
+	IRoad* road = newRoad();
+	view->setState(ViewportState::Select);
+	for (int i = 0; i < 4; ++i)
+		road->getSpline()->addControlPoint(core::vector3df(8.f + 10.f * i, 1.f, 25.f), core::vector3df(0, 1, 0));
+	road->refresh();
+	const std::size_t withRoad = view->getHistory().size();
+	std::vector<f32> before;
+	for (u32 x = 0; x < terrain->getNX(); ++x)
+		before.push_back(terrain->vertex(x, 50).Pos.Y);
+	const std::vector<core::vector3df> points = {road->getSpline()->getControlPoint(0).pos,
+		road->getSpline()->getControlPoint(3).pos};
+
+	ASSERT_TRUE(view->fitTerrainToActiveRoad());
+	EXPECT_EQ(view->getHistory().size(), withRoad + 1);
+	EXPECT_EQ(road->getSpline()->getControlPoint(0).pos, points[0]) << "the road stays where it was placed";
+	EXPECT_EQ(road->getSpline()->getControlPoint(3).pos, points[1]);
+	bool changed = false;
+	for (u32 x = 0; x < terrain->getNX(); ++x)
+		changed = changed || terrain->vertex(x, 50).Pos.Y != before[x];
+	EXPECT_TRUE(changed) << "the row under the road's middle was fitted";
+	view->undo();
+	for (u32 x = 0; x < terrain->getNX(); ++x)
+		EXPECT_EQ(terrain->vertex(x, 50).Pos.Y, before[x]) << x;
 }

@@ -26,9 +26,10 @@ u32 hash(u32 x)
 u8 channel(s32 v) { return static_cast<u8>(v < 0 ? 0 : v > 255 ? 255 : v); }
 } // namespace
 
-bool TextureFiles::write(const std::string& path, u32 width, u32 height, u32 seed, video::SColor tint)
+bool TextureFiles::write(const std::string& path, u32 width, u32 height, u32 seed, video::SColor tint,
+	IrrlichtDevice* engine)
 {
-	video::IVideoDriver* driver = assetEngine()->getVideoDriver();
+	video::IVideoDriver* driver = (engine ? engine : assetEngine())->getVideoDriver();
 	video::IImage* image = driver->createImage(video::ECF_R8G8B8, core::dimension2du(width, height));
 	if (!image)
 		return false;

@@ -13,8 +13,9 @@ class TextureFiles
 public:
 	//! Writes a `width` x `height` image, the format by the path's ending (.png, .jpg,
 	//! .bmp); `seed` varies the picture. The image's colour at its centre is `tint`.
+	//! `engine` null takes the tools' shared one; a thread of its own needs its own.
 	static bool write(const std::string& path, irr::u32 width, irr::u32 height, irr::u32 seed,
-		irr::video::SColor tint = irr::video::SColor(255, 128, 128, 128));
+		irr::video::SColor tint = irr::video::SColor(255, 128, 128, 128), irr::IrrlichtDevice* engine = nullptr);
 	//! A one-bit grey PNG of any size, written row by row: a real image far too large
 	//! to hold in memory as colour.
 	static bool writeBlackPng(const std::string& path, irr::u32 width, irr::u32 height);

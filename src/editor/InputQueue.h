@@ -1,0 +1,47 @@
+#ifndef VTE_EDITOR_INPUTQUEUE_H
+#define VTE_EDITOR_INPUTQUEUE_H
+
+#include <irrlicht.h>
+
+#include <deque>
+
+//! Keeps the mouse and key events of the 3D view in their order, so that the view
+//! sees each mouse button go down and up in a frame of its own, at the position
+//! where it happened. Without it, a move, a press and a release that arrive
+//! together (a quick click) reach the view as one frame in which the release has
+//! already cleared the press, the press has made the move's position the drag's
+//! reference before a transform could follow it, and a move after the press
+//! changes where it is picked.
+//! A button event goes on only as the first event of a frame, and everything after
+//! it waits for the next frame; what waits is handed on in order.
+class InputQueue
+{
+public:
+	//! Beyond this many waiting events the oldest is handed on at once.
+	static constexpr std::size_t Capacity = 512;
+
+	//! Whether an event arriving now must wait behind earlier ones.
+	bool mustWait(const irr::SEvent& event) const;
+	//! Puts an event behind the waiting ones. A move right behind another move
+	//! replaces it: only the last position before a frame counts. Returns the
+	//! event that must be handed on at once to keep within the capacity, if any.
+	bool push(const irr::SEvent& event, irr::SEvent& overflow);
+	//! Notes an event handed on at once.
+	void handed(const irr::SEvent& event);
+	//! The next waiting event that may be handed on before the coming frame; false
+	//! when there is none or it must wait for a frame after this one.
+	bool next(irr::SEvent& event);
+	//! The 3D view had its frame: the waiting events may go on.
+	void frameDone() { handedThisFrame = buttonThisFrame = false; }
+	bool empty() const { return waiting.empty(); }
+
+	static bool isButton(const irr::SEvent& event);
+
+private:
+	std::deque<irr::SEvent> waiting;
+	//! something, or a button event, went on since the last frame
+	bool handedThisFrame = false;
+	bool buttonThisFrame = false;
+};
+
+#endif

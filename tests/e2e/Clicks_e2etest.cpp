@@ -1,0 +1,59 @@
+#include "EditorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using irr::video::SColor;
+
+namespace
+{
+//! Starts the editor at 1280 x 720 on a copy of the demo data and opens the sample
+//! track from the welcome screen's file dialog.
+void openSample(EditorSession& s)
+{
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.click(587, 512); // "Open"
+	s.click(537, 321); // vandrel_valley
+	s.click(769, 274); // OK
+}
+
+//! Pixels of the asphalt's dark grey in the strip where the sample's road crosses
+//! the start view, on a fresh screenshot.
+int asphalt(EditorSession& s)
+{
+	s.screenshot("road");
+	int n = 0;
+	for (int y = 280; y < 420; y += 2)
+		for (int x = 135; x < 180; x += 2)
+		{
+			const SColor p = s.pixel(x, y);
+			const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+			n += r < 90 && g < 90 && b < 90 && std::abs(r - g) < 12 && std::abs(g - b) < 12 ? 1 : 0;
+		}
+	return n;
+}
+} // namespace
+
+// A road picked by a click is shown as the edited road: its mesh turns to wire frame,
+// and the ground shows through where the asphalt was.
+TEST(Clicks, AClickRightAfterTheMoveSelectsTheRoadUnderIt)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(openSample(s));
+	int before = 0;
+	for (int i = 0; i < 50 && before < 800; ++i)
+		before = asphalt(s);
+	ASSERT_GE(before, 800) << "the sample's road crosses the strip";
+	s.click(160, 330);
+	int after = before;
+	for (int i = 0; i < 20 && after > before / 4; ++i)
+		after = asphalt(s);
+	EXPECT_LT(after, before / 4) << "the road is drawn as the edited road";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

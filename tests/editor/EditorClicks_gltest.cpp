@@ -1,0 +1,197 @@
+// Clicks and keys delivered to the real editor the way the device delivers a quick
+// hand or a script: the move, the press, the release (and what follows) all before
+// the next frame.
+#include "EditorFixture.h"
+
+#include "commands/CmdHistory.h"
+#include "editor/Editor.h"
+#include "base/ObjectIds.h"
+#include "gui/MessageWindow.h"
+#include "viewport/CameraController.h"
+#include "viewport/Selection.h"
+#include "viewport/Viewport.h"
+
+#include <initializer_list>
+
+using namespace irr;
+
+namespace
+{
+class EditorClicks : public EditorFixture
+{
+protected:
+	void SetUp() override
+	{
+		EditorFixture::SetUp();
+		if (HasFatalFailure())
+			return;
+		ASSERT_TRUE(editor->newTrack(L"Clicks", L"Me", "clicks.vdl", 50.f, false));
+		view = editor->getViewport();
+		view->setRoadEditing(false);
+		frames();
+	}
+
+	scene::ISceneNode* object(const core::vector3df& at)
+	{
+		scene::ISceneNode* node = editor->getSceneManager()->addCubeSceneNode(4.f, nullptr, takeObjectId(), at);
+		node->updateAbsolutePosition();
+		return node;
+	}
+	core::position2di screenOf(const core::vector3df& p) const
+	{
+		return editor->getSceneManager()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+			p, view->getCamera().getCamera());
+	}
+
+	void post(const SEvent& event) { editor->getDevice()->postEventFromUser(event); }
+	void mouse(EMOUSE_INPUT_EVENT kind, const core::position2di& at)
+	{
+		SEvent e;
+		e.EventType = EET_MOUSE_INPUT_EVENT;
+		e.MouseInput = {};
+		e.MouseInput.Event = kind;
+		e.MouseInput.X = at.X;
+		e.MouseInput.Y = at.Y;
+		post(e);
+	}
+	void keyEvent(EKEY_CODE code, bool down)
+	{
+		SEvent e;
+		e.EventType = EET_KEY_INPUT_EVENT;
+		e.KeyInput = {};
+		e.KeyInput.Key = code;
+		e.KeyInput.PressedDown = down;
+		post(e);
+	}
+	//! Shift held, the key pressed and released, Shift let go.
+	void shifted(EKEY_CODE code)
+	{
+		keyEvent(KEY_LSHIFT, true);
+		keyEvent(code, true);
+		keyEvent(code, false);
+		keyEvent(KEY_LSHIFT, false);
+	}
+	//! The move to the place and a left click there, with no frame in between.
+	void moveAndClick(const core::position2di& at)
+	{
+		mouse(EMIE_MOUSE_MOVED, at);
+		mouse(EMIE_LMOUSE_PRESSED_DOWN, at);
+		mouse(EMIE_LMOUSE_LEFT_UP, at);
+	}
+
+	Viewport* view = nullptr;
+};
+} // namespace
+
+TEST_F(EditorClicks, AQuickClickSelectsWhereItWasMadeEvenWhenTheMouseMovesOnAtOnce)
+{
+	scene::ISceneNode* a = object(core::vector3df(15, 2, 15));
+	scene::ISceneNode* b = object(core::vector3df(35, 2, 35));
+	const core::position2di atA = screenOf(a->getAbsolutePosition());
+	const core::position2di atB = screenOf(b->getAbsolutePosition());
+	ASSERT_GT((atA - atB).getLength(), 40.f);
+
+	moveAndClick(atA);
+	mouse(EMIE_MOUSE_MOVED, atB); // the hand goes on before the next frame
+	frames(8);
+	EXPECT_TRUE(view->getSelection().contains(a));
+	EXPECT_FALSE(view->getSelection().contains(b));
+
+	// a second click with Shift, all in one go: each click counts at its own place
+	view->getSelection().clear();
+	moveAndClick(atA);
+	keyEvent(KEY_LSHIFT, true);
+	moveAndClick(atB);
+	keyEvent(KEY_LSHIFT, false);
+	frames(10);
+	EXPECT_TRUE(view->getSelection().contains(a));
+	EXPECT_TRUE(view->getSelection().contains(b));
+	EXPECT_FALSE(editor->getKeys()->keyShift);
+	EXPECT_FALSE(editor->getMouse()->leftHeld);
+}
+
+TEST_F(EditorClicks, TheQuickClickThatConfirmsAMovePlacesTheObjectWhereItWasMade)
+{
+	scene::ISceneNode* a = object(core::vector3df(15, 2, 15));
+	const core::position2di from = screenOf(a->getAbsolutePosition());
+	view->getSelection().toggle(a);
+	mouse(EMIE_MOUSE_MOVED, from);
+	frames();
+	shifted(KEY_KEY_G);
+	frames();
+	ASSERT_EQ(view->getState(), ViewportState::Transform);
+
+	const core::position2di to = screenOf(core::vector3df(35, 2, 35));
+	moveAndClick(to);
+	mouse(EMIE_MOUSE_MOVED, from); // and away again before the next frame
+	frames(8);
+	EXPECT_EQ(view->getState(), ViewportState::Select);
+	EXPECT_EQ(view->getHistory().size(), 1u);
+	const core::position2di now = screenOf(a->getAbsolutePosition());
+	EXPECT_LE((now - to).getLength(), 2.f) << now.X << ", " << now.Y;
+}
+
+TEST_F(EditorClicks, AKeyRightAfterAQuickClickActsOnWhatTheClickSelected)
+{
+	scene::ISceneNode* a = object(core::vector3df(15, 2, 15));
+	moveAndClick(screenOf(a->getAbsolutePosition()));
+	keyEvent(KEY_DELETE, true);
+	keyEvent(KEY_DELETE, false);
+	frames(8);
+	EXPECT_FALSE(a->isVisible()) << "the clicked object was deleted";
+	EXPECT_EQ(view->getHistory().size(), 1u);
+}
+
+TEST_F(EditorClicks, EscapeTakesARunningTransformBackThenLetsGoOfTheSelectionThenAsksToQuit)
+{
+	scene::ISceneNode* a = object(core::vector3df(15, 2, 15));
+	const core::vector3df start = a->getPosition();
+	const core::position2di from = screenOf(a->getAbsolutePosition());
+	MessageWindow* message = editor->getMessageWindowPtr();
+	struct Case
+	{
+		const char* what;
+		EKEY_CODE key;
+		bool (*changed)(scene::ISceneNode* node, const core::vector3df& start);
+	};
+	const Case cases[] = {
+		{"a move", KEY_KEY_G,
+			[](scene::ISceneNode* n, const core::vector3df& s) { return n->getPosition() != s; }},
+		{"a rotation", KEY_KEY_R,
+			[](scene::ISceneNode* n, const core::vector3df&) { return n->getRotation() != core::vector3df(); }},
+		{"a scale", KEY_KEY_S,
+			[](scene::ISceneNode* n, const core::vector3df&) { return n->getScale() != core::vector3df(1, 1, 1); }},
+	};
+	for (const Case& c : cases)
+	{
+		view->getSelection().clear();
+		view->getSelection().toggle(a);
+		mouse(EMIE_MOUSE_MOVED, from);
+		frames();
+		shifted(c.key);
+		ASSERT_EQ(view->getState(), ViewportState::Transform) << c.what;
+		mouse(EMIE_MOUSE_MOVED, from + core::position2di(60, -40));
+		frames();
+		ASSERT_TRUE(c.changed(a, start)) << c.what;
+
+		key(KEY_ESCAPE);
+		EXPECT_EQ(view->getState(), ViewportState::Select) << c.what;
+		EXPECT_FALSE(c.changed(a, start)) << c.what << ": taken back";
+		EXPECT_TRUE(view->getSelection().contains(a)) << c.what << ": still selected, as after a right click";
+		EXPECT_FALSE(message->isVisible()) << c.what;
+		// the object no longer follows the mouse, and the next click places nothing
+		mouse(EMIE_MOUSE_MOVED, from + core::position2di(-50, 30));
+		frames();
+		moveAndClick(from + core::position2di(90, 0));
+		frames(8);
+		EXPECT_FALSE(c.changed(a, start)) << c.what << ": left where it was";
+		EXPECT_EQ(view->getHistory().size(), 0u) << c.what;
+	}
+
+	view->getSelection().toggle(a);
+	key(KEY_ESCAPE); // the second Escape lets go of the selection
+	EXPECT_TRUE(view->getSelection().isEmpty());
+	EXPECT_FALSE(message->isVisible());
+	key(KEY_ESCAPE); // and the third asks the quit question
+	EXPECT_TRUE(message->isVisible());
+}
