@@ -129,6 +129,9 @@ private:
 	bool onKey(const irr::SEvent& event);
 	//! Hands a mouse or key event on in its turn: at once, or after the waiting ones.
 	void inputEvent(const irr::SEvent& event);
+	//! A press or a turn of the wheel on a window, a dialog or a button of the GUI,
+	//! over the view or not: it is theirs, and the 3D view doesn't see it.
+	bool pressOnWindow(const irr::SEvent::SMouseInput& event) const;
 	void applyInput(const irr::SEvent& event);
 	//! Hands on the events that waited for this frame, up to the next button event.
 	void pumpInput();
@@ -165,8 +168,9 @@ private:
 	bool toolBoxButton(irr::s32 id);
 	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
 	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
-	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
-	void showTrackInPanels();
+	//! Shows the open track's ground textures and the 3D view's sky on the terrain
+	//! panel, and takes the welcome screen away: the track is what's on screen now.
+	void showOpenedTrack();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).

@@ -37,7 +37,10 @@ bool Editor::OnEvent(const SEvent& event)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
-		inputEvent(event);
+		// decided now: by the time the press's frame comes, a click on "Ok" has
+		// already hidden the window it was meant for
+		if (!pressOnWindow(event.MouseInput))
+			inputEvent(event);
 		// the GUI and the scene manager's active camera see mouse events too: the
 		// free camera needs them
 		return false;
@@ -95,6 +98,20 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
 	if (press && !viewport->isDialogOpen() && gui->getFocus())
 		gui->removeFocus(gui->getFocus());
+	return false;
+}
+
+bool Editor::pressOnWindow(const SEvent::SMouseInput& event) const
+{
+	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
+		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN || event.Event == EMIE_MOUSE_WHEEL;
+	if (!press)
+		return false;
+	const core::position2di at(event.X, event.Y);
+	for (gui::IGUIElement* child : gui->getRootGUIElement()->getChildren())
+		// a tooltip, the one static text on the root, is no window to click
+		if (child->isVisible() && child->getType() != gui::EGUIET_STATIC_TEXT && child->isPointInside(at))
+			return true;
 	return false;
 }
 

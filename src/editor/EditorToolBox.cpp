@@ -3,6 +3,7 @@
 
 #include "base/GuiIds.h"
 #include "gui/TextureSelector.h"
+#include "gui/WelcomeScreen.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
 #include "terrain/Terrain.h"
@@ -22,8 +23,11 @@ void Editor::buildToolBox()
 	toolBox = getToolBox(&services);
 }
 
-void Editor::showTrackInPanels()
+void Editor::showOpenedTrack()
 {
+	// a track made or opened from the tool bar while it waited would stay under it
+	if (welcomeScreen)
+		welcomeScreen->hide();
 	if (!toolBox)
 		return;
 	TerrainPanel* panel = toolBox->getTerrainPanel();

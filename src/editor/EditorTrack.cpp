@@ -34,7 +34,7 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
-	showTrackInPanels();
+	showOpenedTrack();
 	return true;
 }
 

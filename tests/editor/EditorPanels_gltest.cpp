@@ -5,7 +5,9 @@
 #include "ButtonImage.h"
 #include "base/GuiIds.h"
 #include "editor/Editor.h"
+#include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/WelcomeScreen.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
 #include "terrain/Sky.h"
@@ -181,4 +183,53 @@ TEST_F(EditorFixture, WithNoTrackOpenTheTabsDoNothing)
 		EXPECT_TRUE(box->getTerrainWindow()->isVisible()) << id;
 	}
 	frames();
+}
+
+namespace
+{
+void mouse(Editor* editor, EMOUSE_INPUT_EVENT kind, core::position2di at)
+{
+	SEvent e;
+	e.EventType = EET_MOUSE_INPUT_EVENT;
+	e.MouseInput = {};
+	e.MouseInput.Event = kind;
+	e.MouseInput.X = at.X;
+	e.MouseInput.Y = at.Y;
+	editor->getDevice()->postEventFromUser(e);
+}
+} // namespace
+
+TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
+{
+	EXPECT_TRUE(editor->getWelcomeScreenPtr()->isVisible());
+	ASSERT_TRUE(editor->newTrack(L"Ok", L"Me", "ok", 50.f, false));
+	EXPECT_FALSE(editor->getWelcomeScreenPtr()->isVisible()) << "the track is on screen now";
+	Viewport* view = editor->getViewport();
+	TerrainPanel* panel = editor->getToolBoxPtr()->getTerrainPanel();
+	report(editor, GuiId::HardBrush, gui::EGET_BUTTON_CLICKED);
+	report(editor, GuiId::Ground1, gui::EGET_BUTTON_CLICKED);
+	ASSERT_EQ(view->getState(), ViewportState::TerrainEdit);
+	ASSERT_EQ(panel->getBrush().mode, 1);
+	frames();
+
+	// the report of a save, its "Ok" over the terrain in the middle of the view
+	editor->getMessageWindowPtr()->show(L"Track saved!");
+	frames();
+	const core::position2di ok(640, 404);
+	gui::IGUIElement* under = editor->getGui()->getRootGUIElement()->getElementFromPoint(ok);
+	ASSERT_NE(under, nullptr);
+	EXPECT_EQ(under->getID(), GuiId::MessageOk);
+	mouse(editor, EMIE_MOUSE_MOVED, ok);
+	mouse(editor, EMIE_LMOUSE_PRESSED_DOWN, ok);
+	mouse(editor, EMIE_LMOUSE_LEFT_UP, ok);
+	frames(6);
+	EXPECT_FALSE(editor->getMessageWindowPtr()->isVisible()) << "the click answered the message";
+	EXPECT_EQ(view->getHistory().size(), 0u) << "and painted nothing under it";
+
+	// the same click where no window is paints
+	mouse(editor, EMIE_LMOUSE_PRESSED_DOWN, ok);
+	frames(3);
+	mouse(editor, EMIE_LMOUSE_LEFT_UP, ok);
+	frames(3);
+	EXPECT_EQ(view->getHistory().size(), 1u);
 }
