@@ -2,6 +2,7 @@
 #define VTE_COMMANDS_CMDHISTORY_H
 
 #include <cstddef>
+#include <iterator>
 #include <list>
 
 class ICmd;
@@ -34,6 +35,8 @@ public:
 	bool canUndo() const { return position != commands.begin(); }
 	bool canRedo() const { return position != commands.end(); }
 	std::size_t size() const { return commands.size(); }
+	//! The command the next `undo` would revert; null when there is none.
+	ICmd* last() const { return canUndo() ? *std::prev(position) : nullptr; }
 
 private:
 	std::list<ICmd*> commands;

@@ -18,7 +18,9 @@ class Viewport;
 class MessageWindow;
 class NewTrackDialog;
 class TextureSelector;
+class ISubscriber;
 class Sky;
+class RoadPanelRoutes;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -91,6 +93,7 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
@@ -160,6 +163,8 @@ private:
 	void buildTextureSelector();
 	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
 	bool textureSelectorButton(irr::s32 id);
+	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
+	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).
@@ -168,6 +173,10 @@ private:
 	bool toolBoxButton(irr::s32 id);
 	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
 	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
+	//! The objects panel's thumbnails and paging buttons (EditorObjectRoutes.cpp).
+	bool objectsPanelButton(irr::s32 id);
+	//! The objects panel's search box and category box.
+	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
@@ -200,6 +209,8 @@ private:
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
+	//! what the road panel's controls do; made with the tool box
+	RoadPanelRoutes* roadRoutes = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;

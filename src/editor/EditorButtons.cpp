@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
+#include "editor/RoadPanelRoutes.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/WelcomeScreen.h"
@@ -166,12 +167,16 @@ bool Editor::buttonClicked(s32 id)
 	default:
 		if (toolBoxButton(id))
 			return true;
+		if (objectsPanelButton(id))
+			return true;
 		if (id >= GuiId::Banana && id <= GuiId::BigNitro)
 		{
 			placeItem(id);
 			return true;
 		}
 		if (textureSelectorButton(id))
+			return true;
+		if (roadRoutes && roadRoutes->buttonClicked(id))
 			return true;
 		std::fputs("Button click isn't handled!\n", stderr);
 		return false;

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
+#include "editor/RoadPanelRoutes.h"
 #include "editor/ViewArea.h"
 #include "gui/TextureSelector.h"
 #include "roads/CrossSectionEditor.h"
@@ -66,6 +67,10 @@ bool Editor::OnEvent(const SEvent& event)
 		return true;
 	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
 		return true;
+	if (event.EventType == EET_GUI_EVENT && objectsPanelEvent(event.GUIEvent))
+		return true;
+	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
+		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event);
 	return false;
@@ -73,6 +78,8 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
+	if (roadRoutes && event.Event == EMIE_LMOUSE_PRESSED_DOWN)
+		roadRoutes->mousePressed();
 	if (pressOnCrossSectionButton(event))
 		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());

@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "editor/RoadPanelRoutes.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
@@ -162,6 +163,8 @@ void Editor::tearDown()
 	if (viewport)
 		viewport->getCamera().destroyIndicator();
 	indicator = nullptr;
+	delete roadRoutes;
+	roadRoutes = nullptr;
 	destroyViewport();
 	viewport = nullptr;
 	// its worker threads end before the device they never touch, and its window stays the GUI's

@@ -3,6 +3,10 @@
 
 #include "base/GuiIds.h"
 #include "gui/TextureSelector.h"
+#include "roads/IRoad.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -19,7 +23,26 @@ void Editor::buildTextureSelector()
 		if (viewport)
 			viewport->setDialogOpen(open);
 	};
+	setup.isAlive = [this](ISubscriber* subscriber) { return isTrackSubscriber(subscriber); };
 	textureSelector = getTextureSelector(&setup);
+}
+
+bool Editor::isTrackSubscriber(const ISubscriber* subscriber) const
+{
+	if (!viewport)
+		return false;
+	// only addresses are compared: the one asked about may be gone
+	if (Terrain* terrain = viewport->getTerrain())
+		if (subscriber == static_cast<ISubscriber*>(terrain))
+			return true;
+	if (Sky* sky = viewport->getSky())
+		if (subscriber == static_cast<ISubscriber*>(sky))
+			return true;
+	if (Track* track = viewport->getTrack())
+		for (u32 i = 0; i < track->getRoads().size(); ++i)
+			if (subscriber == dynamic_cast<ISubscriber*>(track->getRoads()[i]))
+				return true;
+	return false;
 }
 
 bool Editor::textureSelectorButton(s32 id)

@@ -2,6 +2,8 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
+#include "editor/RoadPanelRoutes.h"
+#include "gui/RoadPanel.h"
 #include "gui/TextureSelector.h"
 #include "gui/WelcomeScreen.h"
 #include "gui/TerrainPanel.h"
@@ -20,7 +22,12 @@ void Editor::buildToolBox()
 	services.screenSize = screenSize;
 	services.viewport = viewport;
 	services.textures = textureSelector;
+	services.libraryFiles = xmlArchive;
+	services.thumbnailDir = dataDir + "editor/img/";
 	toolBox = getToolBox(&services);
+	ITextureRequests* textures = services.textures;
+	roadRoutes = new RoadPanelRoutes(viewport, toolBox->getRoadPanel(),
+		[textures](ISubscriber* road) { textures->addSubscriber(road); });
 }
 
 void Editor::showOpenedTrack()
@@ -36,6 +43,8 @@ void Editor::showOpenedTrack()
 	panel->showSky(viewport->getSky());
 	// what was set while no track was open counts from now on
 	panel->readBrush();
+	if (roadRoutes)
+		roadRoutes->roadsChanged();
 }
 
 namespace

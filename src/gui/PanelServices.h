@@ -19,6 +19,10 @@ struct PanelServices
 	Viewport* viewport = nullptr;
 	//! where texture requests go; not owned
 	ITextureRequests* textures = nullptr;
+	//! the object library's files (the mounted editor/xml folder); may be null
+	irr::io::IFileArchive* libraryFiles = nullptr;
+	//! the object library's thumbnails, ending with a separator
+	irr::io::path thumbnailDir;
 };
 
 #endif

@@ -124,7 +124,7 @@ bool TextureSelector::choose(u32 index)
 		button->setPressedImage(texture);
 	}
 	for (ISubscriber* subscriber : subscribers)
-		if (subscriber)
+		if (subscriber && (!isAlive || isAlive(subscriber)))
 			subscriber->notify(texture);
 	targetButtons.clear();
 	subscribers.clear();

@@ -42,6 +42,9 @@ public:
 		std::function<void()> render;
 		//! sets (true) or clears the 3D view's dialogOpen
 		std::function<void(bool)> setDialogOpen;
+		//! whether a queued subscriber is still part of the track (a road can be
+		//! undone and freed while the selector is open); unset, every one is
+		std::function<bool(ISubscriber*)> isAlive;
 	};
 
 	//! The side of a thumbnail texture in pixels; the buttons scale it to theirs.
@@ -125,6 +128,7 @@ private:
 	irr::io::path iconDir;
 	std::function<void()> render;
 	std::function<void(bool)> setDialogOpen;
+	std::function<bool(ISubscriber*)> isAlive;
 
 	irr::gui::IGUIWindow* window = nullptr;
 	irr::gui::IGUIEditBox* searchBox = nullptr;

@@ -1,7 +1,9 @@
 #include "gui/ToolBox.h"
 
 #include "base/GuiIds.h"
+#include "gui/EnvPanel.h"
 #include "gui/ExtraPanel.h"
+#include "gui/RoadPanel.h"
 #include "gui/TerrainPanel.h"
 
 using namespace irr;
@@ -74,7 +76,10 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 	terrainWindow = addPanelWindow(GuiId::TerrainTab, L"Terrain");
 	terrainPanel = new TerrainPanel(terrainWindow, services);
 	objectsWindow = addPanelWindow(GuiId::ObjectsTab, L"Objects");
+	envPanel = new EnvPanel(objectsWindow, env, services.iconDir, services.thumbnailDir, services.libraryFiles,
+		height);
 	roadWindow = addPanelWindow(GuiId::RoadTab, L"Road");
+	roadPanel = new RoadPanel(roadWindow, env, services.iconDir);
 	extraWindow = addPanelWindow(GuiId::ExtraTab, L"Extra");
 	extraPanel = new ExtraPanel(extraWindow, services);
 	objectsWindow->setVisible(false);
@@ -94,8 +99,10 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 
 ToolBox::~ToolBox()
 {
+	delete envPanel;
 	delete terrainPanel;
 	delete extraPanel;
+	delete roadPanel;
 }
 
 gui::IGUIWindow* ToolBox::addPanelWindow(s32 id, const wchar_t* caption)
@@ -120,6 +127,8 @@ void ToolBox::reallocate(u32 width, u32 height)
 	window->setMinSize(panelSize(height));
 	// a taller editor window grows the column; a shorter one leaves it as it is
 	place(window, topLeftFor(width));
+	envPanel->reallocate(width, height);
 	terrainPanel->reallocate(width, height);
 	extraPanel->reallocate(width, height);
+	roadPanel->reallocate(width, height);
 }

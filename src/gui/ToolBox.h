@@ -5,7 +5,9 @@
 
 #include <irrlicht.h>
 
+class EnvPanel;
 class ExtraPanel;
+class RoadPanel;
 class TerrainPanel;
 
 //! The 250-pixel column at the right edge of the window, below the tool bar: an
@@ -31,8 +33,10 @@ public:
 	//! Re-fits the tool box and its panels to a window of this size.
 	void reallocate(irr::u32 width, irr::u32 height);
 
+	EnvPanel* getEnvPanel() const { return envPanel; }
 	TerrainPanel* getTerrainPanel() const { return terrainPanel; }
 	ExtraPanel* getExtraPanel() const { return extraPanel; }
+	RoadPanel* getRoadPanel() const { return roadPanel; }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	irr::gui::IGUIWindow* getTerrainWindow() const { return terrainWindow; }
 	irr::gui::IGUIWindow* getObjectsWindow() const { return objectsWindow; }
@@ -52,8 +56,10 @@ public:
 private:
 	irr::gui::IGUIWindow* addPanelWindow(irr::s32 id, const wchar_t* caption);
 
+	EnvPanel* envPanel = nullptr;
 	TerrainPanel* terrainPanel = nullptr;
 	ExtraPanel* extraPanel = nullptr;
+	RoadPanel* roadPanel = nullptr;
 	irr::gui::IGUIWindow* window = nullptr;
 	irr::gui::IGUIWindow* terrainWindow = nullptr;
 	irr::gui::IGUIWindow* objectsWindow = nullptr;

@@ -148,6 +148,8 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 	}
 	if (roadEditing)
 		refreshActiveRoad();
+	// an undone road setting shows again on the road panel's check boxes
+	announceActiveRoad();
 }
 
 void Viewport::setMouseInView(bool inView)

@@ -23,6 +23,7 @@ class CrossSectionEditor;
 class ICmd;
 class IObjectCmd;
 class IRoad;
+class IRoadObserver;
 class Indicator;
 class Selection;
 class Sky;
@@ -78,8 +79,11 @@ public:
 	void attachToDriveLine();
 	//! Whether new control points go beside the nearest one (the road panel's
 	//! "Insert ControlPoint") instead of after the last.
-	void setInsertPoints(bool insert) { insertPoints = insert; }
+	//! Switching while a point follows the mouse starts that point anew in the new way.
+	void setInsertPoints(bool insert);
 	bool isInsertingPoints() const { return insertPoints; }
+	//! Who follows the edited road and the track's road list; null for nobody. Not owned.
+	void setRoadObserver(IRoadObserver* observer) { roadObserver = observer; }
 	//! Opens the cross-section editor for the active road (never the drive line), or,
 	//! when it is open, closes it: with `apply` the edited outline goes to the road as
 	//! one undo step, without it the road keeps its outline.
@@ -160,6 +164,8 @@ private:
 	void beginTransform(IObjectCmd* transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
+	//! Tells the road observer which road is edited.
+	void announceActiveRoad();
 	//! Lets the cross-section editor mirror and snap its points after a frame.
 	void constrainCrossSection(irr::u32 elapsedMs, bool moved);
 	//! What a road-creation command tells the 3D view.
@@ -179,6 +185,7 @@ private:
 	bool crossSectionOpen = false;
 	CrossSectionEditor* crossSection = nullptr;
 	bool insertPoints = false;
+	IRoadObserver* roadObserver = nullptr;
 	IRoad* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;

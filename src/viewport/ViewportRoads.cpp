@@ -7,6 +7,7 @@
 #include "roads/ISpline.h"
 #include "roads/RoadCmd.h"
 #include "track/Track.h"
+#include "viewport/IRoadObserver.h"
 #include "viewport/Selection.h"
 
 using namespace irr;
@@ -37,6 +38,23 @@ void Viewport::selectRoad(IRoad* road)
 	}
 	if (!roadEditing)
 		setRoadEditing(true);
+	announceActiveRoad();
+}
+
+void Viewport::announceActiveRoad()
+{
+	if (roadObserver && track && activeRoad && track->indexOfRoad(activeRoad) < track->getRoads().size())
+		roadObserver->roadSelected(track->indexOfRoad(activeRoad), activeRoad);
+}
+
+void Viewport::setInsertPoints(bool insert)
+{
+	if (insert == insertPoints)
+		return;
+	insertPoints = insert;
+	// the point following the mouse was made the other way: the next frame makes it anew
+	if (state == ViewportState::PlaceRoadPoint && tool(state).getPending())
+		tool(state).cancel();
 }
 
 void Viewport::selectRoadByIndex(u32 i)
@@ -59,11 +77,15 @@ CreateRoadCmd::Hooks Viewport::roadHooks()
 	hooks.selectRoad = [this](IRoad* road) { selectRoad(road); };
 	// a road that left the track is no longer edited: the drive line takes over
 	hooks.roadsChanged = [this] {
+		if (roadObserver)
+			roadObserver->roadsChanged();
 		if (track && activeRoad && track->indexOfRoad(activeRoad) == track->getRoads().size())
 		{
 			activeRoad = nullptr;
 			selectRoadByIndex(0);
 		}
+		else
+			announceActiveRoad();
 	};
 	return hooks;
 }

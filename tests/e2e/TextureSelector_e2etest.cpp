@@ -185,3 +185,53 @@ TEST(TextureSelector, TheLoadingPictureAndAGrowingProgressStripShowWhileALargeFo
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+namespace
+{
+//! The mean colour of the square of side 2r + 1 around (x, y).
+SColor mean(EditorSession& s, int x, int y, int r = 15)
+{
+	int n = 0, red = 0, green = 0, blue = 0;
+	for (int dy = -r; dy <= r; dy += 3)
+		for (int dx = -r; dx <= r; dx += 3)
+		{
+			const SColor p = s.pixel(x + dx, y + dy);
+			red += p.getRed();
+			green += p.getGreen();
+			blue += p.getBlue();
+			++n;
+		}
+	return SColor(255, red / n, green / n, blue / n);
+}
+} // namespace
+
+TEST(TextureSelector, AfterTheWindowGrowsTheSelectorShowsPageZeroWithMoreThumbnailsAndBothButtonsPage)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"600\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(300, 150, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.click(692, 452); // the welcome screen's "New"
+	s.click(704, 404); // the dialog's "Create"
+	s.click(groundX(2), VaryY);
+	// 600 pixels high: seven rows of four, the paging buttons below them (the
+	// window's children stand 50 pixels lower on the screen)
+	ASSERT_TRUE(waitFor(s, [&] { return selectorShown(s) && !neutral(mean(s, FirstThumbX, FirstThumbY + 6 * 60)); }));
+	const SColor page0 = mean(s, FirstThumbX, FirstThumbY);
+	s.click(995, 582);
+	ASSERT_TRUE(waitFor(s, [&] { return !near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "next: page 1";
+
+	s.xdotool({"search", "--name", EditorSession::caption(), "windowsize", "1280", "720"});
+	ASSERT_TRUE(waitFor(s, [&] {
+		return near(mean(s, FirstThumbX, FirstThumbY), page0) && !neutral(mean(s, FirstThumbX, FirstThumbY + 8 * 60));
+	})) << "page 0 again, with nine rows";
+	EXPECT_TRUE(selectorShown(s));
+	s.click(995, 702); // next, at its new place
+	ASSERT_TRUE(waitFor(s, [&] { return !near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "next pages";
+	s.click(815, 702); // previous
+	ASSERT_TRUE(waitFor(s, [&] { return near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "previous pages";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

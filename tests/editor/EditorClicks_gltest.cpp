@@ -7,6 +7,7 @@
 #include "editor/Editor.h"
 #include "base/ObjectIds.h"
 #include "gui/MessageWindow.h"
+#include "terrain/Terrain.h"
 #include "viewport/CameraController.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"
@@ -194,4 +195,19 @@ TEST_F(EditorClicks, EscapeTakesARunningTransformBackThenLetsGoOfTheSelectionThe
 	EXPECT_FALSE(message->isVisible());
 	key(KEY_ESCAPE); // and the third asks the quit question
 	EXPECT_TRUE(message->isVisible());
+}
+
+TEST_F(EditorClicks, AQuickClickOnTheGroundSculptsOnceAndIsOneUndoStep)
+{
+	view->setState(ViewportState::TerrainEdit);
+	Terrain* terrain = view->getTerrain();
+	// the grid of the 50-unit track has a vertex every half unit: (50, 50) is at (25, 25)
+	const f32 before = terrain->vertex(50, 50).Pos.Y;
+	moveAndClick(screenOf(core::vector3df(25, 0, 25)));
+	frames(8);
+	EXPECT_GT(terrain->vertex(50, 50).Pos.Y, before) << "the left button raises";
+	EXPECT_FALSE(view->isTerrainStrokeRunning());
+	ASSERT_EQ(view->getHistory().size(), 1u);
+	view->undo();
+	EXPECT_FLOAT_EQ(terrain->vertex(50, 50).Pos.Y, before);
 }

@@ -34,8 +34,16 @@ protected:
 	}
 	bool executableDialogOpen() const
 	{
-		gui::IGUIElement* d = editor->getGui()->getRootGUIElement()->getElementFromId(GuiId::GameExeDialog, true);
-		return d && d->getType() == gui::EGUIET_FILE_OPEN_DIALOG;
+		// the objects panel's last thumbnail of a 720-pixel window shares the dialog's ID
+		return findFileDialog(editor->getGui()->getRootGUIElement());
+	}
+	static bool findFileDialog(const gui::IGUIElement* parent)
+	{
+		for (const gui::IGUIElement* e : parent->getChildren())
+			if ((e->getID() == GuiId::GameExeDialog && e->getType() == gui::EGUIET_FILE_OPEN_DIALOG)
+				|| findFileDialog(e))
+				return true;
+		return false;
 	}
 };
 

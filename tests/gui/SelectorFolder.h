@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ protected:
 		setup.textures = archive;
 		setup.render = [this] { ++frames; };
 		setup.setDialogOpen = [this](bool open) { dialogOpen = open; };
+		setup.isAlive = alive;
 		selector = std::make_unique<TextureSelector>(setup);
 	}
 
@@ -104,6 +106,8 @@ protected:
 	std::unique_ptr<TextureSelector> selector;
 	int frames = 0;
 	bool dialogOpen = true;
+	//! set before `build`: which queued subscribers still exist
+	std::function<bool(ISubscriber*)> alive;
 };
 
 #endif

@@ -323,3 +323,17 @@ TEST_F(SelectorFolder, ARequestWhileAnotherWaitsTakesItsPlace)
 	EXPECT_NE(buttonImage(ground2, "Image"), nullptr);
 	EXPECT_FALSE(selector->isOpen());
 }
+
+TEST_F(SelectorFolder, ASubscriberThatIsGoneMeanwhileIsLeftOut)
+{
+	texture("dirt.png");
+	Receiver kept, gone;
+	alive = [&](ISubscriber* s) { return s == &kept; };
+	build(800, 400);
+	selector->addSubscriber(&gone);
+	selector->buttonClicked(GuiId::TexturesFirstThumb);
+	EXPECT_EQ(gone.calls, 0);
+	selector->addSubscriber(&kept);
+	selector->buttonClicked(GuiId::TexturesFirstThumb);
+	EXPECT_EQ(kept.calls, 1);
+}

@@ -17,6 +17,7 @@ void EditorFixture::SetUp()
 	GlDevice::keepMesaDriverLoaded();
 	std::filesystem::copy(VTE_DEMO_DATA, dir / "data", std::filesystem::copy_options::recursive);
 	dataDir = dir / "data/";
+	prepareData(dataDir);
 	dir.write("home/.vdl-te/config.xml",
 		"<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"1280\" y=\"720\" />\n" + extraConfig() + "</config>\n");
 	setenv("HOME", (dir / "home").c_str(), 1);

@@ -18,6 +18,8 @@ protected:
 	void SetUp() override;
 	//! Elements added to the config.xml the editor starts with.
 	virtual std::string extraConfig() const { return ""; }
+	//! Changes the copied data folder (given with a trailing separator) before the editor starts.
+	virtual void prepareData(const std::string&) {}
 	void TearDown() override;
 
 	//! the time each of `frames` hands to the 3D view

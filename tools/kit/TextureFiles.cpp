@@ -60,6 +60,7 @@ template <class Fill>
 bool writePng(const std::string& path, u32 width, u32 height, int depth, int colour, bool interlaced, Fill fill,
 	std::size_t rowBytes)
 {
+	std::filesystem::create_directories(std::filesystem::path(path).parent_path());
 	std::FILE* file = std::fopen(path.c_str(), "wb");
 	if (!file)
 		return false;

@@ -1,0 +1,64 @@
+#ifndef VTE_EDITOR_ROADPANELROUTES_H
+#define VTE_EDITOR_ROADPANELROUTES_H
+
+#include "roads/RoadSettingCmd.h"
+#include "viewport/IRoadObserver.h"
+
+#include <irrlicht.h>
+
+#include <functional>
+
+class ISubscriber;
+class RoadPanel;
+class Track;
+class Viewport;
+
+//! What the road panel's controls do: the editor hands their events here, and
+//! the routes call the 3D view, the roads and the track. The other way round the
+//! 3D view tells the routes which road is edited, and the panel follows.
+class RoadPanelRoutes : public IRoadObserver
+{
+public:
+	//! Opens the texture selector for a road; null opens it for nobody.
+	using TextureRequest = std::function<void(ISubscriber*)>;
+
+	//! Installs itself as the 3D view's road observer. Neither is owned.
+	RoadPanelRoutes(Viewport* view, RoadPanel* panel, const TextureRequest& chooseTexture = TextureRequest());
+	~RoadPanelRoutes() override;
+	RoadPanelRoutes(const RoadPanelRoutes&) = delete;
+	RoadPanelRoutes& operator=(const RoadPanelRoutes&) = delete;
+
+	//! A click on one of the panel's buttons, with a track open; false for any other button.
+	bool buttonClicked(irr::s32 id);
+	//! A scroll bar, check box or combo box event, with a track open; true when it
+	//! was the panel's and is used up.
+	bool guiEvent(const irr::SEvent::SGUIEvent& event);
+	//! A mouse press anywhere: the next bar or box change starts a new undo step.
+	void mousePressed() { sealed = true; }
+
+	void roadSelected(irr::u32 index, IRoad* road) override;
+	//! Refills the road list and shows the edited road in it.
+	void roadsChanged() override;
+
+private:
+	void createRoad();
+	void chooseTexture();
+	//! A bar moved: the road at the list's selected index takes the bar's value.
+	void barMoved(irr::s32 id);
+	//! A check box changed: the edited road takes its state.
+	void checkChanged(irr::s32 id);
+	//! Applies a setting as an undo step, or as part of the step still open.
+	void change(IRoad* road, RoadSettingCmd::Setting setting, irr::f32 value);
+	//! The road at the list's selected index, or null beyond the track's roads.
+	IRoad* selectedRoad() const;
+	Track* track() const;
+
+	Viewport* view;
+	RoadPanel* panel;
+	TextureRequest requestTexture;
+	//! the last setting step handed to the history, while it may still grow
+	RoadSettingCmd* open = nullptr;
+	bool sealed = true;
+};
+
+#endif
