@@ -13,6 +13,7 @@
 #include "terrain/Terrain.h"
 #include "commands/CmdHistory.h"
 #include "track/Track.h"
+#include "viewport/Selection.h"
 #include "viewport/Viewport.h"
 
 #include <gtest/gtest.h>
@@ -342,4 +343,22 @@ TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadButNeverU
 	for (u32 z = 0; z < terrain->getNZ(); ++z)
 		for (u32 x = 0; x < terrain->getNX(); ++x)
 			ASSERT_EQ(terrain->vertex(x, z).Pos.Y, 3.f);
+}
+
+TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsItBack)
+{
+	Road* road = roadWithThreePoints();
+	routes->buttonClicked(GuiId::CreateRoad);
+	routes->buttonClicked(GuiId::FinishPoints);
+	ASSERT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1", L"RoadMesh_2"}));
+	selectInList(1);
+	view->getSelection().selectRoadPoints(road);
+	view->deleteSelection();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2"}));
+	EXPECT_EQ(panel->getSelectedIndex(), 0) << "the drive line is edited now";
+	EXPECT_EQ(panel->getName(), L"RoadMesh_2");
+	view->undo();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
+	EXPECT_EQ(view->getActiveRoad(), road);
+	EXPECT_EQ(panel->getSelectedIndex(), 2);
 }

@@ -139,7 +139,7 @@ TEST_F(CrossSectionEditorTest, ButtonsSpreadAcrossWideWindowsWithEqualGaps)
 
 TEST_F(CrossSectionEditorTest, NarrowWindowsKeepEveryButtonWholeOnScreenAndApart)
 {
-	for (u32 width : {699u, 640u, 480u, 320u, 200u, 120u})
+	for (u32 width : {699u, 640u, 480u, 430u, 429u, 320u, 200u, 120u})
 	{
 		const u32 height = 400;
 		for (u32 k = 0; k < 8; ++k)
@@ -150,6 +150,11 @@ TEST_F(CrossSectionEditorTest, NarrowWindowsKeepEveryButtonWholeOnScreenAndApart
 			EXPECT_GE(r.UpperLeftCorner.Y, 50) << "below the tool bar: " << width << " button " << k;
 			EXPECT_LE(r.LowerRightCorner.Y, static_cast<s32>(height)) << width << " button " << k;
 			EXPECT_GE(r.getWidth(), 20) << "big enough to hit: " << width;
+			if (width >= 430)
+			{
+				EXPECT_LE(r.LowerRightCorner.X, static_cast<s32>(width) - 250)
+					<< "in the 3D view, clear of the tool box: " << width << " button " << k;
+			}
 			for (u32 j = 0; j < k; ++j)
 				EXPECT_FALSE(r.isRectCollided(CrossSectionEditor::buttonRect(j, width, height)))
 					<< width << ": buttons " << j << " and " << k << " overlap";
