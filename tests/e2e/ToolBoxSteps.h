@@ -122,12 +122,51 @@ inline void hold(EditorSession& s, Point at, int button, int ms)
 	pause(150);
 }
 
+//! Whether a pixel of the last screenshot is the message window's light, colourless grey.
+inline bool messageGrey(const EditorSession& s, int x, int y)
+{
+	const SColor p = s.pixel(x, y);
+	const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+	return r > 150 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
+}
+
+//! Whether the message window stands in the middle of the last screenshot.
+inline bool messageShown(const EditorSession& s)
+{
+	return messageGrey(s, 515, 360);
+}
+
+//! Waits for the message window to come (or to go); false after a time-out.
+inline bool waitForMessage(EditorSession& s, bool shown)
+{
+	for (int i = 0; i < 50; ++i)
+	{
+		s.screenshot("message");
+		if (messageShown(s) == shown)
+			return true;
+		pause(100);
+	}
+	return false;
+}
+
+//! A key such as Ctrl+S or Ctrl+Shift+S, then "Ok" on the report once it is shown.
+//! A report of several lines makes the window taller; "Ok" stays 30 pixels above
+//! its bottom edge.
+inline void answerReport(EditorSession& s, const std::string& keys)
+{
+	s.key(keys);
+	ASSERT_TRUE(waitForMessage(s, true)) << keys << ": the report";
+	int bottom = 360;
+	while (bottom + 1 < 720 && messageGrey(s, 515, bottom + 1))
+		++bottom;
+	tap(s, {MessageOk.x, bottom - 30});
+	EXPECT_TRUE(waitForMessage(s, false)) << keys << ": the report goes";
+}
+
 //! Ctrl+S, then "Ok" on the report once it is shown.
 inline void saveTrack(EditorSession& s)
 {
-	s.key("ctrl+s");
-	pause(300);
-	tap(s, MessageOk);
+	answerReport(s, "ctrl+s");
 	// off the terrain, where the brush highlight would hide it
 	moveTo(s, {300, 650});
 	pause(100);

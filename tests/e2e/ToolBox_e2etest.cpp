@@ -121,9 +121,13 @@ void placeItems(EditorSession& s)
 	pause(300);
 	tap(s, Items[0]);
 	moveTo(s, second);
-	pause(300);
-	s.screenshot("bananas");
-	EXPECT_GT(yellowPixels(s, second, 80), 1000) << "the second banana follows the mouse";
+	bool following = false;
+	for (int i = 0; i < 30 && !following; ++i)
+	{
+		s.screenshot("bananas");
+		following = yellowPixels(s, second, 80) > 1000;
+	}
+	EXPECT_TRUE(following) << "the second banana follows the mouse";
 	EXPECT_LT(yellowPixels(s, first, 80), 20) << "the first is gone";
 	viewClick(s, second);
 	tap(s, Items[1]);
@@ -131,9 +135,7 @@ void placeItems(EditorSession& s)
 	// the right button ends placing
 	viewClick(s, gift, 3);
 	saveTrack(s);
-	s.key("ctrl+shift+s");
-	pause(400);
-	tap(s, MessageOk);
+	answerReport(s, "ctrl+shift+s");
 }
 } // namespace
 
