@@ -513,3 +513,22 @@ TEST_F(CrossSectionEditorTest, TheSingleInstanceIsBuiltOnceFromTheFirstCall)
 	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(scene.scene(), scene.device()->getGUIEnvironment()), first);
 	EXPECT_EQ(scene.scene()->getActiveCamera(), viewCamera);
 }
+
+TEST_F(CrossSectionEditorTest, AResizedWindowGetsTheButtonsAndTheViewLaidOutAgain)
+{
+	editor->openFor(road);
+	scene.device()->getVideoDriver()->OnResize(core::dimension2du(1000, 500));
+	editor->reallocate();
+	// g = 300 / 9: the first button at trunc(33.3 + 25), the last at trunc(33.3 + 25 + 7 * 83.3)
+	EXPECT_EQ(editor->getButton(0)->getRelativePosition(), core::recti(58, 400, 108, 450));
+	EXPECT_EQ(editor->getButton(7)->getRelativePosition(), core::recti(641, 400, 691, 450));
+	const core::matrix4& projection = editor->getCamera()->getProjectionMatrix();
+	EXPECT_NEAR(projection[0], 2.f / 10.f, Eps) << "still 10 units across";
+	EXPECT_NEAR(projection[5], 2.f / 5.f, Eps) << "and 10 H / W up";
+	EXPECT_TRUE(editor->getButton(7)->isVisible());
+
+	scene.device()->getVideoDriver()->OnResize(core::dimension2du(640, 480));
+	editor->reallocate();
+	EXPECT_EQ(editor->getButton(4)->getRelativePosition(), CrossSectionEditor::buttonRect(4, 640, 480));
+	EXPECT_LE(editor->getButton(7)->getRelativePosition().LowerRightCorner.X, 640 - 250);
+}
