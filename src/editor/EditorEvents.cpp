@@ -38,6 +38,10 @@ bool Editor::OnEvent(const SEvent& event)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
+		// any press ends a drag of a road bar, the next drag is a step of its own;
+		// seen as it arrives, before the GUI reports the new drag's first change
+		if (roadRoutes && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+			roadRoutes->mousePressed();
 		// decided now: by the time the press's frame comes, a click on "Ok" has
 		// already hidden the window it was meant for
 		if (!pressOnWindow(event.MouseInput))
@@ -78,8 +82,6 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
-	if (roadRoutes && event.Event == EMIE_LMOUSE_PRESSED_DOWN)
-		roadRoutes->mousePressed();
 	if (pressOnCrossSectionButton(event))
 		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
