@@ -8,7 +8,7 @@ packages=(
   libphysfs-dev libx11-dev libxxf86vm-dev libgl-dev libbz2-dev libpng-dev libjpeg-dev zlib1g-dev
   libexpat1-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils libxml2-utils
   clang libclang-rt-14-dev
 )
 
