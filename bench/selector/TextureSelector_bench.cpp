@@ -143,10 +143,15 @@ struct Bench
 	}
 
 	//! Until every thumbnail asked for is on its button, then the frame that shows them.
+	//! The editor looks once a frame; a millisecond apart keeps the figure close to
+	//! the moment the last thumbnail is done without taking the workers' time.
 	void finishPage()
 	{
 		while (selector->isLoading())
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
 			selector->update();
+		}
 		frame();
 	}
 

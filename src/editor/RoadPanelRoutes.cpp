@@ -43,6 +43,7 @@ bool RoadPanelRoutes::buttonClicked(s32 id)
 	case GuiId::CreateRoad: createRoad(); return true;
 	case GuiId::RoadTexture: chooseTexture(); return true;
 	case GuiId::Checkline: view->setState(ViewportState::PlaceCheckline); return true;
+	case GuiId::FitTerrain: view->fitTerrainToActiveRoad(); return true;
 	default: return false;
 	}
 }

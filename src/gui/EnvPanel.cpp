@@ -73,8 +73,6 @@ void EnvPanel::addThumbnails()
 		const s32 top = 80 + RowHeight * (i / 4);
 		gui::IGUIButton* button = gui->addButton(core::recti(left, top, left + ThumbnailSize, top + ThumbnailSize),
 			window, GuiId::ObjectsFirstThumb + i);
-		// a picture of another size still fills its button
-		button->setScaleImage(true);
 		button->setUseAlphaChannel(true);
 		buttons.push_back(Thumbnail{button, core::stringw()});
 	}

@@ -20,10 +20,10 @@ class EnvPanel
 {
 public:
 	//! The panel lives in `window`. Icons come from `iconDir`, thumbnails from
-	//! `imgDir` (both ending in a separator), the objects from the files of `library`
-	//! (may be null: no objects). `height` is the editor window's height.
+	//! `imgDir` (both ending in a separator), the objects from the files of
+	//! `libraryFiles` (may be null: no objects). `height` is the editor window's height.
 	EnvPanel(irr::gui::IGUIWindow* window, irr::gui::IGUIEnvironment* gui, const irr::io::path& iconDir,
-		const irr::io::path& imgDir, irr::io::IFileArchive* library, irr::u32 height);
+		const irr::io::path& imgDir, irr::io::IFileArchive* libraryFiles, irr::u32 height);
 	EnvPanel(const EnvPanel&) = delete;
 	EnvPanel& operator=(const EnvPanel&) = delete;
 

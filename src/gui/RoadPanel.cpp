@@ -36,6 +36,9 @@ RoadPanel::RoadPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const i
 	offsetUBar = addBar(GuiId::OffsetUBar, core::recti(100, 168, 210, 178), 0, 20, 0, 4, 1);
 	offsetVBar = addBar(GuiId::OffsetVBar, core::recti(100, 188, 210, 198), 0, 20, 0, 4, 1);
 
+	// in the free band between the texture bars and the check boxes
+	gui->addButton(core::recti(30, 215, 210, 240), window, GuiId::FitTerrain, L"Fit terrain to road",
+		L"Fit the terrain under the edited road to it");
 	swapUVCheck = gui->addCheckBox(false, core::recti(30, 255, 210, 285), window, GuiId::SwapUV, L"Swap UV");
 	closedCheck = gui->addCheckBox(false, core::recti(30, 290, 210, 320), window, GuiId::ClosedRoad,
 		L"Closed Road");

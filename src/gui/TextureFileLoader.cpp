@@ -1,6 +1,7 @@
 #include "gui/TextureFileLoader.h"
 
 #include "gui/ImageCheck.h"
+#include "gui/JpegImage.h"
 
 using namespace irr;
 
@@ -46,7 +47,7 @@ bool jpegSides(const u8* data, std::size_t size, u32& width, u32& height)
 //! The engine's loader that reads files of this kind, found by the ending it claims.
 video::IImageLoader* loaderFor(video::IVideoDriver* driver, ImageCheck::Kind kind)
 {
-	const char* probe = kind == ImageCheck::Png ? "probe.png" : kind == ImageCheck::Jpeg ? "probe.jpg" : "probe.bmp";
+	const char* probe = kind == ImageCheck::Png ? "probe.png" : "probe.bmp";
 	for (u32 i = driver->getImageLoaderCount(); i-- > 0;)
 	{
 		video::IImageLoader* loader = driver->getImageLoader(i);
@@ -133,8 +134,11 @@ video::ITexture* TextureFileLoader::load(video::IVideoDriver* driver, io::IFileS
 		if (!fits && error.empty())
 			error = "its header is damaged";
 	}
-	video::IImageLoader* loader = fits ? loaderFor(driver, kind) : nullptr;
-	video::IImage* image = loader ? loader->loadImage(memory) : nullptr;
+	video::IImage* image = nullptr;
+	if (fits && kind == ImageCheck::Jpeg)
+		image = JpegImage::decode(driver, data, static_cast<std::size_t>(size), error);
+	else if (video::IImageLoader* loader = fits ? loaderFor(driver, kind) : nullptr)
+		image = loader->loadImage(memory);
 	memory->drop();
 	if (!image)
 	{

@@ -9,7 +9,8 @@
 //! as the driver names a texture it loads from that folder itself, so that asking
 //! twice, or asking for a texture the track already uses, gives the same object.
 //! The file is read once into memory and checked there before the engine's image
-//! loader sees it: those loaders trust sizes and offsets that a damaged file lies about.
+//! loader sees it: those loaders trust sizes and offsets that a damaged file lies
+//! about. JPEG files are decoded here instead, as the engine would decode them.
 class TextureFileLoader
 {
 public:

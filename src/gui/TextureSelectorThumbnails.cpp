@@ -96,7 +96,13 @@ bool TextureSelector::isLoading() const
 bool TextureSelector::applyResults()
 {
 	bool dropped = false;
-	for (ThumbnailWorkers::Result& result : workers->take())
+	std::vector<ThumbnailWorkers::Result> finished = workers->take();
+	if (finished.empty())
+		return false;
+	// a thumbnail is drawn at about its own size: smaller levels would only cost time
+	const bool mipMaps = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+	driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+	for (ThumbnailWorkers::Result& result : finished)
 	{
 		TextureCatalog::Entry& entry = textures[result.entry];
 		if (entry.state != TextureCatalog::Pending)
@@ -121,5 +127,6 @@ bool TextureSelector::applyResults()
 				thumb.button->setText(L"");
 			}
 	}
+	driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipMaps);
 	return dropped;
 }

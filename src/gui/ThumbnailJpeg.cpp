@@ -3,12 +3,9 @@
 #include "gui/ThumbnailDecoder.h"
 #include "gui/ThumbnailGrid.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <memory>
+#include "gui/JpegError.h"
 
-#include <jpeglib.h>
-#include <jerror.h>
+#include <memory>
 
 using namespace irr;
 
@@ -18,34 +15,6 @@ namespace
 //! claims a huge one must fail rather than take the machine's memory.
 const long DecoderMemory = 256L * 1024 * 1024;
 
-struct JpegError
-{
-	jpeg_error_mgr manager;
-	std::jmp_buf jump;
-	//! the library warned of corrupt data: a truncated or damaged file
-	bool damaged;
-	char message[JMSG_LENGTH_MAX];
-};
-
-void jpegExit(j_common_ptr info)
-{
-	JpegError* error = reinterpret_cast<JpegError*>(info->err);
-	info->err->format_message(info, error->message);
-	std::longjmp(error->jump, 1);
-}
-
-void jpegEmit(j_common_ptr info, int level)
-{
-	JpegError* error = reinterpret_cast<JpegError*>(info->err);
-	// stray bytes between markers are common in files that display well
-	if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA && !error->damaged)
-	{
-		error->damaged = true;
-		info->err->format_message(info, error->message);
-	}
-}
-
-void jpegOutput(j_common_ptr) {}
 
 struct JpegContext
 {
@@ -83,12 +52,7 @@ bool readJpeg(std::FILE* file, JpegContext& context)
 {
 	jpeg_decompress_struct info;
 	JpegError error;
-	info.err = jpeg_std_error(&error.manager);
-	error.manager.error_exit = jpegExit;
-	error.manager.emit_message = jpegEmit;
-	error.manager.output_message = jpegOutput;
-	error.damaged = false;
-	error.message[0] = 0;
+	error.install(info);
 	if (setjmp(error.jump))
 	{
 		context.error = error.message;

@@ -1,5 +1,7 @@
 #include "gui/ThumbnailSheet.h"
 
+#include "gui/ThumbnailDecoder.h"
+
 using namespace irr;
 
 namespace
@@ -40,19 +42,12 @@ core::recti ThumbnailSheet::cell(u32 i)
 
 video::IImage* ThumbnailSheet::load(const io::path& path)
 {
-	io::IReadFile* file = files->createAndOpenFile(path);
-	if (!file)
+	// the engine's image loaders trust what a damaged file says; the decoder checks
+	// it and never holds more than a row of a large picture
+	Thumbnail decoded = ThumbnailDecoder::decode(files->getAbsolutePath(path).c_str(), Cell);
+	if (!decoded.ok)
 		return nullptr;
-	video::IImage* read = nullptr;
-	if (file->getSize() > 0 && file->getSize() <= MaxPictureFile)
-		read = driver->createImageFromFile(file);
-	file->drop();
-	if (!read)
-		return nullptr;
-	video::IImage* scaled = driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(Cell, Cell));
-	read->copyToScaling(scaled);
-	read->drop();
-	return scaled;
+	return driver->createImageFromData(video::ECF_A8R8G8B8, core::dimension2du(Cell, Cell), decoded.pixels.data(), false);
 }
 
 video::IImage* ThumbnailSheet::picture(const core::stringw& name)

@@ -17,11 +17,10 @@ class ThumbnailSheet
 public:
 	static constexpr irr::u32 Cell = 50;
 	static constexpr irr::u32 Columns = 4;
-	//! Pictures larger than this are not read: a thumbnail is a few kilobytes.
-	static constexpr long MaxPictureFile = 1l << 20;
 
-	//! Pictures come from `folder` (ending in a separator); one that can't be read
-	//! is replaced by the folder's `standIn`, and when that is missing the cell is left clear.
+	//! Pictures (PNG, JPEG or BMP) come from `folder` (ending in a separator); one
+	//! that can't be read, is damaged or is larger than a texture may be is replaced
+	//! by the folder's `standIn`, and when that is missing the cell is left clear.
 	ThumbnailSheet(irr::video::IVideoDriver* driver, irr::io::IFileSystem* files, const irr::io::path& folder,
 		const irr::io::path& standIn = "noimg.png");
 	~ThumbnailSheet();

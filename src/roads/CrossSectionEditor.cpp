@@ -24,6 +24,10 @@ constexpr s32 ButtonSide = 50;
 constexpr s32 BottomMargin = 50;
 //! below this width the eight buttons no longer fit in one row
 constexpr u32 OneRowWidth = 700;
+//! the tool box's column along the right edge of the window
+constexpr s32 ToolBoxWidth = 250;
+//! the narrowest 3D view that still takes two rows of four buttons of useful size
+constexpr s32 NarrowestView = 180;
 
 struct ButtonSpec
 {
@@ -111,9 +115,11 @@ core::recti CrossSectionEditor::buttonRect(u32 k, u32 width, u32 height)
 		const s32 left = static_cast<s32>(g + 25.f + static_cast<f32>(k) * (g + 50.f));
 		return core::recti(left, H - 100, left + ButtonSide, H - 100 + ButtonSide);
 	}
-	// two rows of four across the whole width, smaller when even that is too narrow
-	const s32 side = core::max_(1, core::min_(ButtonSide, W / 5));
-	const s32 gap = core::max_(0, (W - 4 * side) / 5);
+	// two rows of four in the 3D view left of the tool box while they fit there,
+	// otherwise across the whole window, smaller when even that is too narrow
+	const s32 area = W - ToolBoxWidth >= NarrowestView ? W - ToolBoxWidth : W;
+	const s32 side = core::max_(1, core::min_(ButtonSide, area / 5));
+	const s32 gap = core::max_(0, (area - 4 * side) / 5);
 	const s32 column = static_cast<s32>(k % 4);
 	const s32 row = static_cast<s32>(k / 4);
 	const s32 left = gap + column * (side + gap);

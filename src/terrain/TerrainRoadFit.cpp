@@ -137,22 +137,26 @@ u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f
 	std::vector<f32> distance, height;
 	nearestFitted(footprint, cellX, cellZ, distance, height);
 
+	// the ground between a vertex under the road and one beyond its edge is a
+	// slanted triangle that crosses the edge: the vertices within a cell of the road
+	// keep its height too, so that no triangle rises through the road's side
+	const f32 hold = std::sqrt(cellX * cellX + cellZ * cellZ);
 	u32 under = 0;
 	// the outer ring never moves, as with the brushes
 	for (u32 z = 1; z + 1 < footprint.nz; ++z)
 		for (u32 x = 1; x + 1 < footprint.nx; ++x)
 		{
 			const std::size_t i = x + footprint.nx * z;
-			if (!(distance[i] < margin) && distance[i] != 0.f)
+			if (!(distance[i] < hold + margin) && distance[i] != 0.f)
 				continue;
 			f32& y = terrain.vertex(x, z).Pos.Y;
 			f32 fitted = height[i];
 			if (distance[i] == 0.f)
 				++under;
-			else
+			else if (distance[i] > hold)
 			{
 				// smoothstep from the fitted height at the road's edge to the ground as it was
-				const f32 t = 1.f - distance[i] / margin;
+				const f32 t = margin > 0.f ? 1.f - (distance[i] - hold) / margin : 0.f;
 				fitted = y + t * t * (3.f - 2.f * t) * (fitted - y);
 			}
 			if (fitted == y || !std::isfinite(fitted))

@@ -31,8 +31,9 @@ public:
 	static bool heightUnder(const Terrain& terrain, const irr::core::line3df& ray, irr::f32& height);
 
 	//! Sets every vertex under the upward faces of `road` (world coordinates) just
-	//! below the lowest of them, and blends the vertices within `margin` of those
-	//! back into the untouched ground. Returns the number of vertices under the road.
+	//! below the lowest of them, and the vertices within one grid cell beyond to the
+	//! nearest such height; those within `margin` further out blend back into the
+	//! untouched ground. Returns the number of vertices under the road.
 	static irr::u32 fitToRoad(Terrain& terrain, const irr::scene::IMeshBuffer& road, irr::f32 margin,
 		ITerrainCmd* cmd);
 	//! The blending margin for a road `width` wide: one road width on each side,

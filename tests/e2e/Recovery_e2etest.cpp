@@ -69,6 +69,33 @@ bool waitForTrack(EditorSession& s)
 	return false;
 }
 
+//! Polls until the painted spot differs from `before` in more than 100 pixels.
+bool waitForChange(EditorSession& s, const std::vector<SColor>& before)
+{
+	for (int i = 0; i < 60; ++i)
+	{
+		if (differing(before, around(s, PaintX, PaintY)) > 100)
+			return true;
+		pause(200);
+	}
+	return false;
+}
+
+//! Polls until the message window's "Ok" button shows over the welcome screen's
+//! list: the list's light grey (210) gives way to the button's darker face there.
+bool waitForQuestion(EditorSession& s)
+{
+	for (int i = 0; i < 100; ++i)
+	{
+		s.screenshot("question");
+		const SColor p = s.pixel(570, 412);
+		if (std::abs(static_cast<int>(p.getRed()) - 210) > 30)
+			return true;
+		pause(150);
+	}
+	return false;
+}
+
 bool waitForFile(const std::string& path, bool present, double seconds = 10)
 {
 	for (int i = 0; i < seconds * 10; ++i)
@@ -98,8 +125,7 @@ void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
 	s.xdotool({"mousemove", std::to_string(PaintX), std::to_string(PaintY), "mousedown", "1"});
 	pause(600);
 	s.xdotool({"mouseup", "1"});
-	pause(500);
-	ASSERT_GT(differing(before, around(s, PaintX, PaintY)), 100) << "the paint stroke shows";
+	ASSERT_TRUE(waitForChange(s, before)) << "the paint stroke shows";
 }
 } // namespace
 
@@ -134,12 +160,12 @@ TEST(Recovery, WorkLeftUnsavedByACloseFromOutsideIsOfferedAgainAndGoesOnceSaved)
 
 	// the next start offers it: opening asks, and "Ok" opens the recovered version
 	ASSERT_NO_FATAL_FAILURE(startAndOpenFirstRecent(s));
-	pause(300);
+	// the question stands over the welcome screen: its "Ok" where the list was
+	ASSERT_TRUE(waitForQuestion(s)) << s.stderrText();
 	s.click(585, 405);
 	ASSERT_TRUE(waitForTrack(s)) << "a track is open";
-	pause(500);
 	// (the painted picture had the brush's outline over it: compare with the one before)
-	EXPECT_GT(differing(before, around(s, PaintX, PaintY)), 100) << "the recovered track shows the stroke";
+	EXPECT_TRUE(waitForChange(s, before)) << "the recovered track shows the stroke";
 
 	// saved, the copy has done its work
 	s.key("ctrl+s");

@@ -28,6 +28,11 @@ bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() 
 //! the cracks of lava.jpg glow orange
 bool glowing(SColor p) { return p.getRed() > 180 && p.getGreen() > 90 && p.getBlue() < 90; }
 bool whitish(SColor p) { return p.getRed() > 200 && p.getGreen() > 200 && p.getBlue() > 200; }
+//! the red or the white squares of tiles_checker.jpg
+bool checkered(SColor p)
+{
+	return whitish(p) || (p.getRed() > 130 && p.getGreen() < 70 && p.getBlue() < 70);
+}
 
 //! Pixels of the 3D view left of the selector's band that pass the test.
 int countInView(EditorSession& s, const std::function<bool(SColor)>& test)
@@ -76,7 +81,7 @@ void openSampleTrack(EditorSession& s)
 }
 } // namespace
 
-TEST(TextureSelector, GroundAndSkyTexturesChosenThroughTheGuiAreShownSavedAndExported)
+TEST(TextureSelector, GroundSkyAndRoadTexturesChosenThroughTheGuiAreShownSavedAndExported)
 {
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(openSampleTrack(s));
@@ -108,11 +113,30 @@ TEST(TextureSelector, GroundAndSkyTexturesChosenThroughTheGuiAreShownSavedAndExp
 	s.click(FirstThumbX, FirstThumbY);
 	EXPECT_TRUE(waitFor(s, [&] { return whitish(s.pixel(SkyUpX, SkyUpY)); })) << "the sky button shows snow";
 
+	// the road panel: "Texture" with the drive line selected opens nothing
+	s.click(1155, 75);
+	s.click(1090, 233);
+	s.screenshot();
+	EXPECT_FALSE(selectorShown(s));
+	// "Valley loop" from the road list (it is then drawn for editing), then its texture
+	s.click(1150, 154);
+	s.click(1100, 197);
+	s.screenshot();
+	const int checksBefore = countInView(s, checkered);
+	s.click(1090, 233);
+	s.click(SearchX, SearchY);
+	s.key("ctrl+a");
+	s.type("checker");
+	s.click(FirstThumbX, FirstThumbY);
+	EXPECT_TRUE(waitFor(s, [&] { return !selectorShown(s) && countInView(s, checkered) > checksBefore + 300; }))
+		<< "the road shows red and white checks: " << countInView(s, checkered) << " after " << checksBefore;
+
 	const std::string data = s.dataDir();
 	s.key("ctrl+s");
 	ASSERT_TRUE(waitFor(s, [&] {
 		const std::string saved = TempDir::read(data + "editor/maps/vandrel_valley");
-		return saved.find("lava.jpg") != std::string::npos && saved.find("snow.jpg") != std::string::npos;
+		return saved.find("lava.jpg") != std::string::npos && saved.find("snow.jpg") != std::string::npos
+			&& saved.find("tiles_checker.jpg") != std::string::npos;
 	})) << s.stderrText();
 	const std::string saved = TempDir::read(data + "editor/maps/vandrel_valley");
 	EXPECT_NE(saved.find("dirt.jpg"), std::string::npos);
@@ -129,6 +153,8 @@ TEST(TextureSelector, GroundAndSkyTexturesChosenThroughTheGuiAreShownSavedAndExp
 	EXPECT_NE(TempDir::read(data + "tracks/vandrel_valley/scene.xml").find("<sky-box texture=\"snow.jpg summersky_b.jpg"),
 		std::string::npos)
 		<< TempDir::read(data + "tracks/vandrel_valley/scene.xml");
+	EXPECT_NE(TempDir::read(data + "tracks/vandrel_valley/track.b3d").find("tiles_checker.jpg"), std::string::npos)
+		<< "the road's texture in the track's mesh";
 	s.click(MessageOkX, MessageOkY);
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();

@@ -10,7 +10,10 @@
 #include "roads/ISpline.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"
+#include "terrain/Terrain.h"
+#include "commands/CmdHistory.h"
 #include "track/Track.h"
+#include "viewport/Selection.h"
 #include "viewport/Viewport.h"
 
 #include <gtest/gtest.h>
@@ -314,4 +317,48 @@ TEST_F(RoadPanelRoutesTest, AttachCheckLineAndTheOtherButtonsReachTheView)
 	other.EventType = gui::EGET_SCROLL_BAR_CHANGED;
 	EXPECT_FALSE(routes->guiEvent(other));
 	EXPECT_FALSE(event(GuiId::RoadList, gui::EGET_COMBO_BOX_CHANGED)) << "the list keeps its event";
+}
+
+TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadButNeverUnderTheDriveLine)
+{
+	Terrain* terrain = view->getTerrain();
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			terrain->vertex(x, z).Pos.Y = 3.f;
+	view->selectDriveLine();
+	const std::size_t entries = view->getHistory().size();
+	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
+	EXPECT_EQ(view->getHistory().size(), entries) << "the drive line shapes nothing";
+
+	roadWithThreePoints();
+	const std::size_t withRoad = view->getHistory().size();
+	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
+	EXPECT_EQ(view->getHistory().size(), withRoad + 1);
+	u32 fitted = 0;
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			fitted += terrain->vertex(x, z).Pos.Y != 3.f ? 1 : 0;
+	EXPECT_GT(fitted, 0u) << "the ground under the road was fitted to it";
+	view->undo();
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			ASSERT_EQ(terrain->vertex(x, z).Pos.Y, 3.f);
+}
+
+TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsItBack)
+{
+	Road* road = roadWithThreePoints();
+	routes->buttonClicked(GuiId::CreateRoad);
+	routes->buttonClicked(GuiId::FinishPoints);
+	ASSERT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1", L"RoadMesh_2"}));
+	selectInList(1);
+	view->getSelection().selectRoadPoints(road);
+	view->deleteSelection();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2"}));
+	EXPECT_EQ(panel->getSelectedIndex(), 0) << "the drive line is edited now";
+	EXPECT_EQ(panel->getName(), L"RoadMesh_2");
+	view->undo();
+	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
+	EXPECT_EQ(view->getActiveRoad(), road);
+	EXPECT_EQ(panel->getSelectedIndex(), 2);
 }

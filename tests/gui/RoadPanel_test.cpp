@@ -74,6 +74,8 @@ TEST_F(RoadPanelTest, EveryReportingControlStandsAtItsPlaceWithItsKindAndText)
 		{GuiId::RoadName, gui::EGUIET_EDIT_BOX, {30, 495, 150, 515}, L"RoadMesh_1", L""},
 		{GuiId::CreateRoad, gui::EGUIET_BUTTON, {160, 470, 210, 515}, L"", L"Create New Road Mesh"},
 		{GuiId::Checkline, gui::EGUIET_BUTTON, {30, 530, 210, 580}, L"CHECKLINE", L""},
+		{GuiId::FitTerrain, gui::EGUIET_BUTTON, {30, 215, 210, 240}, L"Fit terrain to road",
+			L"Fit the terrain under the edited road to it"},
 	};
 	for (const auto& c : controls)
 	{
@@ -85,6 +87,13 @@ TEST_F(RoadPanelTest, EveryReportingControlStandsAtItsPlaceWithItsKindAndText)
 		EXPECT_EQ(std::wstring(e->getText()), c.text) << c.id;
 		EXPECT_EQ(std::wstring(e->getToolTipText().c_str()), c.tooltip) << c.id;
 	}
+	// the fitting button takes free room: it covers no other control
+	for (gui::IGUIElement* child : window->getChildren())
+		if (child->getID() != GuiId::FitTerrain)
+		{
+			EXPECT_FALSE(element(GuiId::FitTerrain)->getRelativePosition().isRectCollided(child->getRelativePosition()))
+				<< child->getID();
+		}
 	// the spline kind of the next road: a combo box that reports nothing
 	gui::IGUIComboBox* kinds = panel->getSplineTypeBox();
 	EXPECT_EQ(kinds->getID(), GuiId::NoId);

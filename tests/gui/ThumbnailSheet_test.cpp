@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace irr;
@@ -62,20 +61,8 @@ TEST(ThumbnailSheet, PicturesOfAnySizeAndFormatFillTheirCellsAndMissingOnesTheSt
 	s.picture("big.png", core::dimension2du(200, 120), Blue, video::ECF_A8R8G8B8);
 	s.picture("rgb.bmp", core::dimension2du(17, 33), Red, video::ECF_R8G8B8);
 	s.dir.write("img/broken.png", "\x89PNG not really");
-	{
-		// a real picture, but too large a file for a thumbnail: noise doesn't compress
-		video::IImage* noise = s.driver->createImage(video::ECF_A8R8G8B8, core::dimension2du(600, 600));
-		u32 seed = 1;
-		for (u32 y = 0; y < 600; ++y)
-			for (u32 x = 0; x < 600; ++x)
-			{
-				seed = seed * 1103515245u + 12345u;
-				noise->setPixel(x, y, video::SColor(255, seed >> 24, seed >> 16, seed >> 8));
-			}
-		ASSERT_TRUE(s.driver->writeImageToFile(noise, (s.dir / "img/huge.png").c_str()));
-		noise->drop();
-		ASSERT_GT(static_cast<long>(std::filesystem::file_size(s.dir / "img/huge.png")), ThumbnailSheet::MaxPictureFile);
-	}
+	// a real picture, but wider than any texture may be
+	s.picture("huge.png", core::dimension2du(9000, 1), Red, video::ECF_A8R8G8B8);
 	ThumbnailSheet sheet(s.driver, s.device->getFileSystem(), (s.dir / "img/").c_str());
 	video::ITexture* texture =
 		sheet.compose({L"red.png", L"big.png", L"rgb.bmp", L"missing.png", L"broken.png", L"huge.png", L""});

@@ -139,7 +139,7 @@ TEST_F(CrossSectionEditorTest, ButtonsSpreadAcrossWideWindowsWithEqualGaps)
 
 TEST_F(CrossSectionEditorTest, NarrowWindowsKeepEveryButtonWholeOnScreenAndApart)
 {
-	for (u32 width : {699u, 640u, 480u, 320u, 200u, 120u})
+	for (u32 width : {699u, 640u, 480u, 430u, 429u, 320u, 200u, 120u})
 	{
 		const u32 height = 400;
 		for (u32 k = 0; k < 8; ++k)
@@ -150,6 +150,11 @@ TEST_F(CrossSectionEditorTest, NarrowWindowsKeepEveryButtonWholeOnScreenAndApart
 			EXPECT_GE(r.UpperLeftCorner.Y, 50) << "below the tool bar: " << width << " button " << k;
 			EXPECT_LE(r.LowerRightCorner.Y, static_cast<s32>(height)) << width << " button " << k;
 			EXPECT_GE(r.getWidth(), 20) << "big enough to hit: " << width;
+			if (width >= 430)
+			{
+				EXPECT_LE(r.LowerRightCorner.X, static_cast<s32>(width) - 250)
+					<< "in the 3D view, clear of the tool box: " << width << " button " << k;
+			}
 			for (u32 j = 0; j < k; ++j)
 				EXPECT_FALSE(r.isRectCollided(CrossSectionEditor::buttonRect(j, width, height)))
 					<< width << ": buttons " << j << " and " << k << " overlap";
@@ -507,4 +512,23 @@ TEST_F(CrossSectionEditorTest, TheSingleInstanceIsBuiltOnceFromTheFirstCall)
 	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(), first);
 	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(scene.scene(), scene.device()->getGUIEnvironment()), first);
 	EXPECT_EQ(scene.scene()->getActiveCamera(), viewCamera);
+}
+
+TEST_F(CrossSectionEditorTest, AResizedWindowGetsTheButtonsAndTheViewLaidOutAgain)
+{
+	editor->openFor(road);
+	scene.device()->getVideoDriver()->OnResize(core::dimension2du(1000, 500));
+	editor->reallocate();
+	// g = 300 / 9: the first button at trunc(33.3 + 25), the last at trunc(33.3 + 25 + 7 * 83.3)
+	EXPECT_EQ(editor->getButton(0)->getRelativePosition(), core::recti(58, 400, 108, 450));
+	EXPECT_EQ(editor->getButton(7)->getRelativePosition(), core::recti(641, 400, 691, 450));
+	const core::matrix4& projection = editor->getCamera()->getProjectionMatrix();
+	EXPECT_NEAR(projection[0], 2.f / 10.f, Eps) << "still 10 units across";
+	EXPECT_NEAR(projection[5], 2.f / 5.f, Eps) << "and 10 H / W up";
+	EXPECT_TRUE(editor->getButton(7)->isVisible());
+
+	scene.device()->getVideoDriver()->OnResize(core::dimension2du(640, 480));
+	editor->reallocate();
+	EXPECT_EQ(editor->getButton(4)->getRelativePosition(), CrossSectionEditor::buttonRect(4, 640, 480));
+	EXPECT_LE(editor->getButton(7)->getRelativePosition().LowerRightCorner.X, 640 - 250);
 }

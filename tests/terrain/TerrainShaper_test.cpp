@@ -214,7 +214,9 @@ TEST_F(TerrainShaperTest, FittingPutsTheGroundJustUnderTheRoadAndBlendsOnlyWithi
 				EXPECT_LE(y, 2.f) << x << "," << z << ": under the road, never above its surface";
 				EXPECT_NEAR(y, 2.f - TerrainShaper::RoadClearance, 1e-5f) << x << "," << z;
 			}
-			else if (away > 4.5f)
+			else if (away < 1.4f)
+				EXPECT_NEAR(y, 2.f - TerrainShaper::RoadClearance, 1e-5f) << x << "," << z << ": the edge's cell";
+			else if (away > 4.f + 1.5f)
 				EXPECT_EQ(y, was) << x << "," << z << ": beyond the margin, untouched";
 			else
 			{

@@ -257,15 +257,6 @@ void flattenBrush(Canvas& c)
 	c.fill(box(2, 34, 38, 37, 1), dark);
 }
 
-//! A road's section resting on ground cut to fit under it.
-void fitTerrain(Canvas& c)
-{
-	c.ink(polygon({{2, 36}, {2, 14}, {9, 22}, {31, 22}, {38, 12}, {38, 36}}), Rgba::hex(0x8d6a44));
-	c.fill(polygon({{2, 36}, {2, 30}, {38, 30}, {38, 36}}), green);
-	c.ink(box(8, 17, 32, 22, 1), asphalt);
-	c.fill(box(18, 18.5f, 22, 19.5f, 0.5f), white);
-}
-
 } // namespace
 
 std::vector<IconRecipe> panelIcons()
@@ -278,5 +269,5 @@ std::vector<IconRecipe> panelIcons()
 		{"road_create", roadCreate}, {"obj_next", objNext}, {"obj_previous", objPrevious},
 		{"texture_next", textureNext}, {"texture_previous", texturePrevious},
 		{"banana", banana}, {"gift", gift}, {"snitro", smallNitro}, {"bnitro", bigNitro},
-		{"quib", quib}, {"smooth", smoothBrush}, {"flatten", flattenBrush}, {"fit_terrain", fitTerrain}};
+		{"quib", quib}, {"smooth", smoothBrush}, {"flatten", flattenBrush}};
 }

@@ -1,0 +1,39 @@
+#include "EditorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+using irr::video::SColor;
+
+// The editor draws only when something changes; a text box with the focus still
+// changes on its own, its cursor blinking, and must go on being drawn.
+TEST(Caret, AFocusedTextBoxsCursorKeepsBlinkingWithNoInput)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	// the terrain panel's upper-limit box, at (1200, 355)-(1240, 375)
+	s.click(1230, 365);
+	s.xdotool({"mousemove", "600", "650"});
+	std::this_thread::sleep_for(std::chrono::milliseconds(1800)); // past the settling after input
+	std::set<int> looks;
+	for (int shot = 0; shot < 12; ++shot)
+	{
+		s.screenshot("caret");
+		int dark = 0;
+		for (int y = 357; y < 374; ++y)
+			for (int x = 1202; x < 1239; ++x)
+				dark += s.pixel(x, y).getRed() < 100 ? 1 : 0;
+		looks.insert(dark);
+		std::this_thread::sleep_for(std::chrono::milliseconds(120));
+	}
+	EXPECT_GE(looks.size(), 2u) << "the box looks the same in every picture: its cursor stopped";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

@@ -1,0 +1,126 @@
+// The editor's part in the cross-section editor: building it, the routes of its eight
+// buttons, and presses on them kept from the 3D view.
+#include "EditorFixture.h"
+
+#include "base/GuiIds.h"
+#include "commands/CmdHistory.h"
+#include "editor/Editor.h"
+#include "roads/CrossSectionEditor.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "track/Track.h"
+#include "viewport/Selection.h"
+#include "viewport/Viewport.h"
+
+using namespace irr;
+
+namespace
+{
+class EditorCrossSection : public EditorFixture
+{
+protected:
+	void SetUp() override
+	{
+		EditorFixture::SetUp();
+		ASSERT_TRUE(editor->newTrack(L"Outline", L"Ann", "outline", 50.f, false));
+		view = editor->getViewport();
+		cs = editor->getCrossSectionEditor();
+		ASSERT_NE(cs, nullptr) << "built with the editor's windows";
+		road = static_cast<Road*>(view->getTrack()->createRoad(L"TCR", "RoadMesh_1"));
+		for (f32 x : {10.f, 20.f, 30.f})
+			road->getSpline()->addControlPoint(core::vector3df(x, 0, 25), core::vector3df(0, 1, 0));
+		road->refresh();
+		view->selectRoad(road);
+		frames();
+	}
+
+	//! A click on the button with the ID, as the GUI reports it.
+	void click(s32 id)
+	{
+		SEvent e;
+		e.EventType = EET_GUI_EVENT;
+		e.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
+		e.GUIEvent.Caller = editor->getGui()->getRootGUIElement()->getElementFromId(id, true);
+		e.GUIEvent.Element = nullptr;
+		ASSERT_NE(e.GUIEvent.Caller, nullptr) << id;
+		editor->getDevice()->postEventFromUser(e);
+	}
+	void press(s32 x, s32 y)
+	{
+		SEvent e;
+		e.EventType = EET_MOUSE_INPUT_EVENT;
+		e.MouseInput = {};
+		e.MouseInput.Event = EMIE_LMOUSE_PRESSED_DOWN;
+		e.MouseInput.X = x;
+		e.MouseInput.Y = y;
+		e.MouseInput.ButtonStates = EMBSM_LEFT;
+		editor->getDevice()->postEventFromUser(e);
+	}
+
+	Viewport* view = nullptr;
+	CrossSectionEditor* cs = nullptr;
+	Road* road = nullptr;
+};
+} // namespace
+
+TEST_F(EditorCrossSection, TheEightButtonsAreRoutedToTheEditorAndTheView)
+{
+	EXPECT_EQ(cs, CrossSectionEditor::getCrossSectionEditor());
+	EXPECT_FALSE(cs->getButton(0)->isVisible());
+	click(GuiId::CrossSectionSave);
+	EXPECT_FALSE(view->isCrossSectionOpen()) << "a stray click while closed opens nothing";
+
+	view->toggleCrossSection(false);
+	ASSERT_TRUE(view->isCrossSectionOpen());
+	frames();
+	click(GuiId::GridCycle);
+	EXPECT_TRUE(cs->isAligned());
+	click(GuiId::GridDenser);
+	EXPECT_EQ(cs->getGridSpacing(), 0.125f);
+	click(GuiId::GridSparser);
+	EXPECT_EQ(cs->getGridSpacing(), 0.25f);
+	click(GuiId::Symmetry);
+	EXPECT_TRUE(cs->isSymmetric());
+
+	view->getSelection().toggle(cs->getNode(0));
+	click(GuiId::AddFourPoints);
+	EXPECT_EQ(cs->getPointCount(), 16u);
+	EXPECT_TRUE(view->getSelection().isEmpty()) << "the old spheres are gone";
+	view->getSelection().toggle(cs->getNode(0));
+	click(GuiId::RemoveFourPoints);
+	EXPECT_EQ(cs->getPointCount(), 12u);
+	EXPECT_TRUE(view->getSelection().isEmpty());
+	frames(3);
+
+	const std::size_t entries = view->getHistory().size();
+	click(GuiId::CrossSectionCancel);
+	EXPECT_FALSE(view->isCrossSectionOpen());
+	EXPECT_EQ(view->getHistory().size(), entries);
+	view->toggleCrossSection(false);
+	cs->getNode(4)->setPosition(cs->getNode(4)->getPosition() + core::vector3df(0, 0.5f, 0));
+	click(GuiId::CrossSectionSave);
+	EXPECT_FALSE(view->isCrossSectionOpen());
+	EXPECT_EQ(view->getHistory().size(), entries + 1);
+	EXPECT_EQ(road->getCrossSection()[4].Y, 1.f);
+	EXPECT_EQ(editor->getSceneManager()->getActiveCamera()->getID(), 2) << "the editing camera again";
+	frames();
+}
+
+TEST_F(EditorCrossSection, APressOnOneOfItsButtonsIsNoClickIntoTheScene)
+{
+	view->toggleCrossSection(false);
+	frames();
+	const core::recti box = cs->getButton(4)->getAbsolutePosition();
+	ASSERT_TRUE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y));
+	// a press the 3D view takes picks there: on empty space it lets go of the selection
+	view->getSelection().toggle(cs->getNode(0));
+	press(box.getCenter().X, box.getCenter().Y);
+	frames(3);
+	EXPECT_TRUE(view->getSelection().contains(cs->getNode(0))) << "the button's press is the button's";
+	press(box.UpperLeftCorner.X - 5, box.getCenter().Y);
+	frames(3);
+	EXPECT_TRUE(view->getSelection().isEmpty()) << "beside the buttons the view takes the press";
+
+	view->toggleCrossSection(false);
+	EXPECT_FALSE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y)) << "closed, its buttons are gone";
+}
