@@ -126,23 +126,23 @@ inline bool waitChanged(EditorSession& s, const Area& a, const std::vector<SColo
 
 //! Grabs until the area looks as it did (at most `pixels` pixels apart).
 inline bool waitSame(EditorSession& s, const Area& a, const std::vector<SColor>& earlier, int pixels = 4,
-	double seconds = 30)
+	int step = 2, double seconds = 30)
 {
-	return waitFor(s, [&] { return differing(look(s, a), earlier) <= pixels; }, seconds);
+	return waitFor(s, [&] { return differing(look(s, a, step), earlier) <= pixels; }, seconds);
 }
 
 //! The area once two grabs a moment apart agree: the frames of a stroke just ended
 //! may still be arriving.
-inline std::vector<SColor> settled(EditorSession& s, const Area& a, double seconds = 20)
+inline std::vector<SColor> settled(EditorSession& s, const Area& a, int step = 2, double seconds = 20)
 {
 	s.grab();
-	std::vector<SColor> last = look(s, a);
+	std::vector<SColor> last = look(s, a, step);
 	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
 	while (std::chrono::steady_clock::now() < end)
 	{
 		pause(300);
 		s.grab();
-		std::vector<SColor> now = look(s, a);
+		std::vector<SColor> now = look(s, a, step);
 		if (differing(now, last) == 0)
 			return now;
 		last = now;

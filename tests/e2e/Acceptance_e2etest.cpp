@@ -52,14 +52,14 @@ public:
 	//! for a tenth of what the step changed (lighting a rebuilt surface may differ
 	//! by a shade).
 	void undoRedo(const Area& a, const std::vector<SColor>& before, const std::vector<SColor>& after,
-		const std::string& step)
+		const std::string& step, int lookStep = 2)
 	{
 		const int changed = differing(before, after);
 		rest(s);
 		s.key("ctrl+z");
-		EXPECT_TRUE(waitSame(s, a, before, changed / 10)) << evidence(s, "undo takes back " + step);
+		EXPECT_TRUE(waitSame(s, a, before, changed / 10, lookStep)) << evidence(s, "undo takes back " + step);
 		s.key("ctrl+y");
-		EXPECT_TRUE(waitSame(s, a, after, changed / 10)) << evidence(s, "redo brings back " + step);
+		EXPECT_TRUE(waitSame(s, a, after, changed / 10, lookStep)) << evidence(s, "redo brings back " + step);
 	}
 
 	void newLargeTrack()
@@ -101,9 +101,8 @@ public:
 		{
 			s.click(Ground[grounds[i]].x, Ground[grounds[i]].y);
 			rest(s);
-			s.grab();
-			const std::vector<SColor> before = look(s, around(spots[i], 30));
-			ASSERT_TRUE(stroke(s, spots[i], 1, around(spots[i], 30), 150)) << evidence(s, "ground type ") << grounds[i] + 1;
+			const std::vector<SColor> before = settled(s, around(spots[i], 30));
+			ASSERT_TRUE(stroke(s, spots[i], 1, around(spots[i], 30), 150)) << evidence(s, "ground type " + num(grounds[i] + 1));
 			if (i == 0)
 			{
 				const std::vector<SColor> after = settled(s, around(GrassSpot, 30));
@@ -131,12 +130,12 @@ public:
 		rest(s);
 		ASSERT_TRUE(waitFor(s, [&] { return roadPixels(TopStretch) > 15 && roadPixels(LastStretch) > 15; }))
 			<< evidence(s, "the road runs over the hill and along the bottom");
-		s.grab();
-		const std::vector<SColor> placed = look(s, LastStretch);
+		const std::vector<SColor> placed = settled(s, LastStretch);
 		s.key("ctrl+z");
 		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(LastStretch) < 5; })) << evidence(s, "undo takes the last point");
+		const int changed = differing(placed, look(s, LastStretch));
 		s.key("ctrl+y");
-		EXPECT_TRUE(waitSame(s, LastStretch, placed, 8)) << evidence(s, "redo puts it back");
+		EXPECT_TRUE(waitSame(s, LastStretch, placed, changed / 10)) << evidence(s, "redo puts it back");
 
 		s.click(ClosedRoad.x, ClosedRoad.y);
 		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(ClosingStretch) > 10; })) << evidence(s, "the loop is closed");
@@ -200,19 +199,17 @@ public:
 		EXPECT_TRUE(waitChanged(s, TopStretch, road, 10)) << evidence(s, "the road takes the new outline");
 	}
 
-	//! False when the road panel has no fitting button yet.
-	bool fitTerrain()
+	void fitTerrain()
 	{
 		s.grab();
-		const int text = count(s, {px(35), py(216), px(205), py(236)}, [](SColor p) {
+		// the button's caption, dark on the panel's light grey
+		const int caption = count(s, {px(35), py(216), px(205), py(236)}, [](SColor p) {
 			return p.getRed() < 80 && p.getGreen() < 80 && p.getBlue() < 80;
 		});
-		if (text < 10)
-			return false;
-		const std::vector<SColor> before = look(s, ValleyArea);
+		ASSERT_GE(caption, 10) << evidence(s, "the road panel's \"Fit terrain to road\"");
+		const std::vector<SColor> before = settled(s, ValleyArea);
 		s.click(FitTerrain.x, FitTerrain.y);
 		EXPECT_TRUE(waitChanged(s, ValleyArea, before, 20)) << evidence(s, "the ground meets the road in the valley");
-		return true;
 	}
 
 	void driveLineAndChecks()
@@ -231,39 +228,36 @@ public:
 		{
 			const Area a{std::min(Checks[i][0].x, Checks[i][1].x) - 3, std::min(Checks[i][0].y, Checks[i][1].y) - 3,
 				std::max(Checks[i][0].x, Checks[i][1].x) + 3, std::max(Checks[i][0].y, Checks[i][1].y) + 3};
-			s.grab();
-			const std::vector<SColor> before = look(s, a, 1);
+			const std::vector<SColor> before = settled(s, a, 1);
 			viewClick(s, Checks[i][0]);
 			viewClick(s, Checks[i][1]);
 			if (i == 3)
 				viewClick(s, Checks[i][1], 3);
 			rest(s);
-			EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, a, 1), before) >= 20; })) << evidence(s, "checkline ") << i;
+			EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, a, 1), before) >= 20; })) << evidence(s, "checkline " + num(i));
 			if (i == 3)
-			{
-				s.grab();
-				const std::vector<SColor> after = look(s, a, 1);
-				s.key("ctrl+z");
-				EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, a, 1), before) <= 4; })) << evidence(s, "undo: no checkline");
-				s.key("ctrl+y");
-				EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, a, 1), after) <= 4; })) << evidence(s, "redo: it is back");
-			}
+				undoRedo(a, before, settled(s, a, 1), "the last checkline", 1);
 		}
 	}
 
-	void placeAll(Point thumb, const Point* spots, int n, const char* what)
+	//! Places the thumbnail's object or the item on each spot, then ends the placing
+	//! and waits until nothing follows the pointer any more.
+	void placeAll(Point thumb, const Point* spots, int n, const std::string& what)
 	{
+		const Area resting = around(Rest, 12);
+		rest(s);
+		const std::vector<SColor> empty = settled(s, resting, 1);
 		s.click(thumb.x, thumb.y);
 		for (int i = 0; i < n; ++i)
 		{
-			s.grab();
-			const std::vector<SColor> before = look(s, around(spots[i], 12), 1);
+			const std::vector<SColor> before = settled(s, around(spots[i], 12), 1);
 			viewClick(s, spots[i]);
 			if (i == n - 1)
 				viewClick(s, spots[i], 3);
 			rest(s);
-			EXPECT_TRUE(waitChanged(s, around(spots[i], 12), before, 1)) << what << " " << i;
+			EXPECT_TRUE(waitChanged(s, around(spots[i], 12), before, 3)) << evidence(s, what + " " + num(i));
 		}
+		EXPECT_TRUE(waitSame(s, resting, empty, 0, 1)) << evidence(s, "placing " + what + " ends");
 	}
 
 	void objects()
@@ -274,16 +268,10 @@ public:
 		placeAll(thumbnail(0), Trees, 2, "oak tree");
 		placeAll(thumbnail(1), Trees + 2, 1, "pine tree");
 		typeInto(s, ObjectSearch, "barn");
-		s.grab();
 		const Area last = around(Barns[2], 12);
-		const std::vector<SColor> empty = look(s, last, 1);
+		const std::vector<SColor> empty = settled(s, last, 1);
 		placeAll(thumbnail(0), Barns, 3, "barn");
-		s.grab();
-		const std::vector<SColor> placed = look(s, last, 1);
-		s.key("ctrl+z");
-		EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, last, 1), empty) <= 2; })) << evidence(s, "undo: no third barn");
-		s.key("ctrl+y");
-		EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, last, 1), placed) <= 2; })) << evidence(s, "redo: it is back");
+		undoRedo(last, empty, settled(s, last, 1), "the third barn", 1);
 
 		s.click(ExtraTab.x, ExtraTab.y);
 		for (int i = 0; i < 4; ++i)
@@ -388,8 +376,7 @@ TEST(Acceptance, ARaceableTrackIsBuiltSavedReopenedAndExportedThroughTheGui)
 	ASSERT_NO_FATAL_FAILURE(run.placeRoad());
 	ASSERT_NO_FATAL_FAILURE(run.widthAndTexture());
 	ASSERT_NO_FATAL_FAILURE(run.crossSection());
-	if (!run.fitTerrain())
-		std::cout << "[ NOTE ] the road panel has no \"Fit terrain to road\" button: step left out\n";
+	ASSERT_NO_FATAL_FAILURE(run.fitTerrain());
 	ASSERT_NO_FATAL_FAILURE(run.driveLineAndChecks());
 	ASSERT_NO_FATAL_FAILURE(run.objects());
 	ASSERT_NO_FATAL_FAILURE(run.skyAndMusic());
