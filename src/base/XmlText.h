@@ -9,6 +9,17 @@ class XmlText
 {
 public:
 	static std::string escape(const std::string& text);
+
+	//! True when the 8-bit text is UTF-8 whose every character an attribute holds as
+	//! it is: no control characters (XML can't hold most of them, and a parser turns
+	//! the others into spaces), no noncharacters, no halves of UTF-16 pairs. A file
+	//! name that fails this can't be written for the game without naming another file.
+	static bool isAttributeText(const std::string& text);
+	//! The text for a message: every byte or character `isAttributeText` refuses
+	//! becomes "?".
+	static std::string shown(const std::string& text);
+	//! Whether a code point may stand in an attribute as it is.
+	static bool isAttributeCharacter(unsigned long c);
 };
 
 #endif

@@ -7,6 +7,8 @@
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
+#include <cmath>
+
 using namespace irr;
 
 RoadPanelRoutes::RoadPanelRoutes(Viewport* view, RoadPanel* panel, const TextureRequest& chooseTexture)
@@ -138,15 +140,27 @@ void RoadPanelRoutes::change(IRoad* road, RoadSettingCmd::Setting setting, f32 v
 	RoadSettingCmd* latest = dynamic_cast<RoadSettingCmd*>(view->getHistory().last());
 	if (!sealed && latest && latest == open && open->isFor(road, setting))
 	{
-		open->extend(value);
+		if (!open->extend(value))
+			showRefused(road, setting);
 		return;
 	}
 	RoadSettingCmd* step = RoadSettingCmd::change(road, setting, value);
 	if (!step)
+	{
+		showRefused(road, setting);
 		return;
+	}
 	view->getHistory().add(step);
 	open = step;
 	sealed = false;
+}
+
+void RoadPanelRoutes::showRefused(const IRoad* road, RoadSettingCmd::Setting setting)
+{
+	// a detail that would take the track past its budget is refused: the bar goes
+	// back to the detail the road keeps
+	if (setting == RoadSettingCmd::Setting::Detail)
+		panel->getBar(GuiId::DetailBar)->setPos(static_cast<s32>(std::lround(road->getDetail() * 100.f)));
 }
 
 void RoadPanelRoutes::roadSelected(u32 index, IRoad* road)

@@ -49,6 +49,8 @@ private:
 	void checkChanged(irr::s32 id);
 	//! Applies a setting as an undo step, or as part of the step still open.
 	void change(IRoad* road, RoadSettingCmd::Setting setting, irr::f32 value);
+	//! Puts a bar back to the value the road kept when it refused the bar's.
+	void showRefused(const IRoad* road, RoadSettingCmd::Setting setting);
 	//! The road at the list's selected index, or null beyond the track's roads.
 	IRoad* selectedRoad() const;
 	Track* track() const;

@@ -64,6 +64,8 @@ void DriveLine::refresh()
 		std::cerr << "Warning: the drive line is too detailed to build - lower its detail :(\n";
 		return;
 	}
+	if (!withinBudget(2ull * sections))
+		return;
 	segmentCount = sections - 1;
 	vertexCount = 2 * sections;
 	const f32 dt = detail / static_cast<f32>(n - 1);
@@ -89,6 +91,11 @@ void DriveLine::refresh()
 	indices.reallocate(vertexCount);
 	for (u32 k = 0; k < vertexCount; ++k)
 		indices.push_back(k);
+}
+
+u64 DriveLine::verticesAt(f32 atDetail) const
+{
+	return spline ? vertexCost(spline->getPointCount(), atDetail, 2) : 0;
 }
 
 void DriveLine::render()

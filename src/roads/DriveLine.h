@@ -23,6 +23,7 @@ public:
 
 	void saveTextureSettings(RoadRecord&) const override {}
 	void refresh() override;
+	irr::u64 verticesAt(irr::f32 detail) const override;
 	void render() override;
 	irr::video::SMaterial& getMaterial(irr::u32) override { return material; }
 

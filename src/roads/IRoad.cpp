@@ -3,10 +3,12 @@
 #include "base/RecordWriter.h"
 #include "base/SceneIds.h"
 #include "roads/Bezier.h"
+#include "roads/IRoadBudget.h"
 #include "roads/RoadRecord.h"
 #include "roads/TCR.h"
 
 #include <cmath>
+#include <iostream>
 
 using namespace irr;
 
@@ -87,6 +89,8 @@ bool IRoad::setDetail(f32 value)
 {
 	if (!(value > 0.f && value <= 100.f))
 		return false;
+	if (budget && !budget->allows(this, verticesAt(value)))
+		return false;
 	detail = value;
 	refresh();
 	setWireFrame(true);
@@ -130,11 +134,35 @@ void IRoad::removeWithSpline()
 
 u32 IRoad::sectionCount(u32 n) const
 {
+	return sectionCount(n, detail);
+}
+
+u32 IRoad::sectionCount(u64 n, f32 detail)
+{
+	if (n < 2 || !(detail > 0.f))
+		return 0;
 	const f32 segs = (1.f / detail) * static_cast<f32>(n - 1);
 	// compared as a float: a huge count must not be converted to an integer
 	if (!(segs + 1.f < static_cast<f32>(MaxSections + 1)))
 		return 0;
 	return static_cast<u32>(segs + 1.f);
+}
+
+u64 IRoad::vertexCost(u64 points, f32 detail, u64 outlinePoints)
+{
+	const u64 sections = sectionCount(points, detail);
+	if (sections == 0 || outlinePoints < 2 || sections * outlinePoints > MaxVertices)
+		return 0;
+	return sections * outlinePoints;
+}
+
+bool IRoad::withinBudget(u64 vertices) const
+{
+	if (!budget || budget->allows(this, vertices))
+		return true;
+	std::cerr << "Warning: road " << getName() << " would take the track past "
+			  << IRoadBudget::MaxTrackVertices << " vertices - lower a detail :(\n";
+	return false;
 }
 
 IRoad::Frame IRoad::firstFrame(f32 dt) const

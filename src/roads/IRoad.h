@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class IRoadBudget;
 class ISpline;
 class RoadRecord;
 
@@ -49,7 +50,8 @@ public:
 
 	//! Store, rebuild, and show as the edited road. Values the track file could not
 	//! read back (a detail outside (0, 100], a width outside [0, 200]) are refused
-	//! (false) and change nothing.
+	//! (false) and change nothing; so is a detail that would take the track past its
+	//! budget.
 	bool setDetail(irr::f32 detail);
 	bool setWidth(irr::f32 width);
 
@@ -60,6 +62,16 @@ public:
 
 	//! Takes the spline (with its markers) and this node out of the scene for good.
 	void removeWithSpline();
+
+	//! The mesh vertices a rebuild at this detail makes: 0 when the road has fewer
+	//! than two points or would not be built at all.
+	virtual irr::u64 verticesAt(irr::f32 detail) const = 0;
+	//! The vertices of a road of `points` control points and an outline of
+	//! `outlinePoints` at `detail` (the drive line's outline has two), as a record
+	//! read from a file would build them: 0 for one that would not be built.
+	static irr::u64 vertexCost(irr::u64 points, irr::f32 detail, irr::u64 outlinePoints);
+	//! The track whose budget this road builds within; none, no bound but the road's own.
+	void setBudget(const IRoadBudget* b) { budget = b; }
 
 	bool isValid() const { return valid; }
 	ISpline* getSpline() const { return spline; }
@@ -82,12 +94,17 @@ protected:
 	Frame nextFrame(irr::f32 t, irr::f32 dt, const irr::core::vector3df& prev) const;
 	//! trunc((1/detail)(n-1) + 1), or 0 when that exceeds `MaxSections`.
 	irr::u32 sectionCount(irr::u32 n) const;
+	static irr::u32 sectionCount(irr::u64 n, irr::f32 detail);
+	//! False, with a warning naming the road, when building `vertices` would take the
+	//! track past its budget.
+	bool withinBudget(irr::u64 vertices) const;
 
 	bool valid = true;
 	ISpline* spline = nullptr;
 	irr::f32 detail = 0.25f;
 	irr::f32 width = 16.f;
 	irr::core::aabbox3df box;
+	const IRoadBudget* budget = nullptr;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "roads/Road.h"
 
 #include "roads/ISpline.h"
+#include "base/DataFile.h"
 #include "base/TextureName.h"
 #include "roads/RoadRecord.h"
 
@@ -138,6 +139,8 @@ void Road::refresh()
 				  << " is too detailed to build - lower its detail :(\n";
 		return;
 	}
+	if (!withinBudget(static_cast<u64>(sections) * m))
+		return;
 	const bool joinEnds = closed && n > 3;
 	const u32 vertexCount = sections * m;
 	const u32 indexCount = (sections - 1 + (joinEnds ? 1 : 0)) * m * 6;
@@ -161,6 +164,11 @@ void Road::refresh()
 	createIndices(sections, m, joinEnds);
 	meshBuffer->recalculateBoundingBox();
 	SceneManager->getMeshManipulator()->recalculateNormals(meshBuffer, false, false);
+}
+
+u64 Road::verticesAt(f32 atDetail) const
+{
+	return spline ? vertexCost(spline->getPointCount(), atDetail, crossSectionCount) : 0;
 }
 
 void Road::addCrossSectionVertices(const Frame& frame, u32 first, f32 v)
@@ -350,7 +358,7 @@ bool Road::loadTextureSettings(const RoadRecord& record)
 	// only a base name belongs here: the file must not lead the texture lookup elsewhere
 	const core::stringc name = fileTextureName(record.texture);
 	if (!name.empty())
-		if (video::ITexture* texture = SceneManager->getVideoDriver()->getTexture(name))
+		if (video::ITexture* texture = DataFile::texture(SceneManager, name))
 		{
 			meshBuffer->getMaterial().setTexture(0, texture);
 			meshBuffer->getMaterial().TextureLayer[0].TextureWrapV = video::ETC_REPEAT;

@@ -30,6 +30,7 @@ public:
 	void saveTextureSettings(RoadRecord& record) const override;
 	void saveCrossSection(RoadRecord& record) const override;
 	void refresh() override;
+	irr::u64 verticesAt(irr::f32 detail) const override;
 	irr::core::stringc getTextureName() const override;
 	void setWireFrame(bool on) override;
 	void setTexRepeatU(irr::u32 value) override;

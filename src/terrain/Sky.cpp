@@ -1,5 +1,6 @@
 #include "terrain/Sky.h"
 
+#include "base/DataFile.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
 #include "base/TextureName.h"
@@ -23,7 +24,11 @@ Sky::Sky(scene::ISceneManager* manager, io::IReadFile* file) : manager(manager)
 	for (s32 i = 0; i < 6 && in.ok(); ++i)
 	{
 		names[i] = in.readTextureName();
-		textures[i] = names[i].empty() ? nullptr : manager->getVideoDriver()->getTexture(names[i]);
+		bool refused = false;
+		textures[i] = names[i].empty() ? nullptr : DataFile::texture(manager, names[i], &refused);
+		// a name that leads nowhere safe is not kept to be saved and exported again
+		if (refused)
+			names[i] = "";
 	}
 	valid = file && in.ok();
 	build();

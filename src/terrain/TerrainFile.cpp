@@ -2,6 +2,7 @@
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 
+#include "base/DataFile.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
 
@@ -56,13 +57,12 @@ bool Terrain::read(io::IReadFile* file)
 	setUpMaterials();
 	if (!readSplat(in))
 		return false;
-	video::IVideoDriver* driver = SceneManager->getVideoDriver();
 	for (u32 layer = 2; layer < 6; ++layer)
 	{
 		const core::stringc name = in.readTextureName();
 		if (!in.ok())
 			return false;
-		material.setTexture(layer, name.empty() ? nullptr : driver->getTexture(name));
+		material.setTexture(layer, name.empty() ? nullptr : DataFile::texture(SceneManager, name));
 	}
 	return true;
 }

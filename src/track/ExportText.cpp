@@ -1,6 +1,7 @@
 #include "track/ExportText.h"
 
 #include "base/XmlText.h"
+#include "track/TrackNames.h"
 
 #include <physfs.h>
 
@@ -27,10 +28,10 @@ std::string ExportText::materials(const core::stringc (&groundTextures)[4], bool
 std::string ExportText::trackProperties(const core::stringw& name, const core::stringw& designer,
 	const core::stringc& music)
 {
-	return "<track  name           = \"" + XmlText::escape(utf8(name)) + "\"\n"
+	return "<track  name           = \"" + XmlText::escape(utf8(TrackNames::displayName(name))) + "\"\n"
 		"        version        = \"6\"\n"
 		"        groups         = \"made-by-VDL-TE\"\n"
-		"        designer       = \"" + XmlText::escape(utf8(designer)) + "\"\n"
+		"        designer       = \"" + XmlText::escape(utf8(TrackNames::displayName(designer))) + "\"\n"
 		"        music          = \"" + XmlText::escape(music.c_str()) + "\"\n"
 		"        screenshot     = \"screenshot.jpg\"\n"
 		"        smooth-normals = \"true\"\n"

@@ -16,7 +16,8 @@ public:
 	static std::string materials(const irr::core::stringc (&groundTextures)[4], bool gravityRoads,
 		const std::vector<irr::core::stringc>& roadTextures);
 
-	//! track.xml in UTF-8, without a byte-order mark.
+	//! track.xml in UTF-8, without a byte-order mark; the name and the designer as
+	//! `TrackNames::displayName` makes them.
 	static std::string trackProperties(const irr::core::stringw& name,
 		const irr::core::stringw& designer, const irr::core::stringc& music);
 

@@ -46,7 +46,8 @@ SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::s
 void SceneExport::staticObject(scene::ISceneNode* node)
 {
 	const std::string name = node->getName();
-	Text += "    <static-object model=\"" + XmlText::escape(pathBaseName(name.c_str()).c_str());
+	Names.push_back(pathBaseName(name.c_str()).c_str());
+	Text += "    <static-object model=\"" + XmlText::escape(Names.back());
 	Copies.push_back(name);
 	if (node->getMaterialCount() > 0)
 	{
@@ -59,7 +60,8 @@ void SceneExport::staticObject(scene::ISceneNode* node)
 
 void SceneExport::libraryObject(scene::ISceneNode* node)
 {
-	Text += "  <library name=\"" + XmlText::escape(libraryName(node->getName()));
+	Names.push_back(libraryName(node->getName()));
+	Text += "  <library name=\"" + XmlText::escape(Names.back());
 	placement(node);
 }
 

@@ -20,6 +20,8 @@ public:
 
 	const std::string& text() const { return Text; }
 	const std::vector<std::string>& copies() const { return Copies; }
+	//! The model and library names written, for the caller to check.
+	const std::vector<std::string>& names() const { return Names; }
 
 	//! The last folder of a model path: a/b/c/model.b3d gives c, model.b3d nothing.
 	static std::string libraryName(const std::string& modelPath);
@@ -31,6 +33,7 @@ private:
 
 	std::string Text;
 	std::vector<std::string> Copies;
+	std::vector<std::string> Names;
 };
 
 #endif

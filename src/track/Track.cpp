@@ -34,7 +34,7 @@ Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(mana
 	spline->drop();
 	driveLine = new DriveLine(root, manager, SceneId::Road, spline, "DriveLine");
 	driveLine->drop();
-	roads.push_back(driveLine);
+	addRoad(driveLine);
 	music = "Origin.music";
 }
 
@@ -52,7 +52,17 @@ IRoad* Track::createRoad(const core::stringw& splineType, const core::stringc& r
 
 void Track::addRoad(IRoad* road)
 {
+	road->setBudget(this);
 	roads.push_back(road);
+}
+
+bool Track::allows(const IRoad* road, u64 vertices) const
+{
+	u64 total = vertices;
+	for (u32 i = 0; i < roads.size(); ++i)
+		if (roads[i] != road)
+			total += roads[i]->verticesAt(roads[i]->getDetail());
+	return total <= MaxTrackVertices;
 }
 
 void Track::removeRoad(IRoad* road)

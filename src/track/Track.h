@@ -1,6 +1,7 @@
 #ifndef VTE_TRACK_TRACK_H
 #define VTE_TRACK_TRACK_H
 
+#include "roads/IRoadBudget.h"
 #include "roads/IRoadList.h"
 #include "track/TrackReport.h"
 
@@ -15,7 +16,7 @@ class Terrain;
 //! The open track: its metadata, its terrain and its roads, the drive line first.
 //! The scene manager owns every node; the track points at them, and
 //! `removeSceneNodes` takes them out of the scene when the track is closed.
-class Track : public IRoadList
+class Track : public IRoadList, public IRoadBudget
 {
 public:
 	//! Pick-up items by node name, with their models.
@@ -47,6 +48,7 @@ public:
 	void addRoad(IRoad* road) override;
 	//! Removes the first entry equal to the road; the others keep their order.
 	void removeRoad(IRoad* road) override;
+	bool allows(const IRoad* road, irr::u64 vertices) const override;
 	//! The road's position in the list, or the number of roads when it is absent.
 	irr::u32 indexOfRoad(IRoad* road) const;
 	void setMusic(const irr::core::stringc& file) { music = file; }

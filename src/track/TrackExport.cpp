@@ -2,6 +2,7 @@
 #include "track/Track.h"
 
 #include "base/AtomicFile.h"
+#include "base/XmlText.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/ISpline.h"
@@ -41,6 +42,20 @@ public:
 		std::string error;
 		if (!AtomicFile::writeWhole(path + "/" + name, text, &error))
 			add(name + " could not be written: " + error);
+	}
+	//! An XML file whose file names must reach the game as they are: one that XML
+	//! can't hold would name another file, so the file is not written and says why.
+	void writeXml(const std::string& path, const std::string& name, const std::string& text,
+		const std::vector<std::string>& fileNames)
+	{
+		for (const std::string& fileName : fileNames)
+			if (!XmlText::isAttributeText(fileName))
+			{
+				add(name + " could not be written: the name \"" + XmlText::shown(fileName)
+					+ "\" holds characters XML can't hold");
+				return;
+			}
+		write(path, name, text);
 	}
 	bool empty() const { return Lines.empty(); }
 	std::string text() const
@@ -124,8 +139,15 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		core::stringc ground4[4];
 		for (u32 k = 0; k < 4; ++k)
 			ground4[k] = textureBaseName(terrain->getMaterial(0).getTexture(k + 2));
-		failures.write(folder, "materials.xml", ExportText::materials(ground4, gravityRoads, roadTextures));
-		failures.write(folder, "track.xml", ExportText::trackProperties(name, designer, music));
+		std::vector<std::string> materialNames;
+		for (const core::stringc& texture : ground4)
+			materialNames.push_back(texture.c_str());
+		if (gravityRoads)
+			for (const core::stringc& texture : roadTextures)
+				materialNames.push_back(texture.c_str());
+		failures.writeXml(folder, "materials.xml", ExportText::materials(ground4, gravityRoads, roadTextures),
+			materialNames);
+		failures.writeXml(folder, "track.xml", ExportText::trackProperties(name, designer, music), {music.c_str()});
 
 		std::ostringstream checks;
 		checkLines->exportChecks(checks);
@@ -141,7 +163,10 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 			if (!ModelCopy::copy(editorDir, path, folder, &error))
 				failures.add(error);
 		}
-		failures.write(folder, "scene.xml", scene.text());
+		std::vector<std::string> sceneNames = scene.names();
+		for (s32 face = 1; face <= 6; ++face)
+			sceneNames.push_back(sky->getTextureName(face).c_str());
+		failures.writeXml(folder, "scene.xml", scene.text(), sceneNames);
 	}
 
 	report.ok = failures.empty();

@@ -2,6 +2,7 @@
 #include "track/Track.h"
 
 #include "base/AtomicWriteFile.h"
+#include "base/DataFile.h"
 #include "base/FiniteVector.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
@@ -13,6 +14,7 @@
 #include "terrain/Terrain.h"
 #include "track/ObjectWalk.h"
 #include "track/PlainFileName.h"
+#include "track/TrackNames.h"
 #include "roads/RoadRecord.h"
 #include "base/ObjectIds.h"
 
@@ -36,25 +38,6 @@ const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
 void invalidString()
 {
 	std::cerr << "File loading failed:" << " File contains invalid string size.\n";
-}
-
-//! A model path inside the data folders: relative, without ".." or backslashes,
-//! so that a track file can't make the editor open files elsewhere.
-bool isDataPath(const core::stringc& name)
-{
-	if (name.empty() || name[0] == '/' || name.findFirst('\\') >= 0)
-		return false;
-	const std::string path = name.c_str();
-	size_t start = 0;
-	while (true)
-	{
-		const size_t slash = path.find('/', start);
-		if (path.compare(start, slash == std::string::npos ? std::string::npos : slash - start, "..") == 0)
-			return false;
-		if (slash == std::string::npos)
-			return true;
-		start = slash + 1;
-	}
 }
 
 TrackReport refusal(const wchar_t* text)
@@ -189,6 +172,9 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 		report.message = L"File loading failed: its file name is not a plain file name.";
 		return;
 	}
+	name = TrackNames::displayName(name);
+	designer = TrackNames::displayName(designer);
+	music = TrackNames::musicName(manager->getFileSystem(), music);
 
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	terrain = new Terrain(root, manager, SceneId::Terrain, file);
@@ -246,7 +232,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	// a record that fails a check is skipped whole, the next one read from its own start
 	RecordReader in(file);
 	std::vector<RoadRecord> records(count);
-	u64 points = 0;
+	u64 points = 0, vertices = 0;
 	for (u32 i = 0; i < count; ++i)
 	{
 		if (!records[i].read(in, i > 0))
@@ -255,10 +241,17 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 			return false;
 		}
 		points += records[i].spline.count;
+		const u64 outline = i == 0 ? 2 : records[i].crossSectionCount;
+		vertices += IRoad::vertexCost(records[i].spline.count, records[i].detail, outline);
 	}
 	if (points > MaxTrackControlPoints)
 	{
 		report.message = L"File loading failed: the roads have more control points than the editor can show.";
+		return false;
+	}
+	if (vertices > MaxTrackVertices)
+	{
+		report.message = L"File loading failed: the roads are too detailed for the editor to build.";
 		return false;
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
@@ -276,12 +269,12 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 		if (i == 0)
 		{
 			driveLine = road ? static_cast<DriveLine*>(road) : emptyDriveLine();
-			roads.push_back(driveLine);
+			addRoad(driveLine);
 			driveLine->refresh();
 		}
 		else if (road)
 		{
-			roads.push_back(road);
+			addRoad(road);
 			road->refresh();
 			road->setWireFrame(false);
 		}
@@ -289,7 +282,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	if (count == 0)
 	{
 		driveLine = emptyDriveLine();
-		roads.push_back(driveLine);
+		addRoad(driveLine);
 	}
 	return true;
 }
@@ -344,8 +337,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		{
 			if (ObjectWalk::isItem(objectName))
 				node = createItem(objectName);
-			else if (isDataPath(objectName))
-				if (scene::IAnimatedMesh* mesh = manager->getMesh(objectName))
+			else if (scene::IAnimatedMesh* mesh = DataFile::mesh(manager, objectName))
 				{
 					node = manager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
 					node->setName(objectName);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace irr;
@@ -361,4 +362,46 @@ TEST_F(RoadPanelRoutesTest, DeletingAWholeRoadTakesItOutOfTheListAndUndoBringsIt
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_2", L"RoadMesh_1"}));
 	EXPECT_EQ(view->getActiveRoad(), road);
 	EXPECT_EQ(panel->getSelectedIndex(), 2);
+}
+
+TEST_F(RoadPanelRoutesTest, TheDetailBarGoesBackWhenTheTracksBudgetRefusesItsDetail)
+{
+	// a very fine road takes most of the track's vertex budget: 200 points at detail
+	// 0.0025 and 12 outline points take 955 212 of its 1 048 576 vertices, so a
+	// second road of 200 points takes no detail below 0.0256
+	Road* fine = static_cast<Road*>(track->createRoad(L"TCR", "fine"));
+	for (int p = 0; p < 200; ++p)
+		fine->getSpline()->addControlPoint(core::vector3df(10.f * p, 0, (p % 2) * 3.f), core::vector3df(0, 1, 0));
+	ASSERT_TRUE(fine->setDetail(0.0025f));
+	Road* road = roadWithThreePoints();
+	ASSERT_NE(road, nullptr);
+	for (int p = 0; p < 197; ++p)
+		road->getSpline()->addControlPoint(core::vector3df(10.f * p, 5, (p % 2) * 3.f), core::vector3df(0, 1, 0));
+	road->refresh();
+	selectInList(2);
+	const std::size_t steps = view->getHistory().size();
+	gui::IGUIScrollBar* bar = panel->getBar(GuiId::DetailBar);
+
+	const struct
+	{
+		const char* what;
+		bool press; //!< a new press before the move
+		s32 pos;
+		f32 detail; //!< the road's detail afterwards
+		std::size_t newSteps;
+	} moves[] = {
+		{"a detail past the budget", true, 2, 0.25f, 0},
+		{"one within it", true, 5, 0.05f, 1},
+		{"past it in the same drag", false, 2, 0.05f, 1},
+		{"within it again in that drag", false, 10, 0.1f, 1},
+	};
+	for (const auto& m : moves)
+	{
+		if (m.press)
+			routes->mousePressed();
+		moveBar(GuiId::DetailBar, m.pos);
+		EXPECT_FLOAT_EQ(road->getDetail(), m.detail) << m.what;
+		EXPECT_EQ(bar->getPos(), static_cast<s32>(std::lround(m.detail * 100.f))) << m.what;
+		EXPECT_EQ(view->getHistory().size(), steps + m.newSteps) << m.what;
+	}
 }

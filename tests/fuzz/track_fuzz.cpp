@@ -1,6 +1,8 @@
 // Loading whole track files from whatever bytes a damaged disk or a stranger's file holds.
 //
-// The inputs leave out the splat map (see TrackFuzzInput.h).
+// The inputs leave out the splat map (see TrackFuzzInput.h). The names they hold
+// lead into a small data folder, so objects and textures are really loaded.
+#include "FuzzDataFolder.h"
 #include "FuzzDevice.h"
 #include "TrackFuzzInput.h"
 #include "roads/CheckLineList.h"
@@ -20,7 +22,11 @@ namespace
 {
 IrrlichtDevice* device()
 {
-	return fuzzDevice();
+	static IrrlichtDevice* mounted = [] {
+		mountFuzzDataFolder(fuzzDevice());
+		return fuzzDevice();
+	}();
+	return mounted;
 }
 
 } // namespace

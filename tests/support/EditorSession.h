@@ -38,6 +38,8 @@ public:
 	//! Waits until the program ends; its exit status, or -1 after a time-out.
 	int waitForExit(double seconds = 30);
 	bool running() { return Program && Program->running(); }
+	//! The program's process, or -1 before it starts.
+	pid_t pid() const { return Program ? Program->pid() : -1; }
 
 	//! Closes the window the way a window manager's close button does.
 	void closeWindow();

@@ -1,0 +1,263 @@
+// The editor's main screens as a designer first meets them, each checked on screen;
+// with $VTE_PICTURES_DIR set the screenshots are kept there (the README's pictures).
+#include "EditorSession.h"
+#include "Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+using irr::video::SColor;
+
+namespace
+{
+const SColor Grey(255, 130, 130, 130);
+const SColor Red(255, 255, 0, 0);
+const SColor Blue(255, 0, 0, 255);
+// at 1280 x 720 the 3D view ends where the tool box begins
+const int ViewRight = 1030, ViewTop = 50;
+
+bool near(SColor a, SColor b, int tolerance = 2)
+{
+	return std::abs(int(a.getRed()) - int(b.getRed())) <= tolerance
+		&& std::abs(int(a.getGreen()) - int(b.getGreen())) <= tolerance
+		&& std::abs(int(a.getBlue()) - int(b.getBlue())) <= tolerance;
+}
+bool neutral(SColor p, int tolerance = 0) { return near(p, SColor(255, p.getRed(), p.getRed(), p.getRed()), tolerance); }
+bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }
+//! the dark grey of the sample's asphalt
+bool asphalt(SColor p) { return neutral(p, 12) && p.getRed() > 30 && p.getRed() < 100; }
+bool whitish(SColor p) { return p.getRed() > 235 && p.getGreen() > 235 && p.getBlue() > 235; }
+
+//! Pixels of the 3D view, every `step`th both ways, that pass the test.
+int countInView(const EditorSession& s, const std::function<bool(SColor)>& test, int step = 4)
+{
+	int n = 0;
+	for (int y = ViewTop; y < 720; y += step)
+		for (int x = 0; x < ViewRight; x += step)
+			n += test(s.pixel(x, y)) ? 1 : 0;
+	return n;
+}
+
+//! Polls screenshots named `name` until the test holds; false after about ten seconds.
+bool waitFor(EditorSession& s, const std::string& name, const std::function<bool()>& test)
+{
+	const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+	while (std::chrono::steady_clock::now() < end)
+	{
+		s.screenshot(name);
+		if (test())
+			return true;
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
+	return false;
+}
+
+//! Takes the last screenshot named `shot`, the one that passed its checks, as the picture `name`.
+void keep(EditorSession& s, const std::string& shot, const std::string& name)
+{
+	EXPECT_TRUE(keepPicture(s.root() / (shot + ".png"), name)) << name;
+}
+
+//! Where the mouse rests for a picture: the tool box's empty corner, no tooltip, no brush.
+void restTheMouse(const EditorSession& s) { s.xdotool({"mousemove", "1150", "712"}); }
+
+//! The welcome screen of an editor started on a copy of the demo data whose recent
+//! list holds the sample.
+void startAtTheWelcomeScreen(EditorSession& s)
+{
+	const std::string data = s.copyDemoData();
+	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.root().write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"vandrel_valley\" />\n</files>\n");
+	s.start();
+	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	restTheMouse(s);
+	// the grey view around the welcome window, and the sample's name in its list
+	ASSERT_TRUE(waitFor(s, "welcome", [&] {
+		int text = 0;
+		for (int y = 312; y < 330; ++y)
+			for (int x = 515; x < 615; ++x)
+				text += s.pixel(x, y).getRed() < 100 ? 1 : 0;
+		return near(s.pixel(100, 300), Grey) && s.pixel(640, 275).getRed() > 180 && text > 30;
+	})) << s.stderrText();
+}
+
+//! Opens the sample from the welcome screen's recent list: its first row, "Open Selected".
+void openTheSample(EditorSession& s)
+{
+	s.click(560, 318);
+	s.click(640, 470);
+	restTheMouse(s);
+	ASSERT_TRUE(waitFor(s, "sample", [&] { return countInView(s, greenish, 8) > 3000; })) << "the sample's grass";
+}
+
+//! Zooms out with the mouse wheel over the view until the whole loop shows, the
+//! grey beyond the terrain's left edge with it.
+void zoomOutOverTheSample(EditorSession& s)
+{
+	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "17", "--delay", "30", "5"});
+	restTheMouse(s);
+	ASSERT_TRUE(waitFor(s, "sample", [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(60, 200), Grey); }))
+		<< "zoomed out beyond the terrain's edge";
+}
+} // namespace
+
+TEST(Pictures, TheWelcomeScreenListsTheSampleAndOpensItSeenFromAbove)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	keep(s, "welcome", "welcome");
+
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
+	// grass all round, and the road's asphalt as a ring through it
+	EXPECT_GT(countInView(s, greenish), 20000);
+	EXPECT_GT(countInView(s, asphalt), 1500);
+	keep(s, "sample", "sample-from-above");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+namespace
+{
+//! Ground types differ by far more than the grass's own grain.
+int changed(const EditorSession& s, const std::vector<SColor>& before, int x0, int y0, int x1, int y1)
+{
+	int n = 0, i = 0;
+	for (int y = y0; y <= y1; y += 4)
+		for (int x = x0; x <= x1; x += 4, ++i)
+		{
+			const SColor a = before[i], b = s.pixel(x, y);
+			n += std::abs(int(a.getRed()) - int(b.getRed())) + std::abs(int(a.getGreen()) - int(b.getGreen()))
+					+ std::abs(int(a.getBlue()) - int(b.getBlue())) > 60
+				? 1
+				: 0;
+		}
+	return n;
+}
+
+std::vector<SColor> area(const EditorSession& s, int x0, int y0, int x1, int y1)
+{
+	std::vector<SColor> pixels;
+	for (int y = y0; y <= y1; y += 4)
+		for (int x = x0; x <= x1; x += 4)
+			pixels.push_back(s.pixel(x, y));
+	return pixels;
+}
+
+//! A held press dragged in steps from (x0, y0) to (x1, y1).
+void stroke(const EditorSession& s, int x0, int y0, int x1, int y1)
+{
+	s.xdotool({"mousemove", std::to_string(x0), std::to_string(y0), "mousedown", "1"});
+	for (int i = 1; i <= 12; ++i)
+	{
+		s.xdotool({"mousemove", std::to_string(x0 + (x1 - x0) * i / 12), std::to_string(y0 + (y1 - y0) * i / 12)});
+		s.xdotool({"sleep", "0.08"});
+	}
+	s.xdotool({"mouseup", "1"});
+}
+} // namespace
+
+TEST(Pictures, TwoGroundTypesPaintedOnTheSampleWithTheTerrainPanel)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
+	const std::vector<SColor> first = area(s, 440, 290, 570, 365), second = area(s, 820, 270, 860, 430);
+
+	// the panel's "Hard Brush", then ground type 3 in a stroke across the grass inside
+	// the loop, ground type 1 in another
+	s.click(1150, 475);
+	s.click(1185, 275);
+	stroke(s, 450, 300, 560, 355);
+	s.click(1065, 275);
+	stroke(s, 840, 280, 840, 420);
+	// the brush's outline where the mouse rests, on the grass
+	s.xdotool({"mousemove", "700", "500"});
+	EXPECT_TRUE(waitFor(s, "painted", [&] {
+		return changed(s, first, 440, 290, 570, 365) > 150 && changed(s, second, 820, 270, 860, 430) > 150;
+	})) << changed(s, first, 440, 290, 570, 365) << " and " << changed(s, second, 820, 270, 860, 430);
+	keep(s, "painted", "terrain-painting");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+namespace
+{
+//! Red or blue sphere pixels over the view left of the tool box.
+int spherePixels(const EditorSession& s, SColor colour)
+{
+	return countInView(s, [&](SColor p) { return p.color == colour.color; }, 1);
+}
+} // namespace
+
+TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	// the road's left bend to the middle of the view (Shift and a middle drag), closer
+	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
+	for (int x = 220; x <= 500; x += 20)
+		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
+	s.xdotool({"mouseup", "2", "keyup", "shift"});
+	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
+	restTheMouse(s);
+	ASSERT_TRUE(waitFor(s, "road", [&] { return asphalt(s.pixel(398, 380)) && countInView(s, asphalt) > 2000; }))
+		<< "the road's asphalt runs through the middle: " << countInView(s, asphalt);
+	const int asphaltBefore = countInView(s, asphalt), whiteBefore = countInView(s, whitish, 1);
+
+	// the road tab, the selection tool and a click on the road: it is drawn as a
+	// wire frame around its spline, its points selected in their white boxes
+	s.click(1155, 75);
+	s.click(425, 25);
+	s.click(398, 380);
+	restTheMouse(s);
+	EXPECT_TRUE(waitFor(s, "road", [&] {
+		return countInView(s, asphalt) < asphaltBefore / 4 && countInView(s, whitish, 1) > whiteBefore + 20;
+	})) << countInView(s, asphalt) << " of " << asphaltBefore << " asphalt, " << countInView(s, whitish, 1)
+		<< " white after " << whiteBefore;
+	keep(s, "road", "road-editing");
+
+	// its cross-section, symmetry on: the red points of one half, the blue of the other
+	s.click(1115, 520);
+	s.click(686, 645);
+	s.xdotool({"mousemove", "640", "700"});
+	EXPECT_TRUE(waitFor(s, "cross-section", [&] {
+		return spherePixels(s, Red) > 200 && spherePixels(s, Blue) > 100 && near(s.pixel(100, 300), Grey);
+	})) << spherePixels(s, Red) << " red, " << spherePixels(s, Blue) << " blue";
+	keep(s, "cross-section", "cross-section");
+	s.click(914, 645); // "Leave without save"
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	s.click(1125, 312); // "Vary" under ground type 2
+	s.xdotool({"mousemove", "400", "700"});
+	// the selector's grey window over the band left of the tool box, its pages of
+	// thumbnails (nine rows of four at this size) coloured in
+	EXPECT_TRUE(waitFor(s, "texture-selector", [&] {
+		// a thumbnail's middle against the window's grey in the gap left of it
+		int shown = 0;
+		for (int row = 0; row < 9; ++row)
+			for (int column = 0; column < 4; ++column)
+			{
+				const SColor middle = s.pixel(815 + 60 * column, 155 + 60 * row);
+				shown += near(middle, s.pixel(785 + 60 * column, 155 + 60 * row), 10) ? 0 : 1;
+			}
+		return neutral(s.pixel(800, 72)) && neutral(s.pixel(905, 680)) && shown > 30;
+	}));
+	keep(s, "texture-selector", "texture-selector");
+	s.click(905, 701); // "Cancel"
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

@@ -1,0 +1,363 @@
+// The road page of the tool box, driven with the mouse and keyboard as a designer
+// does, judged from the track files the editor saves and from screenshots.
+#include "RoadPanelSteps.h"
+
+#include "roads/CheckLineList.h"
+#include "roads/DriveLine.h"
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+#include "track/Track.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace road_steps;
+using irr::core::vector3df;
+
+namespace
+{
+const Point RoadList{px(120), py(55)};
+const Point TextureButton{px(60), py(133)};
+const Point AddPoint{px(55), py(355)}, InsertPoint{px(120), py(355)}, FinishPoints{px(185), py(355)};
+const Point CrossSection{px(85), py(420)}, Attach{px(155), py(420)};
+//! the cross-section editor's "Add 4 points" and its save button, along the view's foot
+const Point AddFourPoints{455, 645}, SaveCrossSection{800, 645};
+const Point NameBox{px(90), py(505)}, CreateRoad{px(185), py(492)};
+const Point Checkline{px(120), py(555)};
+const int WidthBarY = py(85), RepeatUBarY = py(133);
+//! the thumbs of a bar at its lowest position and of the width bar at its start
+const int LowThumbX = px(115), WidthThumbX = px(130);
+
+//! Three spots on a new small track's terrain, and one beside the first.
+const Point Spots[3] = {{640, 300}, {720, 360}, {790, 430}};
+const Point NearFirst{650, 310};
+
+std::string mapFile(const std::string& data) { return data + "editor/maps/file_name"; }
+
+std::vector<vector3df> pointsOf(const IRoad* road)
+{
+	std::vector<vector3df> points;
+	for (irr::u32 i = 0; i < road->getSpline()->getPointCount(); ++i)
+		points.push_back(road->getSpline()->getControlPoint(i).pos);
+	return points;
+}
+
+//! Creates a road from the panel and places a point on each spot, then ends placing.
+void placeRoad(EditorSession& s)
+{
+	s.click(CreateRoad.x, CreateRoad.y);
+	for (const Point& p : Spots)
+		viewClick(s, p);
+	s.click(FinishPoints.x, FinishPoints.y);
+}
+
+void newTrackOnRoadPage(EditorSession& s, const std::string& data)
+{
+	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
+	s.click(RoadTab.x, RoadTab.y);
+}
+
+void undo(EditorSession& s, int times)
+{
+	for (int i = 0; i < times; ++i)
+		s.key("ctrl+z");
+	pause(200);
+}
+} // namespace
+
+TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	placeRoad(s);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	std::vector<vector3df> placed;
+	{
+		SavedRoads saved(data, mapFile(data));
+		ASSERT_TRUE(saved.valid()) << s.stderrText();
+		ASSERT_EQ(saved.track()->getRoads().size(), 2u);
+		const IRoad* road = saved.track()->getRoads()[1];
+		EXPECT_STREQ(road->getName(), "RoadMesh_1");
+		placed = pointsOf(road);
+		ASSERT_EQ(placed.size(), 3u) << "one point per click";
+		EXPECT_GT(placed[0].getDistanceFrom(placed[1]), 5.f);
+		EXPECT_GT(placed[1].getDistanceFrom(placed[2]), 5.f);
+	}
+
+	// a point inserted beside the first one goes next to it, not after the last
+	s.click(InsertPoint.x, InsertPoint.y);
+	viewClick(s, NearFirst);
+	s.click(FinishPoints.x, FinishPoints.y);
+	// the width bar at its two ends
+	dragBarToEnd(s, WidthThumbX, WidthBarY, false);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		ASSERT_TRUE(saved.valid());
+		const IRoad* road = saved.track()->getRoads()[1];
+		const std::vector<vector3df> points = pointsOf(road);
+		ASSERT_EQ(points.size(), 4u);
+		EXPECT_EQ(points[3], placed[2]);
+		EXPECT_TRUE(points[0] == placed[0] || points[1] == placed[0]);
+		EXPECT_LT(std::min(points[0].getDistanceFrom(placed[0]), points[1].getDistanceFrom(placed[0])), 5.f)
+			<< "the new point lies beside the first";
+		EXPECT_FLOAT_EQ(road->getWidth(), 0.2f);
+	}
+	dragBarToEnd(s, LowThumbX, WidthBarY, true);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		EXPECT_FLOAT_EQ(saved.track()->getRoads()[1]->getWidth(), 80.f);
+	}
+
+	// back step by step: both widths, the inserted point, then the three points and the road
+	undo(s, 2);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		const IRoad* road = saved.track()->getRoads()[1];
+		EXPECT_FLOAT_EQ(road->getWidth(), 16.f);
+		EXPECT_EQ(pointsOf(road).size(), 4u);
+	}
+	undo(s, 1);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		EXPECT_EQ(pointsOf(saved.track()->getRoads()[1]), placed);
+	}
+	undo(s, 4);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		ASSERT_TRUE(saved.valid());
+		EXPECT_EQ(saved.track()->getRoads().size(), 1u) << "the road's creation undone";
+	}
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	placeRoad(s);
+	s.click(Attach.x, Attach.y);
+	s.click(Checkline.x, Checkline.y);
+	viewClick(s, {620, 450});
+	viewClick(s, {820, 450});
+	viewClick(s, {830, 460}, 3); // the right button ends placing
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	std::vector<vector3df> road;
+	{
+		SavedRoads saved(data, mapFile(data));
+		ASSERT_TRUE(saved.valid()) << s.stderrText();
+		road = pointsOf(saved.track()->getRoads()[1]);
+		const std::vector<vector3df> line = pointsOf(saved.track()->getDriveLine());
+		ASSERT_EQ(line.size(), road.size());
+		for (size_t i = 0; i < line.size(); ++i)
+			EXPECT_LT(line[i].getDistanceFrom(road[i]), 1.f) << i;
+		EXPECT_EQ(saved.checkLines()->keptLines().size(), 1u);
+	}
+	undo(s, 1);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		EXPECT_TRUE(saved.checkLines()->keptLines().empty());
+		EXPECT_EQ(pointsOf(saved.track()->getDriveLine()).size(), 3u);
+	}
+	undo(s, 3);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	{
+		SavedRoads saved(data, mapFile(data));
+		EXPECT_TRUE(pointsOf(saved.track()->getDriveLine()).empty());
+		EXPECT_EQ(pointsOf(saved.track()->getRoads()[1]), road);
+	}
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(RoadPanel, OnTheDriveLineTheTextureControlsChangeAndOpenNothing)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	const std::string before = TempDir::read(mapFile(data));
+	ASSERT_FALSE(before.empty());
+	s.screenshot("before");
+	std::vector<SColor> view;
+	for (int y = 60; y < 720; y += 20)
+		for (int x = 0; x < 1030; x += 20)
+			view.push_back(s.pixel(x, y));
+
+	// the list shows the drive line: the texture bars and "Texture" leave it alone
+	for (int y : {RepeatUBarY, py(153), py(173), py(193)})
+		dragBarToEnd(s, LowThumbX, y, true);
+	s.click(TextureButton.x, TextureButton.y);
+	pause(300);
+	s.screenshot("after");
+	size_t same = 0, i = 0;
+	for (int y = 60; y < 720; y += 20)
+		for (int x = 0; x < 1030; x += 20)
+			same += s.pixel(x, y) == view[i++] ? 1 : 0;
+	EXPECT_EQ(same, view.size()) << "nothing opened over the view";
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	EXPECT_EQ(TempDir::read(mapFile(data)), before);
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(RoadPanel, TextureGivesTheSelectedRoadTheChosenTextureAndTheBarsItsMapping)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	placeRoad(s);
+	s.click(TextureButton.x, TextureButton.y);
+	// the texture selector opens beside the tool box; its last thumbnail is the
+	// red and white kerb
+	const Point kerb{995, 635};
+	bool open = false;
+	for (int i = 0; i < 50 && !open; ++i)
+	{
+		s.screenshot("selector");
+		const SColor p = s.pixel(kerb.x, kerb.y - 20);
+		open = p.getRed() > 200 && p.getGreen() < 80;
+	}
+	ASSERT_TRUE(open) << "the selector shows its thumbnails";
+	s.click(kerb.x, kerb.y - 20);
+	pause(300);
+	dragBarToEnd(s, LowThumbX, RepeatUBarY, true);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	SavedRoads saved(data, mapFile(data));
+	ASSERT_TRUE(saved.valid()) << s.stderrText();
+	const Road* road = dynamic_cast<const Road*>(saved.track()->getRoads()[1]);
+	ASSERT_NE(road, nullptr);
+	EXPECT_FALSE(road->getTextureName().empty()) << "the chosen texture went to the road";
+	EXPECT_EQ(road->getTexRepeatU(), 15u);
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+namespace
+{
+//! Opens the cross-section editor from the panel and adds four points to the outline.
+void editOutline(EditorSession& s)
+{
+	s.click(CrossSection.x, CrossSection.y);
+	// the outline's corner points are drawn red on the editor's grid
+	ASSERT_TRUE(s.waitForPixel(405, 296, SColor(255, 255, 0, 0), 20, 40)) << "the cross-section editor is open";
+	s.click(AddFourPoints.x, AddFourPoints.y);
+}
+
+irr::u32 outlinePoints(const std::string& data)
+{
+	SavedRoads saved(data, mapFile(data));
+	const Road* road = saved.valid() ? dynamic_cast<const Road*>(saved.track()->getRoads()[1]) : nullptr;
+	return road ? road->getCrossSection().size() : 0;
+}
+} // namespace
+
+TEST(RoadPanel, TheCrossSectionButtonOpensTheEditorAndAgainClosesItWithoutKeepingTheChange)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	placeRoad(s);
+	ASSERT_NO_FATAL_FAILURE(editOutline(s));
+	s.click(CrossSection.x, CrossSection.y);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	EXPECT_EQ(outlinePoints(data), 12u) << "closed from the panel, the outline stays";
+	// the editor's own save keeps the change, as one undo step
+	ASSERT_NO_FATAL_FAILURE(editOutline(s));
+	s.click(SaveCrossSection.x, SaveCrossSection.y);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	EXPECT_EQ(outlinePoints(data), 16u);
+	undo(s, 1);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	EXPECT_EQ(outlinePoints(data), 12u);
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	placeRoad(s);
+	s.click(Attach.x, Attach.y);
+	s.key("r"); // every point of the drive line selected
+	typeInto(s, NameBox, "SsGg");
+	// were a tool started by the letters, this would move the points and confirm it
+	s.xdotool({"mousemove", "--sync", "500", "600"});
+	pause(200);
+	viewClick(s, {300, 200});
+	s.click(CreateRoad.x, CreateRoad.y);
+	viewClick(s, {300, 200}, 3);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	SavedRoads saved(data, mapFile(data));
+	ASSERT_TRUE(saved.valid()) << s.stderrText();
+	ASSERT_EQ(saved.track()->getRoads().size(), 3u);
+	EXPECT_STREQ(saved.track()->getRoads()[2]->getName(), "SsGg");
+	const std::vector<vector3df> road = pointsOf(saved.track()->getRoads()[1]);
+	const std::vector<vector3df> line = pointsOf(saved.track()->getDriveLine());
+	ASSERT_EQ(line.size(), road.size());
+	for (size_t i = 0; i < line.size(); ++i)
+		EXPECT_LT(line[i].getDistanceFrom(road[i]), 1.f) << "the drive line stayed on the road at " << i;
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
+{
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	s.click(587, 512); // the welcome screen's "Open": the file dialog opens in editor/maps
+	s.click(537, 321); // its only track, vandrel_valley
+	s.click(769, 274); // OK
+	// the sample's grass fills the view once it is open
+	bool open = false;
+	for (int i = 0; i < 50 && !open; ++i)
+	{
+		s.screenshot("sample");
+		const SColor p = s.pixel(400, 400);
+		open = p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20;
+	}
+	ASSERT_TRUE(open) << s.stderrText();
+	s.click(RoadTab.x, RoadTab.y);
+	s.click(RoadList.x, RoadList.y);
+	// the open list: three rows below the box, the first (the drive line, which the
+	// 3D view edits after opening) highlighted
+	const int rowHeight = 21, listTop = RoadList.y + 10;
+	const SColor white(255, 255, 255, 255);
+	EXPECT_TRUE(s.waitForPixel(px(195), listTop + 3 * rowHeight - 2, white));
+	EXPECT_NE(s.pixel(px(195), listTop + 3 * rowHeight + 3), white) << "no fourth row";
+	const SColor first = s.pixel(px(195), listTop + rowHeight / 2);
+	EXPECT_GT(first.getBlue(), first.getRed() + 50) << "the first row is the selected one";
+	// the third row: "Pit lane"; the list closes over the width bar
+	s.click(RoadList.x, listTop + 2 * rowHeight + rowHeight / 2);
+	bool closed = false;
+	for (int i = 0; i < 100 && !closed; ++i)
+	{
+		s.screenshot("chosen");
+		closed = s.pixel(px(195), listTop + 3 * rowHeight - 2) != white;
+	}
+	ASSERT_TRUE(closed);
+	dragBarToEnd(s, WidthThumbX, WidthBarY, true);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	SavedRoads saved(data, data + "editor/maps/vandrel_valley");
+	ASSERT_TRUE(saved.valid()) << s.stderrText();
+	const irr::core::array<IRoad*>& roads = saved.track()->getRoads();
+	ASSERT_EQ(roads.size(), 3u);
+	EXPECT_STREQ(roads[2]->getName(), "Pit lane");
+	EXPECT_FLOAT_EQ(roads[2]->getWidth(), 80.f);
+	EXPECT_FLOAT_EQ(roads[1]->getWidth(), 45.f);
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
