@@ -16,7 +16,7 @@ cmake --build build -j"$jobs" >/dev/null
 
 mkdir -p docs
 # the end-to-end tests start their own virtual displays
-VTE_PICTURES_DIR="$here/docs" ctest --test-dir build -L e2e -R '^(Pictures|Acceptance)\.' \
+VTE_PICTURES_DIR="$here/docs" ctest --test-dir build -R '^(Pictures|Acceptance)\.' \
   -j"$jobs" --output-on-failure
 # 256 colours keep each picture near a third of its size, with no visible loss
 for f in docs/*.png; do
