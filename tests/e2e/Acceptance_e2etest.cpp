@@ -128,7 +128,11 @@ public:
 			viewClick(s, p);
 		viewClick(s, Loop[7], 3); // the right button ends the placing
 		rest(s);
-		ASSERT_TRUE(waitFor(s, [&] { return roadPixels(TopStretch) > 15 && roadPixels(LastStretch) > 15; }))
+		// and no longer reaches for the pointer: placing has ended
+		const Area towardsRest = around({402, 522}, 10);
+		ASSERT_TRUE(waitFor(s, [&] {
+			return roadPixels(TopStretch) > 15 && roadPixels(LastStretch) > 15 && roadPixels(towardsRest) == 0;
+		}))
 			<< evidence(s, "the road runs over the hill and along the bottom");
 		const std::vector<SColor> placed = settled(s, LastStretch);
 		s.key("ctrl+z");
@@ -148,6 +152,8 @@ public:
 		viewClick(s, Inserted, 3);
 		rest(s);
 		EXPECT_TRUE(waitChanged(s, insertedArea, before, 10)) << evidence(s, "the inserted point bends the road");
+		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(around({840, 515}, 10)) == 0; }))
+			<< evidence(s, "inserting has ended");
 	}
 
 	void widthAndTexture()
