@@ -1,4 +1,5 @@
-// Makes the models of the data folder with the B3D writer: the pick-up items,
+// Makes the models of the data folder with the B3D writer: the pick-up items (in
+// models/ for the game and in editor/items/ for the editor itself),
 // the corner indicator, and the object library with its XML files and thumbnails.
 #include "Canvas.h"
 #include "Models.h"
@@ -96,7 +97,11 @@ int main(int argc, char** argv)
 		mesh->drop();
 	};
 	for (const ModelRecipe& item : itemModels())
+	{
 		preview(make(item, data / "models"), item.file);
+		// the editor's own copy, for data folders without the game's item models
+		make(item, data / "editor" / "items")->drop();
+	}
 	preview(make(indicatorModel(), data / "editor" / "icons"), "indicator");
 
 	const fs::path img = data / "editor" / "img", xml = data / "editor" / "xml";

@@ -132,6 +132,9 @@ private:
 	bool onKey(const irr::SEvent& event);
 	//! Hands a mouse or key event on in its turn: at once, or after the waiting ones.
 	void inputEvent(const irr::SEvent& event);
+	//! A press or a turn of the wheel on a window, a dialog or a button of the GUI,
+	//! over the view or not: it is theirs, and the 3D view doesn't see it.
+	bool pressOnWindow(const irr::SEvent::SMouseInput& event) const;
 	void applyInput(const irr::SEvent& event);
 	//! Hands on the events that waited for this frame, up to the next button event.
 	void pumpInput();
@@ -164,9 +167,6 @@ private:
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
-	//! The sky the 3D view shows, or a new default one in `fallback` until the
-	//! terrain panel has made the first.
-	const Sky* skyToWrite(std::unique_ptr<Sky>& fallback) const;
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
 	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.
@@ -177,8 +177,9 @@ private:
 	bool objectsPanelButton(irr::s32 id);
 	//! The objects panel's search box and category box.
 	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
-	//! Shows the open track's ground textures and the 3D view's sky on the terrain panel.
-	void showTrackInPanels();
+	//! Shows the open track's ground textures and the 3D view's sky on the terrain
+	//! panel, and takes the welcome screen away: the track is what's on screen now.
+	void showOpenedTrack();
 	void reportGameFailure(const GameLauncher::Outcome& outcome);
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).

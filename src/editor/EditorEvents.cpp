@@ -38,7 +38,14 @@ bool Editor::OnEvent(const SEvent& event)
 		return false;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
-		inputEvent(event);
+		// any press ends a drag of a road bar, the next drag is a step of its own;
+		// seen as it arrives, before the GUI reports the new drag's first change
+		if (roadRoutes && event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+			roadRoutes->mousePressed();
+		// decided now: by the time the press's frame comes, a click on "Ok" has
+		// already hidden the window it was meant for
+		if (!pressOnWindow(event.MouseInput))
+			inputEvent(event);
 		// the GUI and the scene manager's active camera see mouse events too: the
 		// free camera needs them
 		return false;
@@ -75,8 +82,6 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
-	if (roadRoutes && event.Event == EMIE_LMOUSE_PRESSED_DOWN)
-		roadRoutes->mousePressed();
 	if (pressOnCrossSectionButton(event))
 		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
@@ -96,6 +101,26 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 	mouse.inView = true;
 	viewport->setMouseInView(true);
 	mouse.update(event);
+	// a press of any button in the view leaves a text box of the panels, so that the
+	// keys are the editor's again (the engine moves the focus on the left button only)
+	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
+		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
+	if (press && !viewport->isDialogOpen() && gui->getFocus())
+		gui->removeFocus(gui->getFocus());
+	return false;
+}
+
+bool Editor::pressOnWindow(const SEvent::SMouseInput& event) const
+{
+	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
+		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN || event.Event == EMIE_MOUSE_WHEEL;
+	if (!press)
+		return false;
+	const core::position2di at(event.X, event.Y);
+	for (gui::IGUIElement* child : gui->getRootGUIElement()->getChildren())
+		// a tooltip, the one static text on the root, is no window to click
+		if (child->isVisible() && child->getType() != gui::EGUIET_STATIC_TEXT && child->isPointInside(at))
+			return true;
 	return false;
 }
 

@@ -33,7 +33,7 @@ bool Editor::openTrack(const io::path& path)
 		delete track;
 		return false;
 	}
-	showTrackInPanels();
+	showOpenedTrack();
 	viewport->setRoadEditing(false);
 	viewport->setState(ViewportState::Select);
 	return true;

@@ -48,9 +48,8 @@ void Editor::writeRecovery()
 	if (!hasUnsavedEdits())
 		return;
 	Track* track = viewport->getTrack();
-	std::unique_ptr<Sky> fallback;
 	const io::path name = track->fileName + RecoveryCopy::suffix();
-	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines(), name);
+	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines(), name);
 	if (!report.ok)
 		std::cerr << "Couldn't write the recovery copy " << name.c_str() << ": "
 				  << core::stringc(report.message).c_str();

@@ -5,6 +5,7 @@
 #include "editor/RoadPanelRoutes.h"
 #include "gui/RoadPanel.h"
 #include "gui/TextureSelector.h"
+#include "gui/WelcomeScreen.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
 #include "terrain/Terrain.h"
@@ -29,8 +30,11 @@ void Editor::buildToolBox()
 		[textures](ISubscriber* road) { textures->addSubscriber(road); });
 }
 
-void Editor::showTrackInPanels()
+void Editor::showOpenedTrack()
 {
+	// a track made or opened from the tool bar while it waited would stay under it
+	if (welcomeScreen)
+		welcomeScreen->hide();
 	if (!toolBox)
 		return;
 	TerrainPanel* panel = toolBox->getTerrainPanel();

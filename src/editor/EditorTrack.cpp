@@ -34,7 +34,7 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		delete track;
 		return false;
 	}
-	showTrackInPanels();
+	showOpenedTrack();
 	return true;
 }
 
@@ -47,23 +47,13 @@ void Editor::closeTrack()
 		viewport->closeTrack();
 }
 
-const Sky* Editor::skyToWrite(std::unique_ptr<Sky>& fallback) const
-{
-	if (viewport->getSky())
-		return viewport->getSky();
-	fallback.reset(new Sky(sceneManager, driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
-		driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
-		driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg")));
-	return fallback.get();
-}
-
 void Editor::saveTrack()
 {
 	Track* track = viewport ? viewport->getTrack() : nullptr;
 	if (!track)
 		return;
-	std::unique_ptr<Sky> fallback;
-	const TrackReport report = track->save(mapsDir, skyToWrite(fallback), viewport->getCheckLines());
+	// the terrain panel made the first sky; a loaded track may have brought its own
+	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines());
 	if (report.ok)
 	{
 		addRecent(track->fileName);
@@ -78,8 +68,7 @@ void Editor::exportTrack()
 	Track* track = viewport ? viewport->getTrack() : nullptr;
 	if (!track)
 		return;
-	std::unique_ptr<Sky> fallback;
-	const TrackReport report = track->exportTrack(tracksDir, mapsDir, skyToWrite(fallback), viewport->getCheckLines());
+	const TrackReport report = track->exportTrack(tracksDir, mapsDir, viewport->getSky(), viewport->getCheckLines());
 	if (messageWindow)
 		messageWindow->show(report.message);
 }

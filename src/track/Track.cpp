@@ -14,6 +14,8 @@ using namespace irr;
 const char* const Track::ItemNames[4] = {"banana", "item", "small-nitro", "big-nitro"};
 const char* const Track::ItemModels[4] = {"models/banana.b3d", "models/gift-box.b3d",
 	"models/nitrotank-small.b3d", "models/nitrotank-big.b3d"};
+const char* const Track::EditorItemModels[4] = {"editor/items/banana.b3d", "editor/items/gift-box.b3d",
+	"editor/items/nitrotank-small.b3d", "editor/items/nitrotank-big.b3d"};
 
 namespace
 {
@@ -86,7 +88,11 @@ scene::ISceneNode* Track::createItem(const core::stringc& itemName) const
 	{
 		if (itemName != ItemNames[i])
 			continue;
+		// a data folder may lack the game's models or hold them in a format the
+		// engine can't read; items are exported by name, so any model will do here
 		scene::IAnimatedMesh* mesh = manager->getMesh(ItemModels[i]);
+		if (!mesh)
+			mesh = manager->getMesh(EditorItemModels[i]);
 		if (!mesh)
 			return nullptr;
 		scene::ISceneNode* node = manager->addAnimatedMeshSceneNode(mesh, nullptr, -1);

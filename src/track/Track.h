@@ -22,6 +22,8 @@ public:
 	//! Pick-up items by node name, with their models.
 	static const char* const ItemNames[4];
 	static const char* const ItemModels[4];
+	//! The editor's own item models, used where the game's can't be loaded.
+	static const char* const EditorItemModels[4];
 
 	//! A new track in the scene: a terrain of the given size (grid of at most
 	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music".
@@ -63,7 +65,8 @@ public:
 	//! objects from the editor folder beside mapsDir (TrackExport.cpp).
 	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir,
 		const Sky* sky, const CheckLineList* checkLines) const;
-	//! A pick-up item node for one of the four item names, or null.
+	//! A pick-up item node for one of the four item names, or null. The game's
+	//! model is taken when it loads, the editor's own otherwise.
 	irr::scene::ISceneNode* createItem(const irr::core::stringc& itemName) const;
 	//! Takes the terrain, the placed objects and every road and spline out of the scene.
 	void removeSceneNodes();

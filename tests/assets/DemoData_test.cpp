@@ -31,7 +31,8 @@ const char* const GroundTextures[] = {"dirt.jpg", "grass2.jpg", "rock_brown.jpg"
 const char* const SkyFaces[] = {"summersky_t.jpg", "summersky_b.jpg", "summersky_w.jpg",
 	"summersky_e.jpg", "summersky_n.jpg", "summersky_s.jpg"};
 const char* const Items[] = {"models/banana.b3d", "models/gift-box.b3d",
-	"models/nitrotank-small.b3d", "models/nitrotank-big.b3d"};
+	"models/nitrotank-small.b3d", "models/nitrotank-big.b3d", "editor/items/banana.b3d",
+	"editor/items/gift-box.b3d", "editor/items/nitrotank-small.b3d", "editor/items/nitrotank-big.b3d"};
 
 class DemoData : public ::testing::Test
 {

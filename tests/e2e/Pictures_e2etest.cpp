@@ -56,6 +56,26 @@ bool waitFor(EditorSession& s, const std::string& name, const std::function<bool
 	return false;
 }
 
+//! Polls screenshots named `name` until two in a row show the same view: what the
+//! camera was told has been drawn. False after about ten seconds.
+bool settle(EditorSession& s, const std::string& name)
+{
+	std::vector<irr::u32> last;
+	for (int i = 0; i < 50; ++i)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(200));
+		s.screenshot(name);
+		std::vector<irr::u32> now;
+		for (int y = ViewTop; y < 720; y += 16)
+			for (int x = 0; x < ViewRight; x += 16)
+				now.push_back(s.pixel(x, y).color);
+		if (now == last)
+			return true;
+		last = now;
+	}
+	return false;
+}
+
 //! Takes the last screenshot named `shot`, the one that passed its checks, as the picture `name`.
 void keep(EditorSession& s, const std::string& shot, const std::string& name)
 {
@@ -102,6 +122,7 @@ void zoomOutOverTheSample(EditorSession& s)
 	restTheMouse(s);
 	ASSERT_TRUE(waitFor(s, "sample", [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(60, 200), Grey); }))
 		<< "zoomed out beyond the terrain's edge";
+	ASSERT_TRUE(settle(s, "sample"));
 }
 } // namespace
 
@@ -207,7 +228,8 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	s.xdotool({"mouseup", "2", "keyup", "shift"});
 	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
 	restTheMouse(s);
-	ASSERT_TRUE(waitFor(s, "road", [&] { return asphalt(s.pixel(398, 380)) && countInView(s, asphalt) > 2000; }))
+	ASSERT_TRUE(settle(s, "road"));
+	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && countInView(s, asphalt) > 2000)
 		<< "the road's asphalt runs through the middle: " << countInView(s, asphalt);
 	const int asphaltBefore = countInView(s, asphalt), whiteBefore = countInView(s, whitish, 1);
 

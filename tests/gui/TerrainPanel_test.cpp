@@ -177,6 +177,12 @@ TEST_F(TerrainPanelTest, ALimitIsTheTextsLeadingNumberEvenWhileSwitchedOff)
 	typeInto(panel.getMinBox(), L"-1.25 metres");
 	EXPECT_FLOAT_EQ(panel.getBrush().min, -1.25f);
 	EXPECT_FLOAT_EQ(panel.getBrush().max, 2.5f) << "the other limit stays";
+	// what a box can hold: a very long text, text beyond ASCII
+	const std::wstring huge = L"4.75" + std::wstring(300000, L'9') + L"\u00e9\u4e2d";
+	typeInto(panel.getMaxBox(), huge.c_str());
+	EXPECT_FLOAT_EQ(panel.getBrush().max, 4.76f);
+	typeInto(panel.getMinBox(), L"\u0131\u0662-2");
+	EXPECT_FLOAT_EQ(panel.getBrush().min, 0.f);
 }
 
 TEST(TerrainPanelLimits, AnyTextGivesANumberAndNeverMore)

@@ -1,0 +1,68 @@
+#include "SavedTrack.h"
+
+#include "base/ObjectIds.h"
+#include "roads/CheckLineList.h"
+#include "terrain/Sky.h"
+#include "terrain/Terrain.h"
+#include "track/Track.h"
+
+#include <algorithm>
+
+using namespace irr;
+
+SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
+{
+	device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
+	device->getLogger()->setLogLevel(ELL_NONE);
+	io::IFileSystem* fs = device->getFileSystem();
+	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
+		fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
+	checkLines.reset(new CheckLineList(device->getSceneManager()));
+	Track::LoadReport report;
+	loaded.reset(new Track(device->getSceneManager(), file.c_str(), checkLines.get(), report));
+	delete report.sky;
+}
+
+SavedTrack::~SavedTrack()
+{
+	loaded.reset();
+	checkLines.reset();
+	resetObjectIds();
+	device->drop();
+}
+
+bool SavedTrack::valid() const
+{
+	return loaded && loaded->isValid();
+}
+
+Terrain* SavedTrack::terrain() const
+{
+	return valid() ? loaded->getTerrain() : nullptr;
+}
+
+std::vector<std::string> SavedTrack::objectNames() const
+{
+	std::vector<std::pair<s32, std::string>> found;
+	for (scene::ISceneNode* node : device->getSceneManager()->getRootSceneNode()->getChildren())
+		if (node->getID() >= SceneId::FirstObject && node->getID() <= SceneId::LastObject)
+			found.push_back({node->getID(), node->getName()});
+	std::sort(found.begin(), found.end());
+	std::vector<std::string> names;
+	for (const auto& f : found)
+		names.push_back(f.second);
+	return names;
+}
+
+std::vector<u8> SavedTrack::splat() const
+{
+	Terrain* t = terrain();
+	if (!t)
+		return {};
+	const u8* pixels = t->lockSplat(true);
+	std::vector<u8> copy;
+	if (pixels)
+		copy.assign(pixels, pixels + Terrain::SplatBytes);
+	t->unlockSplat();
+	return copy;
+}
