@@ -1,0 +1,226 @@
+#ifndef VTE_TESTS_E2E_ACCEPTANCESTEPS_H
+#define VTE_TESTS_E2E_ACCEPTANCESTEPS_H
+
+// Places in a 1280 x 720 editor window and the gestures of a designer building a
+// track, with the means to see their effects: every look is a fresh grab of the
+// screen, repeated until the effect shows or a generous time has passed, so a
+// loaded machine only makes the run slower, never wrong.
+#include "EditorSession.h"
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace acceptance
+{
+using irr::video::SColor;
+
+struct Point
+{
+	int x, y;
+};
+struct Area
+{
+	int left, top, right, bottom;
+};
+
+// the tool box at x 1030 below the tool bar; its panels start 50 pixels lower
+inline int px(int x) { return 1030 + x; }
+inline int py(int y) { return 100 + y; }
+const Point TerrainTab{1055, 75}, ObjectsTab{1105, 75}, RoadTab{1155, 75}, ExtraTab{1205, 75};
+
+// tool bar
+const Point MusicButton{975, 25}, QuitButton{1250, 25};
+// welcome screen and new-track dialog
+const Point WelcomeNew{692, 512}, RecentFirst{570, 321}, OpenSelected{640, 470};
+const Point TrackNameBox{705, 300}, FileNameBox{705, 360}, SizeBox{705, 390}, SizeLarge{680, 452},
+	CreateTrack{705, 465};
+// message window: "Ok" alone, and "Ok" beside "Cancel"
+const Point MessageOk{640, 404}, QuestionOk{585, 404};
+// terrain panel
+const Point RadiusThumb{px(180), py(50)}, IntensityThumb{px(135), py(80)};
+const Point Ground[4] = {{px(35), py(175)}, {px(95), py(175)}, {px(155), py(175)}, {px(215), py(175)}};
+const Point Spade{px(55), py(280)}, MaxCheck{px(114), py(265)}, SmoothBrush{px(124), py(329)},
+	HardBrush{px(120), py(375)}, SkyUp{px(55), py(500)};
+// road panel
+const Point RoadList{px(120), py(55)}, RoadListFirst{px(70), py(75)}, WidthThumb{px(130), py(85)},
+	TextureButton{px(60), py(133)}, FitTerrain{px(120), py(226)}, ClosedRoad{px(39), py(304)},
+	InsertPoint{px(120), py(355)}, CrossSection{px(85), py(420)}, Attach{px(155), py(420)},
+	SplineType{px(90), py(480)}, CatmullRom{px(80), py(521)}, CreateRoad{px(185), py(492)},
+	Checkline{px(120), py(555)};
+// objects panel and extra panel
+const Point ObjectSearch{px(110), py(50)};
+inline Point thumbnail(int i) { return {px(35 + 60 * (i % 4)), py(105 + 60 * (i / 4))}; }
+inline Point item(int i) { return {px(35 + 60 * i), py(75)}; }
+// texture selector, beside the tool box
+const Point SelectorSearch{905, 100};
+inline Point selectorThumb(int i) { return {815 + 60 * (i % 4), 155 + 60 * (i / 4)}; }
+// the music dialog
+const Point MusicNightCircuit{553, 384}, DialogOk{769, 274};
+// cross-section editor: its buttons along the foot of the view
+const Point Symmetry{685, 645}, SaveOutline{800, 645};
+//! where the pointer rests between gestures: clear of everything the scenario makes
+const Point Rest{990, 690};
+
+inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+inline int distance(SColor a, SColor b)
+{
+	return std::abs(int(a.getRed()) - int(b.getRed())) + std::abs(int(a.getGreen()) - int(b.getGreen()))
+		+ std::abs(int(a.getBlue()) - int(b.getBlue()));
+}
+
+//! The pixels of an area, every `step`th one each way, from the last grab.
+inline std::vector<SColor> look(const EditorSession& s, const Area& a, int step = 2)
+{
+	std::vector<SColor> out;
+	for (int y = a.top; y < a.bottom; y += step)
+		for (int x = a.left; x < a.right; x += step)
+			out.push_back(s.pixel(x, y));
+	return out;
+}
+
+//! How many pixels of two looks at the same area clearly differ.
+inline int differing(const std::vector<SColor>& a, const std::vector<SColor>& b)
+{
+	int n = 0;
+	for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+		n += distance(a[i], b[i]) > 40 ? 1 : 0;
+	return n;
+}
+
+inline int count(const EditorSession& s, const Area& a, const std::function<bool(SColor)>& test)
+{
+	int n = 0;
+	for (int y = a.top; y < a.bottom; y += 2)
+		for (int x = a.left; x < a.right; x += 2)
+			n += test(s.pixel(x, y)) ? 1 : 0;
+	return n;
+}
+
+//! Grabs the screen until the test holds; false after `seconds`.
+inline bool waitFor(EditorSession& s, const std::function<bool()>& test, double seconds = 30)
+{
+	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+	do
+	{
+		s.grab();
+		if (test())
+			return true;
+		pause(100);
+	} while (std::chrono::steady_clock::now() < end && s.running());
+	return false;
+}
+
+//! Grabs until the area differs from `before` in at least `pixels` pixels.
+inline bool waitChanged(EditorSession& s, const Area& a, const std::vector<SColor>& before, int pixels,
+	double seconds = 30)
+{
+	return waitFor(s, [&] { return differing(look(s, a), before) >= pixels; }, seconds);
+}
+
+//! Grabs until the area looks as it did (at most `pixels` pixels apart).
+inline bool waitSame(EditorSession& s, const Area& a, const std::vector<SColor>& earlier, int pixels = 4,
+	int step = 2, double seconds = 30)
+{
+	return waitFor(s, [&] { return differing(look(s, a, step), earlier) <= pixels; }, seconds);
+}
+
+//! The area once two grabs a moment apart agree: the frames of a stroke just ended
+//! may still be arriving.
+inline std::vector<SColor> settled(EditorSession& s, const Area& a, int step = 2, double seconds = 20)
+{
+	s.grab();
+	std::vector<SColor> last = look(s, a, step);
+	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+	while (std::chrono::steady_clock::now() < end)
+	{
+		pause(300);
+		s.grab();
+		std::vector<SColor> now = look(s, a, step);
+		if (differing(now, last) == 0)
+			return now;
+		last = now;
+	}
+	return last;
+}
+
+//! Keeps a screenshot of the moment under the build's acceptance folder, and says where.
+inline std::string evidence(EditorSession& s, const std::string& step)
+{
+	std::string name;
+	for (char c : step)
+		name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+	const std::string dir = std::string(VTE_BINARY_DIR) + "/acceptance/screens";
+	std::filesystem::create_directories(dir);
+	const std::string path = dir + "/" + name + ".png";
+	std::filesystem::copy_file(s.screenshot("evidence"), path, std::filesystem::copy_options::overwrite_existing);
+	return step + " (screenshot: " + path + ")\n" + s.stderrText();
+}
+
+inline std::string num(int v) { return std::to_string(v); }
+
+//! A click in the 3D view: it reads presses once a frame, so the button stays down
+//! for a moment, as a person's does.
+inline void viewClick(EditorSession& s, Point at, int button = 1)
+{
+	// no --sync: xdotool would wait for ever for a move to where the pointer already is
+	s.xdotool({"mousemove", num(at.x), num(at.y), "mousedown", num(button)});
+	pause(150);
+	s.xdotool({"mouseup", num(button)});
+	pause(100);
+}
+
+//! Moves the pointer to its resting place, from wherever it is.
+inline void rest(EditorSession& s)
+{
+	s.xdotool({"mousemove", num(Rest.x - 3), num(Rest.y - 3)});
+	s.xdotool({"mousemove", num(Rest.x), num(Rest.y)});
+	pause(50);
+}
+
+//! Drags a thumb of a scroll bar sideways to the given x.
+inline void drag(EditorSession& s, Point from, int toX)
+{
+	s.xdotool({"mousemove", num(from.x), num(from.y), "sleep", "0.1", "mousedown", "1", "sleep", "0.1",
+		"mousemove", num((from.x + toX) / 2), num(from.y), "sleep", "0.1", "mousemove", num(toX), num(from.y),
+		"sleep", "0.1", "mouseup", "1"});
+	pause(100);
+}
+
+//! Replaces the text of an edit box with what the designer types.
+inline void typeInto(EditorSession& s, Point box, const std::string& text)
+{
+	s.click(box.x, box.y);
+	s.key("ctrl+a");
+	s.type(text);
+}
+
+//! Holds a mouse button on the terrain until the area shows a change, and a moment
+//! longer, then moves to the resting place.
+inline bool stroke(EditorSession& s, Point at, int button, const Area& a, int pixels)
+{
+	s.grab();
+	const std::vector<SColor> before = look(s, a);
+	s.xdotool({"mousemove", num(at.x), num(at.y), "mousedown", num(button)});
+	const bool seen = waitChanged(s, a, before, pixels, 40);
+	pause(1200);
+	s.xdotool({"mouseup", num(button)});
+	pause(100);
+	rest(s);
+	return seen;
+}
+
+inline bool near(SColor p, SColor q, int tolerance = 30) { return distance(p, q) <= tolerance; }
+inline bool greenish(SColor p) { return p.getGreen() > p.getRed() + 15 && p.getGreen() > p.getBlue() + 15; }
+inline bool sandy(SColor p) { return p.getRed() > p.getBlue() + 40; }
+inline bool redLine(SColor p) { return p.getRed() > 180 && p.getGreen() < 70 && p.getBlue() < 70; }
+inline bool white(SColor p) { return p.getRed() > 215 && p.getGreen() > 215 && p.getBlue() > 215; }
+} // namespace acceptance
+
+#endif
