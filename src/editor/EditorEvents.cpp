@@ -44,8 +44,15 @@ bool Editor::OnEvent(const SEvent& event)
 			roadRoutes->mousePressed();
 		// decided now: by the time the press's frame comes, a click on "Ok" has
 		// already hidden the window it was meant for
-		if (!pressOnWindow(event.MouseInput))
+		const bool onWindow = pressOnWindow(event.MouseInput);
+		if (!onWindow)
 			inputEvent(event);
+		// a wheel turn over the 3D view zooms it; a road list or other box of the
+		// panels left with the focus would take the turn as well and change its choice
+		if (!onWindow && event.MouseInput.Event == EMIE_MOUSE_WHEEL && gui->getFocus() && !viewport->isDialogOpen()
+			&& ViewArea(screenSize, textureSelector && textureSelector->isOpen())
+				   .contains(event.MouseInput.X, event.MouseInput.Y))
+			gui->removeFocus(gui->getFocus());
 		// the GUI and the scene manager's active camera see mouse events too: the
 		// free camera needs them
 		return false;
