@@ -347,6 +347,20 @@ public:
 		ASSERT_TRUE(waitFor(s, [&] { return !message(); }));
 	}
 
+	//! A drag of the free camera with `button` through `points`, a pause at each.
+	void cameraDrag(const char* button, const std::vector<std::pair<int, int>>& points)
+	{
+		s.xdotool({"mousemove", std::to_string(points[0].first), std::to_string(points[0].second), "mousedown", button});
+		for (std::size_t i = 1; i < points.size(); ++i)
+		{
+			pause(400);
+			s.xdotool({"mousemove", std::to_string(points[i].first), std::to_string(points[i].second)});
+		}
+		pause(400);
+		s.xdotool({"mouseup", button});
+		pause(400);
+	}
+
 	void freeCameraPicture()
 	{
 		const char* dir = std::getenv("VTE_PICTURES_DIR");
@@ -356,7 +370,14 @@ public:
 		const std::vector<SColor> above = look(s, View);
 		s.key("c");
 		ASSERT_TRUE(waitChanged(s, View, above, 2000)) << evidence(s, "the free camera's view");
-		pause(500); // a frame or two more for the sky
+		// the free camera starts level with the terrain's corner: tilt it down, back it
+		// off and swing it round until the track fills the view (its own mouse
+		// handling needs a frame between press, moves and release)
+		cameraDrag("1", {{500, 300}, {500, 305}, {500, 310}});
+		cameraDrag("2", {{900, 300}, {500, 300}, {100, 300}});
+		cameraDrag("1", {{500, 300}, {490, 300}, {475, 300}});
+		cameraDrag("1", {{500, 300}, {480, 300}, {455, 300}});
+		pause(800);
 		std::filesystem::create_directories(dir);
 		std::filesystem::copy_file(s.screenshot("free-camera"), std::string(dir) + "/acceptance-free-camera.png",
 			std::filesystem::copy_options::overwrite_existing);
