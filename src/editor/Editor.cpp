@@ -194,8 +194,7 @@ void Editor::buildGui()
 	newTrackDialog = new NewTrackDialog(gui, screenSize);
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
-	welcomeScreen = new WelcomeScreen(gui, screenSize, welcomeList());
-	markRecoveredTracks();
+	buildWelcomeScreen();
 }
 
 void Editor::askDataDir()

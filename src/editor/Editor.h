@@ -187,8 +187,7 @@ private:
 	bool stopSignalled() const;
 	void writeRecovery();
 	void trackSaved(const irr::io::path& fileName);
-	irr::core::list<irr::core::stringc> welcomeList();
-	void markRecoveredTracks();
+	void buildWelcomeScreen();
 	//! Opens a track file; when it has a newer recovery copy, asks which to open.
 	void openOfferingRecovery(const irr::io::path& path);
 	irr::u32 lastRecovery = 0;

@@ -76,10 +76,13 @@ void Editor::trackSaved(const io::path& fileName)
 	lastRecovery = device->getTimer()->getTime();
 }
 
-core::list<core::stringc> Editor::welcomeList()
+void Editor::buildWelcomeScreen()
 {
+	// the recent tracks, and any track a recovery copy is waiting for, marked: one
+	// look into the maps folder serves both
+	const std::vector<std::string> recovered = RecoveryCopy::recovered(mapsDir.c_str());
 	core::list<core::stringc> names = readRecent();
-	for (const std::string& name : RecoveryCopy::recovered(mapsDir.c_str()))
+	for (const std::string& name : recovered)
 	{
 		bool listed = false;
 		for (const core::stringc& n : names)
@@ -87,12 +90,8 @@ core::list<core::stringc> Editor::welcomeList()
 		if (!listed)
 			names.push_back(name.c_str());
 	}
-	return names;
-}
-
-void Editor::markRecoveredTracks()
-{
-	for (const std::string& name : RecoveryCopy::recovered(mapsDir.c_str()))
+	welcomeScreen = new WelcomeScreen(gui, screenSize, names);
+	for (const std::string& name : recovered)
 		welcomeScreen->markRecovered(name.c_str());
 }
 
