@@ -77,6 +77,13 @@ bool ImageCheck::bmpLayout(const u8* head, std::size_t headSize, u64 fileSize, B
 		error = "its BMP pixel format is unsupported";
 		return false;
 	}
+	// the loader steps its 16-bit rows by the padding counted in pixels, not bytes:
+	// a row of odd width reads two bytes too far each row and runs off its buffer
+	if (bits == 16 && width % 2 != 0)
+	{
+		error = "its 16-bit BMP rows are of odd width";
+		return false;
+	}
 	layout.width = static_cast<u32>(width);
 	layout.height = static_cast<u32>(height);
 	layout.bitsPerPixel = bits;

@@ -40,6 +40,30 @@ bool writeHalves(const std::string& path, u32 width, u32 height)
 	device->drop();
 	return ok;
 }
+//! An uncompressed 16-bit (X1R5G5B5) BMP of one colour, its rows padded to four bytes.
+std::string bmp16(u32 width, u32 height)
+{
+	const u32 row = (width * 2 + 3) / 4 * 4;
+	std::string file(54 + row * height, '\0');
+	auto put = [&file](std::size_t at, u32 value, int bytes) {
+		for (int i = 0; i < bytes; ++i)
+			file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+	};
+	file[0] = 'B';
+	file[1] = 'M';
+	put(2, static_cast<u32>(file.size()), 4);
+	put(10, 54, 4);
+	put(14, 40, 4);
+	put(18, width, 4);
+	put(22, height, 4);
+	put(26, 1, 2);
+	put(28, 16, 2);
+	put(34, row * height, 4);
+	for (u32 y = 0; y < height; ++y)
+		for (u32 x = 0; x < width; ++x)
+			put(54 + y * row + 2 * x, 0x7C00, 2); // red
+	return file;
+}
 } // namespace
 
 TEST(ThumbnailGrid, ShrinksByAveragingAndEnlargesByRepeating)
@@ -144,9 +168,12 @@ TEST(ThumbnailDecoder, FilesThatAreNoUsableTextureFailWithAReason)
 	topDown[25] = static_cast<char>(0xFF); // a negative height
 	dir.write("topdown.bmp", topDown);
 	ASSERT_TRUE(TextureFiles::writeBlackPng(dir / "huge.png", 16384, 16384));
+	// the engine's loader runs off its buffer on 16-bit rows of odd width
+	dir.write("odd16.bmp", bmp16(5, 3));
+	dir.write("even16.bmp", bmp16(6, 3));
 
 	const char* bad[] = {"empty.png", "text.jpg", "cut.png", "cut.jpg", "cut.bmp", "header-only.png", "damaged.png",
-		"damaged.jpg", "lying.bmp", "topdown.bmp", "huge.png", "missing.png"};
+		"damaged.jpg", "lying.bmp", "topdown.bmp", "odd16.bmp", "huge.png", "missing.png"};
 	for (const char* name : bad)
 	{
 		const Thumbnail t = ThumbnailDecoder::decode(dir / name, 64);
@@ -155,6 +182,6 @@ TEST(ThumbnailDecoder, FilesThatAreNoUsableTextureFailWithAReason)
 		EXPECT_TRUE(t.pixels.empty()) << name;
 	}
 	EXPECT_NE(ThumbnailDecoder::decode(dir / "huge.png", 64).error.find("16384 x 16384"), std::string::npos);
-	for (const char* name : {"good.png", "good.jpg", "good.bmp"})
+	for (const char* name : {"good.png", "good.jpg", "good.bmp", "even16.bmp"})
 		EXPECT_TRUE(ThumbnailDecoder::decode(dir / name, 64).ok) << name;
 }
