@@ -132,6 +132,14 @@ private:
 	bool onKey(const irr::SEvent& event);
 	//! Hands a mouse or key event on in its turn: at once, or after the waiting ones.
 	void inputEvent(const irr::SEvent& event);
+	//! Whether a mouse or key event arriving now must wait whole, for the GUI as
+	//! well as the view; `holdWhole` puts it behind the waiting ones.
+	bool mustWaitWhole(const irr::SEvent& event) const;
+	void holdWhole(const irr::SEvent& event);
+	//! A waiting event in its turn: to the view, or routed whole.
+	void handOn(const InputQueue::Waiting& entry);
+	//! Keys belong to a dialog or a text box of the panels, not to the editor.
+	bool keysBlocked() const;
 	//! A press or a turn of the wheel on a window, a dialog or a button of the GUI,
 	//! over the view or not: it is theirs, and the 3D view doesn't see it.
 	bool pressOnWindow(const irr::SEvent::SMouseInput& event) const;
@@ -220,6 +228,8 @@ private:
 	KeyState keys;
 	FramePacer pacer;
 	InputQueue input;
+	//! a whole event is being routed in its turn, not arriving
+	bool replaying = false;
 	//! made by the viewport's camera controller, which owns it
 	Indicator* indicator = nullptr;
 	irr::io::path dataDir;

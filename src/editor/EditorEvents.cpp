@@ -36,6 +36,11 @@ bool Editor::OnEvent(const SEvent& event)
 	}
 	if (!viewport)
 		return false;
+	if (!replaying && mustWaitWhole(event))
+	{
+		holdWhole(event);
+		return true;
+	}
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
 		// any press ends a drag of a road bar, the next drag is a step of its own;
@@ -131,24 +136,62 @@ bool Editor::pressOnWindow(const SEvent::SMouseInput& event) const
 	return false;
 }
 
+bool Editor::mustWaitWhole(const SEvent& event) const
+{
+	const bool mouseEvent = event.EventType == EET_MOUSE_INPUT_EVENT;
+	if (!mouseEvent && event.EventType != EET_KEY_INPUT_EVENT)
+		return false;
+	if (input.holdsWhole())
+		return true;
+	if (input.empty())
+		return false;
+	// the view's events still wait for their frames: what the GUI would take now
+	// waits behind them, or a tool picked after a click in the view would get it
+	if (mouseEvent)
+		return pressOnWindow(event.MouseInput);
+	return event.KeyInput.PressedDown && viewport->getTrack() && keysBlocked();
+}
+
+void Editor::holdWhole(const SEvent& event)
+{
+	InputQueue::Waiting overflow;
+	if (input.push({event, true}, overflow))
+		handOn(overflow);
+}
+
 void Editor::inputEvent(const SEvent& event)
 {
-	if (!input.mustWait(event))
+	// an event routed in its turn was counted for its frame as it left the queue
+	if (replaying || !input.mustWait(event))
 	{
-		input.handed(event);
+		if (!replaying)
+			input.handed(event);
 		applyInput(event);
 		return;
 	}
-	SEvent overflow;
-	if (input.push(event, overflow))
-		applyInput(overflow);
+	InputQueue::Waiting overflow;
+	if (input.push({event, false}, overflow))
+		handOn(overflow);
 }
 
 void Editor::pumpInput()
 {
-	SEvent event;
-	while (input.next(event))
-		applyInput(event);
+	InputQueue::Waiting entry;
+	while (input.next(entry))
+		handOn(entry);
+}
+
+void Editor::handOn(const InputQueue::Waiting& entry)
+{
+	if (!entry.whole)
+	{
+		applyInput(entry.event);
+		return;
+	}
+	// routed as if it arrived now: to the editor, then the GUI, then the scene
+	replaying = true;
+	device->postEventFromUser(entry.event);
+	replaying = false;
 }
 
 void Editor::applyInput(const SEvent& event)
@@ -181,10 +224,15 @@ bool isTextBox(s32 id)
 }
 } // namespace
 
-bool Editor::onKey(const SEvent& event)
+bool Editor::keysBlocked() const
 {
 	const gui::IGUIElement* focus = gui->getFocus();
-	const bool blocked = viewport->isDialogOpen() || (focus && isTextBox(focus->getID()));
+	return viewport->isDialogOpen() || (focus && isTextBox(focus->getID()));
+}
+
+bool Editor::onKey(const SEvent& event)
+{
+	const bool blocked = keysBlocked();
 	if (event.KeyInput.PressedDown && blocked)
 		return false;
 	// releases are recorded even while blocked, so no key stays held; a key waits

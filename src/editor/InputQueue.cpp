@@ -31,18 +31,20 @@ bool InputQueue::mustWait(const SEvent& event) const
 	return !waiting.empty() || buttonThisFrame || (handedThisFrame && isButton(event));
 }
 
-bool InputQueue::push(const SEvent& event, SEvent& overflow)
+bool InputQueue::push(const Waiting& entry, Waiting& overflow)
 {
-	if (isMove(event) && !waiting.empty() && isMove(waiting.back()))
+	if (isMove(entry.event) && !waiting.empty() && isMove(waiting.back().event)
+		&& waiting.back().whole == entry.whole)
 	{
-		waiting.back() = event;
+		waiting.back().event = entry.event;
 		return false;
 	}
-	waiting.push_back(event);
+	waiting.push_back(entry);
+	if (entry.whole)
+		++wholeWaiting;
 	if (waiting.size() <= Capacity)
 		return false;
-	overflow = waiting.front();
-	waiting.pop_front();
+	overflow = takeFront();
 	return true;
 }
 
@@ -53,12 +55,20 @@ void InputQueue::handed(const SEvent& event)
 		buttonThisFrame = true;
 }
 
-bool InputQueue::next(SEvent& event)
+bool InputQueue::next(Waiting& entry)
 {
-	if (waiting.empty() || buttonThisFrame || (handedThisFrame && isButton(waiting.front())))
+	if (waiting.empty() || buttonThisFrame || (handedThisFrame && isButton(waiting.front().event)))
 		return false;
-	event = waiting.front();
-	waiting.pop_front();
-	handed(event);
+	entry = takeFront();
+	handed(entry.event);
 	return true;
+}
+
+InputQueue::Waiting InputQueue::takeFront()
+{
+	Waiting entry = waiting.front();
+	waiting.pop_front();
+	if (entry.whole)
+		--wholeWaiting;
+	return entry;
 }

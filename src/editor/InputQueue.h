@@ -14,23 +14,37 @@
 //! changes where it is picked.
 //! A button event goes on only as the first event of a frame, and everything after
 //! it waits for the next frame; what waits is handed on in order.
+//! An event that waits for the 3D view alone has already reached the GUI. An event
+//! that waits whole reaches nothing yet: it is routed to the GUI and the view at its
+//! turn, so that a click on a panel made after a click in the view can't overtake
+//! it, and whatever follows a whole one waits whole as well.
 class InputQueue
 {
 public:
 	//! Beyond this many waiting events the oldest is handed on at once.
 	static constexpr std::size_t Capacity = 512;
 
+	struct Waiting
+	{
+		irr::SEvent event;
+		//! for the GUI and the view alike, routed at its turn
+		bool whole = false;
+	};
+
 	//! Whether an event arriving now must wait behind earlier ones.
 	bool mustWait(const irr::SEvent& event) const;
-	//! Puts an event behind the waiting ones. A move right behind another move
-	//! replaces it: only the last position before a frame counts. Returns the
-	//! event that must be handed on at once to keep within the capacity, if any.
-	bool push(const irr::SEvent& event, irr::SEvent& overflow);
+	//! Whether an event arriving now must wait whole.
+	bool holdsWhole() const { return wholeWaiting > 0; }
+	//! Puts an event behind the waiting ones. A move right behind another move of
+	//! the same kind replaces it: only the last position before a frame counts.
+	//! Returns the entry that must be handed on at once to keep within the
+	//! capacity, if any.
+	bool push(const Waiting& entry, Waiting& overflow);
 	//! Notes an event handed on at once.
 	void handed(const irr::SEvent& event);
-	//! The next waiting event that may be handed on before the coming frame; false
+	//! The next waiting entry that may be handed on before the coming frame; false
 	//! when there is none or it must wait for a frame after this one.
-	bool next(irr::SEvent& event);
+	bool next(Waiting& entry);
 	//! The 3D view had its frame: the waiting events may go on.
 	void frameDone() { handedThisFrame = buttonThisFrame = false; }
 	bool empty() const { return waiting.empty(); }
@@ -38,7 +52,10 @@ public:
 	static bool isButton(const irr::SEvent& event);
 
 private:
-	std::deque<irr::SEvent> waiting;
+	Waiting takeFront();
+
+	std::deque<Waiting> waiting;
+	std::size_t wholeWaiting = 0;
 	//! something, or a button event, went on since the last frame
 	bool handedThisFrame = false;
 	bool buttonThisFrame = false;

@@ -5,6 +5,7 @@
 
 #include "commands/CmdHistory.h"
 #include "editor/Editor.h"
+#include "base/GuiIds.h"
 #include "base/ObjectIds.h"
 #include "gui/MessageWindow.h"
 #include "terrain/Terrain.h"
@@ -78,6 +79,18 @@ protected:
 		mouse(EMIE_MOUSE_MOVED, at);
 		mouse(EMIE_LMOUSE_PRESSED_DOWN, at);
 		mouse(EMIE_LMOUSE_LEFT_UP, at);
+	}
+
+	static gui::IGUIElement* buttonWithId(gui::IGUIElement* parent, s32 id)
+	{
+		for (gui::IGUIElement* child : parent->getChildren())
+		{
+			if (child->getID() == id && child->getType() == gui::EGUIET_BUTTON)
+				return child;
+			if (gui::IGUIElement* found = buttonWithId(child, id))
+				return found;
+		}
+		return nullptr;
 	}
 
 	Viewport* view = nullptr;
@@ -210,4 +223,40 @@ TEST_F(EditorClicks, AQuickClickOnTheGroundSculptsOnceAndIsOneUndoStep)
 	ASSERT_EQ(view->getHistory().size(), 1u);
 	view->undo();
 	EXPECT_FLOAT_EQ(terrain->vertex(50, 50).Pos.Y, before);
+}
+
+TEST_F(EditorClicks, AClickOnAPanelRightAfterAQuickClickInTheViewComesAfterIt)
+{
+	// a panel's window shares its tab's ID: the button is the one to click
+	auto centreOf = [this](s32 id) {
+		gui::IGUIElement* button = buttonWithId(editor->getGui()->getRootGUIElement(), id);
+		EXPECT_NE(button, nullptr) << id;
+		return button ? button->getAbsolutePosition().getCenter() : core::position2di();
+	};
+	moveAndClick(centreOf(GuiId::ExtraTab));
+	frames(4);
+	moveAndClick(centreOf(GuiId::Banana));
+	frames(4);
+	ASSERT_NE(view->getPlacing(), nullptr);
+	ASSERT_EQ(core::stringc(view->getPlacing()->getName()), "banana");
+
+	// the banana is placed, and only then is the gift box taken: all before a frame
+	const core::vector3df ground(25, 0, 25);
+	moveAndClick(screenOf(ground));
+	moveAndClick(centreOf(GuiId::GiftBox));
+	frames(12);
+	EXPECT_EQ(view->getHistory().size(), 1u);
+	ASSERT_NE(view->getPlacing(), nullptr);
+	EXPECT_NE(core::stringc(view->getPlacing()->getName()), "banana") << "the gift box follows the mouse";
+	core::array<scene::ISceneNode*> nodes;
+	editor->getSceneManager()->getSceneNodesFromType(scene::ESNT_ANY, nodes);
+	int bananas = 0;
+	for (u32 i = 0; i < nodes.size(); ++i)
+		if (scene::ISceneNode* node = nodes[i]; core::stringc(node->getName()) == "banana" && node != view->getPlacing())
+		{
+			++bananas;
+			const core::vector3df at = node->getAbsolutePosition();
+			EXPECT_LE(core::vector2df(at.X - ground.X, at.Z - ground.Z).getLength(), 1.5f);
+		}
+	EXPECT_EQ(bananas, 1) << "the click in the view placed the banana it was made for";
 }

@@ -29,49 +29,67 @@ SEvent key(EKEY_CODE code)
 	return e;
 }
 
-std::string name(const SEvent& e)
+//! A press on a panel, told apart in these tests by its negative x.
+SEvent onPanel(EMOUSE_INPUT_EVENT kind) { return mouse(kind, -1); }
+
+std::string name(const InputQueue::Waiting& w)
 {
+	const SEvent& e = w.event;
+	const std::string prefix = w.whole ? "whole:" : "";
 	if (e.EventType == EET_KEY_INPUT_EVENT)
-		return "key";
+		return prefix + "key";
 	switch (e.MouseInput.Event)
 	{
-	case EMIE_MOUSE_MOVED: return "move" + std::to_string(e.MouseInput.X);
-	case EMIE_LMOUSE_PRESSED_DOWN: return "press";
-	case EMIE_LMOUSE_LEFT_UP: return "release";
-	case EMIE_MOUSE_WHEEL: return "wheel";
-	default: return "other";
+	case EMIE_MOUSE_MOVED: return prefix + "move" + std::to_string(e.MouseInput.X);
+	case EMIE_LMOUSE_PRESSED_DOWN: return prefix + (e.MouseInput.X < 0 ? "panelpress" : "press");
+	case EMIE_LMOUSE_LEFT_UP: return prefix + "release";
+	case EMIE_MOUSE_WHEEL: return prefix + "wheel";
+	default: return prefix + "other";
 	}
 }
 
 //! Delivers the events as the device does, then runs frames until nothing waits:
-//! what each frame's handlers saw, one string per frame.
+//! what each frame's handlers saw, one string per frame. A press on a panel goes to
+//! the GUI alone; it waits whole when the view's events wait, as the editor has it.
 std::vector<std::string> framesFor(const std::vector<SEvent>& events)
 {
 	InputQueue q;
 	std::string frame;
 	for (const SEvent& e : events)
 	{
+		const bool panel = e.MouseInput.X < 0 && InputQueue::isButton(e);
+		InputQueue::Waiting overflow;
+		if (q.holdsWhole() || (panel && !q.empty()))
+		{
+			EXPECT_FALSE(q.push({e, true}, overflow));
+			continue;
+		}
+		if (panel)
+		{
+			frame += name({e, false}) + " ";
+			continue;
+		}
 		if (!q.mustWait(e))
 		{
 			q.handed(e);
-			frame += name(e) + " ";
+			frame += name({e, false}) + " ";
 			continue;
 		}
-		SEvent overflow;
-		EXPECT_FALSE(q.push(e, overflow));
+		EXPECT_FALSE(q.push({e, false}, overflow));
 	}
 	std::vector<std::string> seen;
 	for (int i = 0; i < 20 && !(q.empty() && i > 0 && frame.empty()); ++i)
 	{
-		SEvent e;
-		while (q.next(e))
-			frame += name(e) + " ";
+		InputQueue::Waiting w;
+		while (q.next(w))
+			frame += name(w) + " ";
 		seen.push_back(frame);
 		frame.clear();
 		q.frameDone();
 	}
 	while (!seen.empty() && seen.back().empty())
 		seen.pop_back();
+	EXPECT_FALSE(q.holdsWhole());
 	return seen;
 }
 } // namespace
@@ -103,6 +121,17 @@ TEST(InputQueue, EachButtonEventStartsAFrameAndWhatFollowsWaitsInOrder)
 			{mouse(EMIE_MOUSE_MOVED, 1), mouse(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_LMOUSE_LEFT_UP),
 				mouse(EMIE_MOUSE_MOVED, 2), mouse(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_LMOUSE_LEFT_UP)},
 			{"move1 ", "press ", "release ", "move2 ", "press ", "release "}},
+		{"a press on a panel with nothing waiting goes on at once",
+			{onPanel(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_LMOUSE_LEFT_UP)}, {"panelpress release "}},
+		{"a click on a panel after a quick click in the view waits whole behind it, and so does what follows",
+			{mouse(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_LMOUSE_LEFT_UP), mouse(EMIE_MOUSE_MOVED, 3),
+				onPanel(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_MOUSE_MOVED, 4), mouse(EMIE_MOUSE_MOVED, 5),
+				mouse(EMIE_LMOUSE_LEFT_UP), key(KEY_DELETE)},
+			{"press ", "release ", "move3 ", "whole:panelpress ", "whole:move5 ", "whole:release ", "whole:key "}},
+		{"a move waiting for the view and a whole one don't merge",
+			{mouse(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_MOUSE_MOVED, 1), onPanel(EMIE_LMOUSE_PRESSED_DOWN),
+				mouse(EMIE_MOUSE_MOVED, 2)},
+			{"press ", "move1 ", "whole:panelpress ", "whole:move2 "}},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(framesFor(c.events), c.frames) << c.what;
@@ -112,14 +141,18 @@ TEST(InputQueue, BeyondItsCapacityTheOldestWaitingEventGoesOnAtOnce)
 {
 	InputQueue q;
 	q.handed(mouse(EMIE_LMOUSE_PRESSED_DOWN));
-	SEvent overflow;
+	InputQueue::Waiting overflow;
 	// wheel steps do not merge the way moves do
-	for (std::size_t i = 0; i < InputQueue::Capacity; ++i)
-		ASSERT_FALSE(q.push(mouse(EMIE_MOUSE_WHEEL, static_cast<s32>(i)), overflow));
-	ASSERT_TRUE(q.push(mouse(EMIE_MOUSE_WHEEL, -1), overflow));
-	EXPECT_EQ(overflow.MouseInput.X, 0);
+	ASSERT_FALSE(q.push({mouse(EMIE_MOUSE_WHEEL, 0), true}, overflow));
+	for (std::size_t i = 1; i < InputQueue::Capacity; ++i)
+		ASSERT_FALSE(q.push({mouse(EMIE_MOUSE_WHEEL, static_cast<s32>(i)), false}, overflow));
+	ASSERT_TRUE(q.holdsWhole());
+	ASSERT_TRUE(q.push({mouse(EMIE_MOUSE_WHEEL, -1), false}, overflow));
+	EXPECT_EQ(overflow.event.MouseInput.X, 0);
+	EXPECT_TRUE(overflow.whole);
+	EXPECT_FALSE(q.holdsWhole()) << "the only whole event has left";
 	q.frameDone();
-	SEvent e;
-	ASSERT_TRUE(q.next(e));
-	EXPECT_EQ(e.MouseInput.X, 1);
+	InputQueue::Waiting w;
+	ASSERT_TRUE(q.next(w));
+	EXPECT_EQ(w.event.MouseInput.X, 1);
 }
