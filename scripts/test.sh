@@ -42,7 +42,8 @@ if CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Rel
      -DVTE_FUZZ=ON -DVTE_BENCH=OFF >/dev/null \
    && cmake --build build-fuzz -j"$jobs" --target vte_fuzz_targets >/dev/null; then
   ctest --test-dir build-fuzz -L fuzz -j"$jobs" --output-on-failure >"$log_dir/fuzz.log" 2>&1 \
-    || { failed+=("fuzz"); tail -n 80 "$log_dir/fuzz.log"; }
+    || { failed+=("fuzz"); grep -E -A45 '^==[0-9]+==ERROR|^SUMMARY|Test unit written|Base64:' "$log_dir/fuzz.log" \
+           | head -n 200; tail -n 20 "$log_dir/fuzz.log"; }
   tail -n 3 "$log_dir/fuzz.log"
 else
   failed+=("fuzz build")
