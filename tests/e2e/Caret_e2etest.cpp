@@ -6,18 +6,12 @@
 #include <set>
 #include <thread>
 
-using irr::video::SColor;
-
 // The editor draws only when something changes; a text box with the focus still
 // changes on its own, its cursor blinking, and must go on being drawn.
 TEST(Caret, AFocusedTextBoxsCursorKeepsBlinkingWithNoInput)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	// the terrain panel's upper-limit box, at (1200, 355)-(1240, 375)
 	s.click(1230, 365);
 	s.xdotool({"mousemove", "600", "650"});

@@ -47,11 +47,7 @@ template <typename Test> int waitFor(EditorSession& s, Test test)
 TEST(FitTerrain, AHillAcrossARoadPokesThroughItUntilTheTerrainIsFittedAndUndoBringsItBack)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	// the welcome screen's "New", then the dialog's "Create"
 	s.click(702, 512);
 	s.click(715, 465);

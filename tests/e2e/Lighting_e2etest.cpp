@@ -13,12 +13,8 @@ using irr::video::SColor;
 TEST(Lighting, TheSampleRoadsLaneMarkingsShowInTheTopDownView)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.root().write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"vandrel_valley\" />\n</files>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	s.writeRecent("vandrel_valley");
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(560, 318);
 	s.click(640, 470);
 	int white = 0;

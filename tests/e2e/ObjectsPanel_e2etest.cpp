@@ -54,11 +54,7 @@ int pictured(EditorSession& s, int i)
 //! The editor on the demo data at 1280 x 720, with a new small track and the objects tab shown.
 void startWithObjectsTab(EditorSession& s)
 {
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(702, 512); // the welcome screen's "New"
 	s.click(715, 465); // the new-track dialog's "Create": a track saved as file_name
 	s.click(ObjectsTabX, ObjectsTabY);

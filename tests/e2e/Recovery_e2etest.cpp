@@ -44,13 +44,10 @@ void pause(int ms)
 	std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-//! Starts the editor at 1280 x 720 on `data` and opens the first recent track from
-//! the welcome screen (at (490, 260)): its first list row, then "Open Selected".
-void startAndOpenFirstRecent(EditorSession& s)
+//! Opens the first recent track from the welcome screen (at (490, 260)): its first
+//! list row, then "Open Selected".
+void openFirstRecent(EditorSession& s)
 {
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(100, 300, SColor(255, 130, 130, 130))) << s.stderrText();
 	s.click(560, 318);
 	s.click(640, 470);
 }
@@ -111,10 +108,9 @@ bool waitForFile(const std::string& path, bool present, double seconds = 10)
 //! with the mouse on its grass; `before` gets the picture from before the stroke.
 void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
 {
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.root().write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"vandrel_valley\" />\n</files>\n");
-	ASSERT_NO_FATAL_FAILURE(startAndOpenFirstRecent(s));
+	s.writeRecent("vandrel_valley");
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	openFirstRecent(s);
 	ASSERT_TRUE(waitForTrack(s)) << "the sample is open";
 	pause(500);
 	before = around(s, PaintX, PaintY);
@@ -159,7 +155,8 @@ TEST(Recovery, WorkLeftUnsavedByACloseFromOutsideIsOfferedAgainAndGoesOnceSaved)
 	EXPECT_EQ(TempDir::read(track), original) << "the track file itself is untouched";
 
 	// the next start offers it: opening asks, and "Ok" opens the recovered version
-	ASSERT_NO_FATAL_FAILURE(startAndOpenFirstRecent(s));
+	ASSERT_NO_FATAL_FAILURE(s.startAgain());
+	openFirstRecent(s);
 	// the question stands over the welcome screen: its "Ok" where the list was
 	ASSERT_TRUE(waitForQuestion(s)) << s.stderrText();
 	s.click(585, 405);

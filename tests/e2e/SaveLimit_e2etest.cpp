@@ -39,11 +39,8 @@ bool fileSizeLimit(pid_t pid, rlim_t bytes)
 TEST(SaveLimit, ASavePastTheFileSizeLimitFailsAndTheEditorGoesOn)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string data = s.dataDir();
 	s.click(587, 512); // "Open"
 	s.click(537, 321); // vandrel_valley
 	s.click(769, 274); // OK

@@ -10,8 +10,7 @@ TEST(View, TheSceneIsDrawnOnTheBackgroundGreyAndSurvivesADragOverIt)
 {
 	EditorSession s;
 	const std::string data = s.makeDataDir();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data
-		+ "\" />\n  <res x=\"800\" y=\"600\" />\n</config>\n");
+	s.writeConfig(EditorSession::configText(data, {800, 600}));
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stdoutText() << s.stderrText();
 	EXPECT_TRUE(s.waitForPixel(150, 300, SColor(255, 130, 130, 130))) << s.stderrText();
@@ -42,21 +41,12 @@ int colouredPixels(EditorSession& s, int left, int top, int size)
 		}
 	return n;
 }
-//! Starts the editor at 1280 x 720 on a copy of the demo data and waits for its first frames.
-void startOnDemoData(EditorSession& s)
-{
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
-}
 } // namespace
 
 TEST(View, TheDemoDataStartsTheEditorWithItsOrientationModelInTheCorner)
 {
 	EditorSession s;
-	ASSERT_NO_FATAL_FAILURE(startOnDemoData(s));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.screenshot("demo");
 	// the corner square of a 1280 x 720 window: 256 x 256 at the bottom left
 	EXPECT_GT(colouredPixels(s, 0, 464, 256), 50) << "the three coloured axes are drawn";
@@ -70,7 +60,7 @@ TEST(View, TheDemoDataStartsTheEditorWithItsOrientationModelInTheCorner)
 TEST(View, ANewTrackFromTheWelcomeScreenShowsItsTerrain)
 {
 	EditorSession s;
-	ASSERT_NO_FATAL_FAILURE(startOnDemoData(s));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	EXPECT_EQ(colouredPixels(s, 60, 60, 400), 0) << "no track yet: only the background";
 	// the welcome screen sits at (490, 260): its "New" button, then the dialog's "Create"
 	s.click(702, 512);
@@ -89,7 +79,7 @@ TEST(View, ANewTrackFromTheWelcomeScreenShowsItsTerrain)
 TEST(View, TheSampleTrackOpensFromTheWelcomeScreensFileDialog)
 {
 	EditorSession s;
-	ASSERT_NO_FATAL_FAILURE(startOnDemoData(s));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(587, 512); // the welcome screen's "Open": the file dialog opens in editor/maps
 	s.click(537, 321); // its only track, vandrel_valley
 	s.click(769, 274); // OK

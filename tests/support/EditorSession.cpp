@@ -1,12 +1,13 @@
 #include "EditorSession.h"
 
-#include <signal.h>
+#include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -58,6 +59,17 @@ void EditorSession::writeConfig(const std::string& contents) const
 	Root.write("home/.vdl-te/config.xml", contents);
 }
 
+std::string EditorSession::configText(const std::string& dataDir, core::dimension2du window)
+{
+	return "<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"" + std::to_string(window.Width)
+		+ "\" y=\"" + std::to_string(window.Height) + "\" />\n</config>\n";
+}
+
+void EditorSession::writeRecent(const std::string& file) const
+{
+	Root.write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"" + file + "\" />\n</files>\n");
+}
+
 std::map<std::string, std::string> EditorSession::displayEnv() const
 {
 	return {{"DISPLAY", Display.name()}};
@@ -99,6 +111,40 @@ bool EditorSession::waitForWindow(double seconds)
 		pause(100);
 	}
 	return false;
+}
+
+bool EditorSession::waitForFirstScreen(double seconds)
+{
+	// left of the welcome screen, which stands in the middle, and above the corner
+	// view, which is a fifth of the window's width high
+	const int x = 100, y = 300, tolerance = 2;
+	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+	while (std::chrono::steady_clock::now() < end && running())
+	{
+		grab();
+		const video::SColor p = pixel(x, y);
+		if (std::abs(static_cast<int>(p.getRed()) - 130) <= tolerance
+			&& std::abs(static_cast<int>(p.getGreen()) - 130) <= tolerance
+			&& std::abs(static_cast<int>(p.getBlue()) - 130) <= tolerance)
+			return true;
+		pause(100);
+	}
+	return false;
+}
+
+void EditorSession::startOnDemoData(core::dimension2du window)
+{
+	if (!std::filesystem::exists(dataDir()))
+		copyDemoData();
+	writeConfig(configText(dataDir(), window));
+	startAgain();
+}
+
+void EditorSession::startAgain()
+{
+	start();
+	ASSERT_TRUE(waitForWindow()) << stderrText();
+	ASSERT_TRUE(waitForFirstScreen()) << "the first screen is drawn\n" << stderrText();
 }
 
 int EditorSession::waitForExit(double seconds)

@@ -30,11 +30,27 @@ public:
 	std::string copyDemoData(const std::string& name = "data") const;
 	//! Writes $HOME/.vdl-te/config.xml.
 	void writeConfig(const std::string& contents) const;
+	//! The settings file the editor itself writes for the data folder and the window size.
+	static std::string configText(const std::string& dataDir, irr::core::dimension2du window);
+	//! Writes $HOME/.vdl-te/recent.xml listing the one track file.
+	void writeRecent(const std::string& file) const;
 
 	//! Starts the program; `binary` defaults to the built editor.
 	void start(const std::string& cwd = "", const std::string& binary = "");
 	//! Waits for the editor's window (by caption); false after a time-out.
 	bool waitForWindow(double seconds = 30);
+	//! Grabs the screen until the editor's first screen is drawn: the view's
+	//! background grey left of the welcome screen, in a window of any size from
+	//! 640 x 480 up. False after the time-out or once the program has ended.
+	bool waitForFirstScreen(double seconds = 30);
+	//! The usual start of a test: the demo data copied to dataDir() (unless the
+	//! test has copied it already, to change it first), config.xml naming it for a
+	//! window of the size, the program started, its window found and its first
+	//! screen drawn. Fails fatally on the way: call it in ASSERT_NO_FATAL_FAILURE.
+	void startOnDemoData(irr::core::dimension2du window = irr::core::dimension2du(1280, 720));
+	//! Starts the program again, on the settings the last run left, and waits for
+	//! its window and first screen as startOnDemoData does.
+	void startAgain();
 	//! Waits until the program ends; its exit status, or -1 after a time-out.
 	int waitForExit(double seconds = 30);
 	bool running() { return Program && Program->running(); }
