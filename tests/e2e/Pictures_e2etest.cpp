@@ -2,15 +2,15 @@
 // with $VTE_PICTURES_DIR set the screenshots are kept there (the README's pictures).
 #include "EditorSession.h"
 #include "Pictures.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
@@ -18,7 +18,7 @@ const SColor Grey(255, 130, 130, 130);
 const SColor Red(255, 255, 0, 0);
 const SColor Blue(255, 0, 0, 255);
 // at 1280 x 720 the 3D view ends where the tool box begins
-const int ViewRight = 1030, ViewTop = 50;
+const Area View{0, 50, 1030, 720};
 
 bool near(SColor a, SColor b, int tolerance = 2)
 {
@@ -32,43 +32,16 @@ bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() 
 bool asphalt(SColor p) { return neutral(p, 12) && p.getRed() > 30 && p.getRed() < 100; }
 bool whitish(SColor p) { return p.getRed() > 235 && p.getGreen() > 235 && p.getBlue() > 235; }
 
-//! Pixels of the 3D view, every `step`th both ways, that pass the test.
-int countInView(const EditorSession& s, const std::function<bool(SColor)>& test, int step = 4)
-{
-	int n = 0;
-	for (int y = ViewTop; y < 720; y += step)
-		for (int x = 0; x < ViewRight; x += step)
-			n += test(s.pixel(x, y)) ? 1 : 0;
-	return n;
-}
-
-//! Polls screenshots named `name` until the test holds; false after about ten seconds.
-bool waitFor(EditorSession& s, const std::string& name, const std::function<bool()>& test)
-{
-	const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-	while (std::chrono::steady_clock::now() < end)
-	{
-		s.screenshot(name);
-		if (test())
-			return true;
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
-	}
-	return false;
-}
-
 //! Polls screenshots named `name` until two in a row show the same view: what the
 //! camera was told has been drawn. False after about ten seconds.
 bool settle(EditorSession& s, const std::string& name)
 {
-	std::vector<irr::u32> last;
+	std::vector<SColor> last;
 	for (int i = 0; i < 50; ++i)
 	{
 		std::this_thread::sleep_for(std::chrono::milliseconds(200));
 		s.screenshot(name);
-		std::vector<irr::u32> now;
-		for (int y = ViewTop; y < 720; y += 16)
-			for (int x = 0; x < ViewRight; x += 16)
-				now.push_back(s.pixel(x, y).color);
+		const std::vector<SColor> now = look(s, View, 16);
 		if (now == last)
 			return true;
 		last = now;
@@ -89,20 +62,14 @@ void restTheMouse(const EditorSession& s) { s.xdotool({"mousemove", "1150", "712
 //! list holds the sample.
 void startAtTheWelcomeScreen(EditorSession& s)
 {
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.root().write("home/.vdl-te/recent.xml", "<files>\n  <file name=\"vandrel_valley\" />\n</files>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+	s.writeRecent("vandrel_valley");
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	restTheMouse(s);
 	// the grey view around the welcome window, and the sample's name in its list
-	ASSERT_TRUE(waitFor(s, "welcome", [&] {
-		int text = 0;
-		for (int y = 312; y < 330; ++y)
-			for (int x = 515; x < 615; ++x)
-				text += s.pixel(x, y).getRed() < 100 ? 1 : 0;
+	ASSERT_TRUE(waitFor(s, [&] {
+		const int text = count(s, {515, 312, 615, 330}, [](SColor p) { return p.getRed() < 100; });
 		return near(s.pixel(100, 300), Grey) && s.pixel(640, 275).getRed() > 180 && text > 30;
-	})) << s.stderrText();
+	}, 20, "welcome")) << s.stderrText();
 }
 
 //! Opens the sample from the welcome screen's recent list: its first row, "Open Selected".
@@ -111,7 +78,7 @@ void openTheSample(EditorSession& s)
 	s.click(560, 318);
 	s.click(640, 470);
 	restTheMouse(s);
-	ASSERT_TRUE(waitFor(s, "sample", [&] { return countInView(s, greenish, 8) > 3000; })) << "the sample's grass";
+	ASSERT_TRUE(waitFor(s, [&] { return count(s, View, greenish, 8) > 3000; }, 20, "sample")) << "the sample's grass";
 }
 
 //! Zooms out with the mouse wheel over the view until the whole loop shows, the
@@ -120,7 +87,7 @@ void zoomOutOverTheSample(EditorSession& s)
 {
 	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "17", "--delay", "30", "5"});
 	restTheMouse(s);
-	ASSERT_TRUE(waitFor(s, "sample", [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(60, 200), Grey); }))
+	ASSERT_TRUE(waitFor(s, [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(60, 200), Grey); }, 20, "sample"))
 		<< "zoomed out beyond the terrain's edge";
 	ASSERT_TRUE(settle(s, "sample"));
 }
@@ -135,8 +102,8 @@ TEST(Pictures, TheWelcomeScreenListsTheSampleAndOpensItSeenFromAbove)
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
 	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
 	// grass all round, and the road's asphalt as a ring through it
-	EXPECT_GT(countInView(s, greenish), 20000);
-	EXPECT_GT(countInView(s, asphalt), 1500);
+	EXPECT_GT(count(s, View, greenish, 4), 20000);
+	EXPECT_GT(count(s, View, asphalt, 4), 1500);
 	keep(s, "sample", "sample-from-above");
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
@@ -144,29 +111,14 @@ TEST(Pictures, TheWelcomeScreenListsTheSampleAndOpensItSeenFromAbove)
 
 namespace
 {
-//! Ground types differ by far more than the grass's own grain.
-int changed(const EditorSession& s, const std::vector<SColor>& before, int x0, int y0, int x1, int y1)
-{
-	int n = 0, i = 0;
-	for (int y = y0; y <= y1; y += 4)
-		for (int x = x0; x <= x1; x += 4, ++i)
-		{
-			const SColor a = before[i], b = s.pixel(x, y);
-			n += std::abs(int(a.getRed()) - int(b.getRed())) + std::abs(int(a.getGreen()) - int(b.getGreen()))
-					+ std::abs(int(a.getBlue()) - int(b.getBlue())) > 60
-				? 1
-				: 0;
-		}
-	return n;
-}
+//! The two patches of grass painted, one inside the loop and one right of it.
+const Area FirstPatch{440, 290, 571, 366}, SecondPatch{820, 270, 861, 431};
 
-std::vector<SColor> area(const EditorSession& s, int x0, int y0, int x1, int y1)
+//! Pixels of the patch, every fourth, that changed since `before`: ground types
+//! differ by far more than the grass's own grain.
+int changed(const EditorSession& s, const std::vector<SColor>& before, const Area& patch)
 {
-	std::vector<SColor> pixels;
-	for (int y = y0; y <= y1; y += 4)
-		for (int x = x0; x <= x1; x += 4)
-			pixels.push_back(s.pixel(x, y));
-	return pixels;
+	return differing(before, look(s, patch, 4), 60);
 }
 
 //! A held press dragged in steps from (x0, y0) to (x1, y1).
@@ -188,7 +140,7 @@ TEST(Pictures, TwoGroundTypesPaintedOnTheSampleWithTheTerrainPanel)
 	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
 	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
-	const std::vector<SColor> first = area(s, 440, 290, 570, 365), second = area(s, 820, 270, 860, 430);
+	const std::vector<SColor> first = look(s, FirstPatch, 4), second = look(s, SecondPatch, 4);
 
 	// the panel's "Hard Brush", then ground type 3 in a stroke across the grass inside
 	// the loop, ground type 1 in another
@@ -199,9 +151,9 @@ TEST(Pictures, TwoGroundTypesPaintedOnTheSampleWithTheTerrainPanel)
 	stroke(s, 840, 280, 840, 420);
 	// the brush's outline where the mouse rests, on the grass
 	s.xdotool({"mousemove", "700", "500"});
-	EXPECT_TRUE(waitFor(s, "painted", [&] {
-		return changed(s, first, 440, 290, 570, 365) > 150 && changed(s, second, 820, 270, 860, 430) > 150;
-	})) << changed(s, first, 440, 290, 570, 365) << " and " << changed(s, second, 820, 270, 860, 430);
+	EXPECT_TRUE(waitFor(s, [&] { return changed(s, first, FirstPatch) > 150 && changed(s, second, SecondPatch) > 150; },
+		20, "painted"))
+		<< changed(s, first, FirstPatch) << " and " << changed(s, second, SecondPatch);
 	keep(s, "painted", "terrain-painting");
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
@@ -212,7 +164,7 @@ namespace
 //! Red or blue sphere pixels over the view left of the tool box.
 int spherePixels(const EditorSession& s, SColor colour)
 {
-	return countInView(s, [&](SColor p) { return p.color == colour.color; }, 1);
+	return count(s, View, [&](SColor p) { return p.color == colour.color; });
 }
 } // namespace
 
@@ -229,9 +181,9 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
 	restTheMouse(s);
 	ASSERT_TRUE(settle(s, "road"));
-	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && countInView(s, asphalt) > 2000)
-		<< "the road's asphalt runs through the middle: " << countInView(s, asphalt);
-	const int asphaltBefore = countInView(s, asphalt), whiteBefore = countInView(s, whitish, 1);
+	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && count(s, View, asphalt, 4) > 2000)
+		<< "the road's asphalt runs through the middle: " << count(s, View, asphalt, 4);
+	const int asphaltBefore = count(s, View, asphalt, 4), whiteBefore = count(s, View, whitish);
 
 	// the road tab, the selection tool and a click on the road: it is drawn as a
 	// wire frame around its spline, its points selected in their white boxes
@@ -239,9 +191,9 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	s.click(425, 25);
 	s.click(398, 380);
 	restTheMouse(s);
-	EXPECT_TRUE(waitFor(s, "road", [&] {
-		return countInView(s, asphalt) < asphaltBefore / 4 && countInView(s, whitish, 1) > whiteBefore + 20;
-	})) << countInView(s, asphalt) << " of " << asphaltBefore << " asphalt, " << countInView(s, whitish, 1)
+	EXPECT_TRUE(waitFor(s, [&] {
+		return count(s, View, asphalt, 4) < asphaltBefore / 4 && count(s, View, whitish) > whiteBefore + 20;
+	}, 20, "road")) << count(s, View, asphalt, 4) << " of " << asphaltBefore << " asphalt, " << count(s, View, whitish)
 		<< " white after " << whiteBefore;
 	keep(s, "road", "road-editing");
 
@@ -249,9 +201,9 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	s.click(1115, 520);
 	s.click(686, 645);
 	s.xdotool({"mousemove", "640", "700"});
-	EXPECT_TRUE(waitFor(s, "cross-section", [&] {
+	EXPECT_TRUE(waitFor(s, [&] {
 		return spherePixels(s, Red) > 200 && spherePixels(s, Blue) > 100 && near(s.pixel(100, 300), Grey);
-	})) << spherePixels(s, Red) << " red, " << spherePixels(s, Blue) << " blue";
+	}, 20, "cross-section")) << spherePixels(s, Red) << " red, " << spherePixels(s, Blue) << " blue";
 	keep(s, "cross-section", "cross-section");
 	s.click(914, 645); // "Leave without save"
 	s.closeWindow();
@@ -267,7 +219,7 @@ TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
 	s.xdotool({"mousemove", "400", "700"});
 	// the selector's grey window over the band left of the tool box, its pages of
 	// thumbnails (nine rows of four at this size) coloured in
-	EXPECT_TRUE(waitFor(s, "texture-selector", [&] {
+	EXPECT_TRUE(waitFor(s, [&] {
 		// a thumbnail's middle against the window's grey in the gap left of it
 		int shown = 0;
 		for (int row = 0; row < 9; ++row)
@@ -277,7 +229,7 @@ TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
 				shown += near(middle, s.pixel(785 + 60 * column, 155 + 60 * row), 10) ? 0 : 1;
 			}
 		return neutral(s.pixel(800, 72)) && neutral(s.pixel(905, 680)) && shown > 30;
-	}));
+	}, 20, "texture-selector"));
 	keep(s, "texture-selector", "texture-selector");
 	s.click(905, 701); // "Cancel"
 	s.closeWindow();

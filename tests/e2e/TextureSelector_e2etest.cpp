@@ -1,6 +1,7 @@
 // Ground, sky and road textures chosen in the texture selector through the real GUI,
 // seen on screen, saved and exported; and the loading picture while it starts.
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
@@ -34,26 +35,10 @@ bool checkered(SColor p)
 	return whitish(p) || (p.getRed() > 130 && p.getGreen() < 70 && p.getBlue() < 70);
 }
 
-//! Pixels of the 3D view left of the selector's band that pass the test.
-int countInView(EditorSession& s, const std::function<bool(SColor)>& test)
+//! Pixels of the 3D view left of the selector's band, every eighth each way, that pass the test.
+int countInView(const EditorSession& s, const std::function<bool(SColor)>& test)
 {
-	int n = 0;
-	for (int y = 60; y < 700; y += 8)
-		for (int x = 20; x < 770; x += 8)
-			n += test(s.pixel(x, y)) ? 1 : 0;
-	return n;
-}
-
-//! Screenshots until the test holds; false after about ten seconds.
-bool waitFor(EditorSession& s, const std::function<bool()>& test)
-{
-	for (int i = 0; i < 60; ++i)
-	{
-		s.screenshot();
-		if (test())
-			return true;
-	}
-	return false;
+	return count(s, {20, 60, 770, 700}, test, 8);
 }
 
 bool neutral(SColor p) { return p.getRed() == p.getGreen() && p.getGreen() == p.getBlue(); }
@@ -69,11 +54,7 @@ bool near(SColor a, SColor b)
 
 void openSampleTrack(EditorSession& s)
 {
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(587, 512); // the welcome screen's "Open": the file dialog opens in editor/maps
 	s.click(537, 321); // its only track
 	s.click(769, 274); // OK
@@ -174,7 +155,7 @@ TEST(TextureSelector, TheLoadingPictureAndAGrowingProgressStripShowWhileALargeFo
 	// thousands more names: start-up reads names only, so what they hold never matters here
 	for (int i = 0; i < 4000; ++i)
 		s.root().write("data/textures/many/f" + std::to_string(10000 + i) + ".jpg", "x");
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+	s.writeConfig(EditorSession::configText(data, {1280, 720}));
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 	// hold the editor still for each look, so that every frame it drew can be seen
@@ -214,50 +195,37 @@ TEST(TextureSelector, TheLoadingPictureAndAGrowingProgressStripShowWhileALargeFo
 
 namespace
 {
-//! The mean colour of the square of side 2r + 1 around (x, y).
-SColor mean(EditorSession& s, int x, int y, int r = 15)
+//! The mean colour of a thumbnail's middle: every third pixel of the 31-pixel
+//! square around (x, y).
+SColor thumbnailMean(const EditorSession& s, int x, int y)
 {
-	int n = 0, red = 0, green = 0, blue = 0;
-	for (int dy = -r; dy <= r; dy += 3)
-		for (int dx = -r; dx <= r; dx += 3)
-		{
-			const SColor p = s.pixel(x + dx, y + dy);
-			red += p.getRed();
-			green += p.getGreen();
-			blue += p.getBlue();
-			++n;
-		}
-	return SColor(255, red / n, green / n, blue / n);
+	return mean(s, {x, y}, 15, 3);
 }
 } // namespace
 
 TEST(TextureSelector, AfterTheWindowGrowsTheSelectorShowsPageZeroWithMoreThumbnailsAndBothButtonsPage)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"600\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 150, SColor(255, 130, 130, 130))) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData({1280, 600}));
 	s.click(692, 452); // the welcome screen's "New"
 	s.click(704, 404); // the dialog's "Create"
 	s.click(groundX(2), VaryY);
 	// 600 pixels high: seven rows of four, the paging buttons below them (the
 	// window's children stand 50 pixels lower on the screen)
-	ASSERT_TRUE(waitFor(s, [&] { return selectorShown(s) && !neutral(mean(s, FirstThumbX, FirstThumbY + 6 * 60)); }));
-	const SColor page0 = mean(s, FirstThumbX, FirstThumbY);
+	ASSERT_TRUE(waitFor(s, [&] { return selectorShown(s) && !neutral(thumbnailMean(s, FirstThumbX, FirstThumbY + 6 * 60)); }));
+	const SColor page0 = thumbnailMean(s, FirstThumbX, FirstThumbY);
 	s.click(995, 582);
-	ASSERT_TRUE(waitFor(s, [&] { return !near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "next: page 1";
+	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "next: page 1";
 
 	s.xdotool({"search", "--name", EditorSession::caption(), "windowsize", "1280", "720"});
 	ASSERT_TRUE(waitFor(s, [&] {
-		return near(mean(s, FirstThumbX, FirstThumbY), page0) && !neutral(mean(s, FirstThumbX, FirstThumbY + 8 * 60));
+		return near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0) && !neutral(thumbnailMean(s, FirstThumbX, FirstThumbY + 8 * 60));
 	})) << "page 0 again, with nine rows";
 	EXPECT_TRUE(selectorShown(s));
 	s.click(995, 702); // next, at its new place
-	ASSERT_TRUE(waitFor(s, [&] { return !near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "next pages";
+	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "next pages";
 	s.click(815, 702); // previous
-	ASSERT_TRUE(waitFor(s, [&] { return near(mean(s, FirstThumbX, FirstThumbY), page0); })) << "previous pages";
+	ASSERT_TRUE(waitFor(s, [&] { return near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "previous pages";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
