@@ -52,9 +52,9 @@ void placeRoad(EditorSession& s)
 	s.click(FinishPoints.x, FinishPoints.y);
 }
 
-void newTrackOnRoadPage(EditorSession& s, const std::string& data)
+void newTrackOnRoadPage(EditorSession& s)
 {
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
 	s.click(RoadTab.x, RoadTab.y);
 }
@@ -70,13 +70,13 @@ void undo(EditorSession& s, int times)
 TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	placeRoad(s);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	std::vector<vector3df> placed;
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid()) << s.stderrText();
 		ASSERT_EQ(saved.track()->getRoads().size(), 2u);
 		const IRoad* road = saved.track()->getRoads()[1];
@@ -95,7 +95,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	dragBarToEnd(s, WidthThumbX, WidthBarY, false);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid());
 		const IRoad* road = saved.track()->getRoads()[1];
 		const std::vector<vector3df> points = pointsOf(road);
@@ -109,7 +109,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	dragBarToEnd(s, LowThumbX, WidthBarY, true);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		EXPECT_FLOAT_EQ(saved.track()->getRoads()[1]->getWidth(), 80.f);
 	}
 
@@ -117,7 +117,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	undo(s, 2);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		const IRoad* road = saved.track()->getRoads()[1];
 		EXPECT_FLOAT_EQ(road->getWidth(), 16.f);
 		EXPECT_EQ(pointsOf(road).size(), 4u);
@@ -125,13 +125,13 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	undo(s, 1);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		EXPECT_EQ(pointsOf(saved.track()->getRoads()[1]), placed);
 	}
 	undo(s, 4);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid());
 		EXPECT_EQ(saved.track()->getRoads().size(), 1u) << "the road's creation undone";
 	}
@@ -142,8 +142,8 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	placeRoad(s);
 	s.click(Attach.x, Attach.y);
 	s.click(Checkline.x, Checkline.y);
@@ -153,7 +153,7 @@ TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	std::vector<vector3df> road;
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid()) << s.stderrText();
 		road = pointsOf(saved.track()->getRoads()[1]);
 		const std::vector<vector3df> line = pointsOf(saved.track()->getDriveLine());
@@ -165,14 +165,14 @@ TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 	undo(s, 1);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		EXPECT_TRUE(saved.checkLines()->keptLines().empty());
 		EXPECT_EQ(pointsOf(saved.track()->getDriveLine()).size(), 3u);
 	}
 	undo(s, 3);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
-		SavedRoads saved(data, mapFile(data));
+		SavedTrack saved(data, mapFile(data));
 		EXPECT_TRUE(pointsOf(saved.track()->getDriveLine()).empty());
 		EXPECT_EQ(pointsOf(saved.track()->getRoads()[1]), road);
 	}
@@ -183,16 +183,14 @@ TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 TEST(RoadPanel, OnTheDriveLineTheTextureControlsChangeAndOpenNothing)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	ASSERT_NO_FATAL_FAILURE(save(s));
-	const std::string before = TempDir::read(mapFile(data));
-	ASSERT_FALSE(before.empty());
+	const std::string saved = TempDir::read(mapFile(data));
+	ASSERT_FALSE(saved.empty());
+	const Area view{0, 60, 1030, 720};
 	s.screenshot("before");
-	std::vector<SColor> view;
-	for (int y = 60; y < 720; y += 20)
-		for (int x = 0; x < 1030; x += 20)
-			view.push_back(s.pixel(x, y));
+	const std::vector<SColor> before = look(s, view, 20);
 
 	// the list shows the drive line: the texture bars and "Texture" leave it alone
 	for (int y : {RepeatUBarY, py(153), py(173), py(193)})
@@ -200,13 +198,9 @@ TEST(RoadPanel, OnTheDriveLineTheTextureControlsChangeAndOpenNothing)
 	s.click(TextureButton.x, TextureButton.y);
 	pause(300);
 	s.screenshot("after");
-	size_t same = 0, i = 0;
-	for (int y = 60; y < 720; y += 20)
-		for (int x = 0; x < 1030; x += 20)
-			same += s.pixel(x, y) == view[i++] ? 1 : 0;
-	EXPECT_EQ(same, view.size()) << "nothing opened over the view";
+	EXPECT_TRUE(look(s, view, 20) == before) << "nothing opened over the view";
 	ASSERT_NO_FATAL_FAILURE(save(s));
-	EXPECT_EQ(TempDir::read(mapFile(data)), before);
+	EXPECT_EQ(TempDir::read(mapFile(data)), saved);
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
@@ -214,26 +208,23 @@ TEST(RoadPanel, OnTheDriveLineTheTextureControlsChangeAndOpenNothing)
 TEST(RoadPanel, TextureGivesTheSelectedRoadTheChosenTextureAndTheBarsItsMapping)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	placeRoad(s);
 	s.click(TextureButton.x, TextureButton.y);
 	// the texture selector opens beside the tool box; its last thumbnail is the
 	// red and white kerb
 	const Point kerb{995, 635};
-	bool open = false;
-	for (int i = 0; i < 50 && !open; ++i)
-	{
-		s.screenshot("selector");
+	const auto kerbShown = [&] {
 		const SColor p = s.pixel(kerb.x, kerb.y - 20);
-		open = p.getRed() > 200 && p.getGreen() < 80;
-	}
-	ASSERT_TRUE(open) << "the selector shows its thumbnails";
+		return p.getRed() > 200 && p.getGreen() < 80;
+	};
+	ASSERT_TRUE(waitFor(s, kerbShown, 20, "selector")) << "the selector shows its thumbnails";
 	s.click(kerb.x, kerb.y - 20);
 	pause(300);
 	dragBarToEnd(s, LowThumbX, RepeatUBarY, true);
 	ASSERT_NO_FATAL_FAILURE(save(s));
-	SavedRoads saved(data, mapFile(data));
+	SavedTrack saved(data, mapFile(data));
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
 	const Road* road = dynamic_cast<const Road*>(saved.track()->getRoads()[1]);
 	ASSERT_NE(road, nullptr);
@@ -256,7 +247,7 @@ void editOutline(EditorSession& s)
 
 irr::u32 outlinePoints(const std::string& data)
 {
-	SavedRoads saved(data, mapFile(data));
+	SavedTrack saved(data, mapFile(data));
 	const Road* road = saved.valid() ? dynamic_cast<const Road*>(saved.track()->getRoads()[1]) : nullptr;
 	return road ? road->getCrossSection().size() : 0;
 }
@@ -265,8 +256,8 @@ irr::u32 outlinePoints(const std::string& data)
 TEST(RoadPanel, TheCrossSectionButtonOpensTheEditorAndAgainClosesItWithoutKeepingTheChange)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	placeRoad(s);
 	ASSERT_NO_FATAL_FAILURE(editOutline(s));
 	s.click(CrossSection.x, CrossSection.y);
@@ -287,8 +278,8 @@ TEST(RoadPanel, TheCrossSectionButtonOpensTheEditorAndAgainClosesItWithoutKeepin
 TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s, data));
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	const std::string data = s.dataDir();
 	placeRoad(s);
 	s.click(Attach.x, Attach.y);
 	s.key("r"); // every point of the drive line selected
@@ -300,7 +291,7 @@ TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
 	s.click(CreateRoad.x, CreateRoad.y);
 	viewClick(s, {300, 200}, 3);
 	ASSERT_NO_FATAL_FAILURE(save(s));
-	SavedRoads saved(data, mapFile(data));
+	SavedTrack saved(data, mapFile(data));
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
 	ASSERT_EQ(saved.track()->getRoads().size(), 3u);
 	EXPECT_STREQ(saved.track()->getRoads()[2]->getName(), "SsGg");
@@ -316,20 +307,17 @@ TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
 TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string data = s.dataDir();
 	s.click(587, 512); // the welcome screen's "Open": the file dialog opens in editor/maps
 	s.click(537, 321); // its only track, vandrel_valley
 	s.click(769, 274); // OK
 	// the sample's grass fills the view once it is open
-	bool open = false;
-	for (int i = 0; i < 50 && !open; ++i)
-	{
-		s.screenshot("sample");
+	const auto grass = [&] {
 		const SColor p = s.pixel(400, 400);
-		open = p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20;
-	}
-	ASSERT_TRUE(open) << s.stderrText();
+		return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20;
+	};
+	ASSERT_TRUE(waitFor(s, grass, 20, "sample")) << s.stderrText();
 	s.click(RoadTab.x, RoadTab.y);
 	s.click(RoadList.x, RoadList.y);
 	// the open list: three rows below the box, the first (the drive line, which the
@@ -342,16 +330,10 @@ TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 	EXPECT_GT(first.getBlue(), first.getRed() + 50) << "the first row is the selected one";
 	// the third row: "Pit lane"; the list closes over the width bar
 	s.click(RoadList.x, listTop + 2 * rowHeight + rowHeight / 2);
-	bool closed = false;
-	for (int i = 0; i < 100 && !closed; ++i)
-	{
-		s.screenshot("chosen");
-		closed = s.pixel(px(195), listTop + 3 * rowHeight - 2) != white;
-	}
-	ASSERT_TRUE(closed);
+	ASSERT_TRUE(waitFor(s, [&] { return s.pixel(px(195), listTop + 3 * rowHeight - 2) != white; }, 30, "chosen"));
 	dragBarToEnd(s, WidthThumbX, WidthBarY, true);
 	ASSERT_NO_FATAL_FAILURE(save(s));
-	SavedRoads saved(data, data + "editor/maps/vandrel_valley");
+	SavedTrack saved(data, data + "editor/maps/vandrel_valley");
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
 	const irr::core::array<IRoad*>& roads = saved.track()->getRoads();
 	ASSERT_EQ(roads.size(), 3u);

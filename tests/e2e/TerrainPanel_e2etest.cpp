@@ -83,54 +83,32 @@ struct Heights
 //! Pixels of two screenshots' box that differ clearly.
 int changedPixels(const std::vector<SColor>& a, const std::vector<SColor>& b)
 {
-	int n = 0;
-	for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-		n += colourDistance(a[i], b[i]) > 30 ? 1 : 0;
-	return n;
-}
-
-std::vector<SColor> grab(EditorSession& s, const std::string& name, int left, int top, int right, int bottom)
-{
-	s.screenshot(name);
-	std::vector<SColor> v;
-	for (int y = top; y < bottom; ++y)
-		for (int x = left; x < right; ++x)
-			v.push_back(s.pixel(x, y));
-	return v;
+	return differing(a, b, 30);
 }
 
 std::vector<SColor> grabTerrain(EditorSession& s, const std::string& name)
 {
 	terrainShot(s, name);
-	std::vector<SColor> v;
-	for (int y = TerrainTop; y < TerrainBottom; ++y)
-		for (int x = TerrainLeft; x < TerrainRight; ++x)
-			v.push_back(s.pixel(x, y));
-	return v;
+	return look(s, NewTerrain);
 }
 } // namespace
 
 TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeFrameFollows)
 {
 	EditorSession s;
-	ASSERT_NO_FATAL_FAILURE(startOn(s, s.copyDemoData()));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
 	const Point over{716, 361};
 
 	// a sky face asks the texture selector, beside the tool box; its "Cancel" closes it
 	tap(s, SkyUp);
-	bool selector = false;
-	for (int i = 0; i < 20 && !selector; ++i)
-	{
-		s.screenshot("selector");
-		selector = colourDistance(s.pixel(905, 702), SColor(255, 130, 130, 130)) > 30;
-	}
-	EXPECT_TRUE(selector) << "the texture selector opened";
+	EXPECT_TRUE(waitFor(s, [&] { return distance(s.pixel(905, 702), SColor(255, 130, 130, 130)) > 30; }, 20, "selector"))
+		<< "the texture selector opened";
 	tap(s, SelectorCancel);
 	moveTo(s, over);
 	pause(300);
 	s.screenshot("after-sky");
-	EXPECT_EQ(redPixels(s, TerrainLeft, TerrainTop, TerrainRight, TerrainBottom), 0)
+	EXPECT_EQ(redPixels(s, NewTerrain), 0)
 		<< "no brush: the view is still selecting";
 
 	tap(s, Ground[1]);
@@ -139,14 +117,17 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	for (int i = 0; i < 10 && red < 1000; ++i)
 	{
 		s.screenshot("after-ground");
-		red = redPixels(s, TerrainLeft, TerrainTop, TerrainRight, TerrainBottom);
+		red = redPixels(s, NewTerrain);
 	}
 	// the brush of radius 6 at about 5 pixels a unit
 	EXPECT_GT(red, 1500) << "the brush highlight of the terrain state";
 	EXPECT_LT(red, 4000);
 
 	// the frame stands around the third edge button and moves to the one clicked
-	const auto frameAround = [&](int i) { return grab(s, "edge", Edge[i].x - 22, Edge[i].y - 22, Edge[i].x + 22, Edge[i].y + 22); };
+	const auto frameAround = [&](int i) {
+		s.screenshot("edge");
+		return look(s, around(Edge[i], 22));
+	};
 	const std::vector<SColor> third = frameAround(2), first = frameAround(0);
 	tap(s, Edge[0]);
 	pause(200);
@@ -165,9 +146,9 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 TEST(TerrainPanel, AHillAndAPitAtThePanelsRadiusClampedByItsLimitsOneUndoEach)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string data = s.dataDir();
 	const std::string file = data + "editor/maps/file_name";
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
 	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
 	const Point hillAt{650, 300}, pitAt{780, 420}, smallAt{760, 300};
 
@@ -187,7 +168,7 @@ TEST(TerrainPanel, AHillAndAPitAtThePanelsRadiusClampedByItsLimitsOneUndoEach)
 	hold(s, pitAt, 3, 1200);
 	const std::vector<SColor> pit = grabTerrain(s, "pit");
 	EXPECT_GT(changedPixels(hill, pit), 500) << "the pit shows";
-	const SColor corner = meanColour(s, TerrainLeft + 8, TerrainBottom - 8, 4);
+	const SColor corner = mean(s, {NewTerrain.left + 8, NewTerrain.bottom - 8}, 4);
 	EXPECT_GT(corner.getRed(), corner.getBlue() + 30) << "the terrain is still shown, in the editing view";
 	saveTrack(s);
 	{
@@ -267,9 +248,9 @@ struct SplatCounts
 TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string data = s.dataDir();
 	const std::string file = data + "editor/maps/file_name";
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
 	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
 	const Point spots[5] = {{640, 285}, {720, 285}, {800, 285}, {640, 430}, {760, 430}};
 	const Point bare{690, 470};
@@ -288,16 +269,16 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	tap(s, Ground[1]);
 	hold(s, spots[4], 1, 800);
 	terrainShot(s, "painted");
-	const SColor sand = meanColour(s, bare.x, bare.y);
+	const SColor sand = mean(s, bare, 6);
 	SColor seen[5];
 	for (int i = 0; i < 5; ++i)
-		seen[i] = meanColour(s, spots[i].x, spots[i].y);
-	EXPECT_GT(colourDistance(seen[0], sand), 60) << "dirt";
+		seen[i] = mean(s, spots[i], 6);
+	EXPECT_GT(distance(seen[0], sand), 60) << "dirt";
 	EXPECT_GT(seen[1].getGreen(), seen[1].getRed()) << "grass";
-	EXPECT_GT(colourDistance(seen[2], sand), 60) << "rock";
-	EXPECT_LT(colourDistance(seen[3], sand), 40) << "sand again over dirt";
-	EXPECT_GT(colourDistance(seen[4], sand), 15) << "a touch of grass";
-	EXPECT_LT(colourDistance(seen[4], seen[1]), colourDistance(sand, seen[1])) << "nearer the grass than the sand";
+	EXPECT_GT(distance(seen[2], sand), 60) << "rock";
+	EXPECT_LT(distance(seen[3], sand), 40) << "sand again over dirt";
+	EXPECT_GT(distance(seen[4], sand), 15) << "a touch of grass";
+	EXPECT_LT(distance(seen[4], seen[1]), distance(sand, seen[1])) << "nearer the grass than the sand";
 
 	tap(s, Brightness);
 	hold(s, spots[4], 1, 400);
@@ -327,8 +308,8 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	s.key("ctrl+z");
 	pause(300);
 	terrainShot(s, "soft-undone");
-	EXPECT_LT(colourDistance(meanColour(s, spots[4].x, spots[4].y), sand), 15) << "the soft stroke went";
-	EXPECT_GT(colourDistance(meanColour(s, spots[0].x, spots[0].y), sand), 60) << "the dirt stays";
+	EXPECT_LT(distance(mean(s, spots[4], 6), sand), 15) << "the soft stroke went";
+	EXPECT_GT(distance(mean(s, spots[0], 6), sand), 60) << "the dirt stays";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

@@ -5,6 +5,7 @@
 // with the tool box. The tool box is 250 pixels wide at the right edge below the
 // tool bar; its panel windows start 50 pixels lower, under the tab buttons.
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,13 @@
 
 namespace toolbox_steps
 {
-using irr::video::SColor;
+using namespace screen_looks;
 
-//! the terrain panel window's top-left corner on screen
+//! the panel windows' top-left corner on screen
 const int PanelX = 1030, PanelY = 100;
 inline int px(int x) { return PanelX + x; }
 inline int py(int y) { return PanelY + y; }
 
-struct Point
-{
-	int x, y;
-};
 const Point TerrainTab{1055, 75}, ObjectsTab{1105, 75}, RoadTab{1155, 75}, ExtraTab{1205, 75};
 //! the centres of the ground-type buttons 1 to 4, the mode buttons and the edge buttons
 const Point Ground[4] = {{px(35), py(175)}, {px(95), py(175)}, {px(155), py(175)}, {px(215), py(175)}};
@@ -42,7 +39,7 @@ const Point SelectorCancel{905, 702};
 //! the message window's "Ok" when it stands alone
 const Point MessageOk{640, 404};
 //! a new small track's terrain, seen from above: 50 x 50 units at about 5 pixels a unit
-const int TerrainLeft = 590, TerrainTop = 235, TerrainRight = 842, TerrainBottom = 488;
+const Area NewTerrain{590, 235, 842, 488};
 
 inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -58,29 +55,17 @@ inline void moveTo(EditorSession& s, Point at)
 	s.xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
 }
 
-//! Starts the editor at 1280 x 720 on the data folder and waits for its first frames.
-inline void startOn(EditorSession& s, const std::string& data)
-{
-	s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
-	s.start();
-	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-	ASSERT_TRUE(s.waitForPixel(300, 300, SColor(255, 130, 130, 130))) << s.stderrText();
-}
-
 //! The welcome screen's "New", then the dialog's "Create": a small track called file_name.
 inline void newSmallTrack(EditorSession& s)
 {
 	tap(s, {702, 512});
 	tap(s, {715, 465});
 	// the sandy terrain in the middle of the view
-	bool shown = false;
-	for (int i = 0; i < 50 && !shown; ++i)
-	{
-		s.screenshot("new-track");
+	const auto sandy = [&] {
 		const SColor p = s.pixel(716, 300);
-		shown = p.getRed() > p.getBlue() + 40;
-	}
-	ASSERT_TRUE(shown) << s.stderrText();
+		return p.getRed() > p.getBlue() + 40;
+	};
+	ASSERT_TRUE(waitFor(s, sandy, 20, "new-track")) << s.stderrText();
 }
 
 //! Drags a scroll bar of the terrain panel from its thumb to beyond one end.
@@ -139,14 +124,7 @@ inline bool messageShown(const EditorSession& s)
 //! Waits for the message window to come (or to go); false after a time-out.
 inline bool waitForMessage(EditorSession& s, bool shown)
 {
-	for (int i = 0; i < 50; ++i)
-	{
-		s.screenshot("message");
-		if (messageShown(s) == shown)
-			return true;
-		pause(100);
-	}
-	return false;
+	return waitFor(s, [&] { return messageShown(s) == shown; }, 20, "message");
 }
 
 //! A key such as Ctrl+S or Ctrl+Shift+S, then "Ok" on the report once it is shown.
@@ -172,52 +150,17 @@ inline void saveTrack(EditorSession& s)
 	pause(100);
 }
 
-//! The mean colour of a square of the last screenshot.
-inline SColor meanColour(const EditorSession& s, int cx, int cy, int half = 6)
-{
-	long r = 0, g = 0, b = 0, n = 0;
-	for (int y = cy - half; y <= cy + half; ++y)
-		for (int x = cx - half; x <= cx + half; ++x)
-		{
-			const SColor p = s.pixel(x, y);
-			r += p.getRed();
-			g += p.getGreen();
-			b += p.getBlue();
-			++n;
-		}
-	return SColor(255, static_cast<irr::u32>(r / n), static_cast<irr::u32>(g / n), static_cast<irr::u32>(b / n));
-}
-
-inline int colourDistance(SColor a, SColor b)
-{
-	return std::abs(static_cast<int>(a.getRed()) - static_cast<int>(b.getRed()))
-		+ std::abs(static_cast<int>(a.getGreen()) - static_cast<int>(b.getGreen()))
-		+ std::abs(static_cast<int>(a.getBlue()) - static_cast<int>(b.getBlue()));
-}
-
 //! Pixels of the last screenshot in the box that are the brush highlight's red.
-inline int redPixels(const EditorSession& s, int left, int top, int right, int bottom)
+inline int redPixels(const EditorSession& s, const Area& box)
 {
-	int n = 0;
-	for (int y = top; y < bottom; ++y)
-		for (int x = left; x < right; ++x)
-		{
-			const SColor p = s.pixel(x, y);
-			n += p.getRed() > 200 && p.getGreen() < 80 && p.getBlue() < 80 ? 1 : 0;
-		}
-	return n;
+	return count(s, box, [](SColor p) { return p.getRed() > 200 && p.getGreen() < 80 && p.getBlue() < 80; });
 }
 //! A screenshot of the terrain once the brush highlight has gone from it (the
-//! pointer has left the terrain, but the next frame may not be drawn yet).
+//! pointer has left the terrain, but the next frame may not be drawn yet); the
+//! last one taken if it does not go.
 inline void terrainShot(EditorSession& s, const std::string& name)
 {
-	for (int i = 0; i < 30; ++i)
-	{
-		s.screenshot(name);
-		if (redPixels(s, TerrainLeft, TerrainTop, TerrainRight, TerrainBottom) == 0)
-			return;
-		pause(100);
-	}
+	waitFor(s, [&] { return redPixels(s, NewTerrain) == 0; }, 10, name);
 }
 } // namespace toolbox_steps
 

@@ -14,25 +14,20 @@ const SColor Background(255, 130, 130, 130);
 
 bool isBackground(SColor p)
 {
-	return colourDistance(p, Background) <= 6;
+	return distance(p, Background) <= 6;
 }
 
 //! What the tool box shows, judged from the last screenshot: the dirt of the first
 //! ground button stands for the terrain panel, the banana's yellow for the extra panel.
 bool terrainPanelShown(const EditorSession& s)
 {
-	const SColor p = meanColour(s, Ground[0].x, Ground[0].y, 10);
+	const SColor p = mean(s, Ground[0], 10);
 	return p.getRed() > p.getBlue() + 25 && p.getRed() < 200;
 }
 bool extraPanelShown(const EditorSession& s)
 {
-	int yellow = 0;
-	for (int y = Items[0].y - 20; y < Items[0].y + 20; ++y)
-		for (int x = Items[0].x - 20; x < Items[0].x + 20; ++x)
-		{
-			const SColor p = s.pixel(x, y);
-			yellow += p.getRed() > 180 && p.getGreen() > 150 && p.getBlue() < 110 ? 1 : 0;
-		}
+	const int yellow = count(s, around(Items[0], 20),
+		[](SColor p) { return p.getRed() > 180 && p.getGreen() > 150 && p.getBlue() < 110; });
 	return yellow > 40;
 }
 //! Neither panel's marks: one of the two empty pages.
@@ -45,7 +40,7 @@ bool emptyPageShown(const EditorSession& s)
 TEST(ToolBox, StandsRightOfTheViewAndItsTabsWorkOnlyWithATrackOpen)
 {
 	EditorSession s;
-	ASSERT_NO_FATAL_FAILURE(startOn(s, s.copyDemoData()));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.screenshot("start");
 	// the column from x 1030 to the right edge, below the tool bar; the view ends left of it
 	for (int y : {60, 200, 400, 700})
@@ -79,13 +74,7 @@ TEST(ToolBox, StandsRightOfTheViewAndItsTabsWorkOnlyWithATrackOpen)
 	for (const auto& step : steps)
 	{
 		tap(s, step.tab);
-		bool ok = false;
-		for (int i = 0; i < 10 && !ok; ++i)
-		{
-			s.screenshot(step.name);
-			ok = step.shown(s);
-		}
-		EXPECT_TRUE(ok) << step.name;
+		EXPECT_TRUE(waitFor(s, [&] { return step.shown(s); }, 20, step.name)) << step.name;
 	}
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
@@ -95,14 +84,7 @@ namespace
 {
 int yellowPixels(const EditorSession& s, Point at, int half)
 {
-	int n = 0;
-	for (int y = at.y - half; y < at.y + half; ++y)
-		for (int x = at.x - half; x < at.x + half; ++x)
-		{
-			const SColor p = s.pixel(x, y);
-			n += p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90 ? 1 : 0;
-		}
-	return n;
+	return count(s, around(at, half), [](SColor p) { return p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90; });
 }
 
 //! Places a banana and a gift box with the extra panel, saves and exports. The
@@ -121,13 +103,8 @@ void placeItems(EditorSession& s)
 	pause(300);
 	tap(s, Items[0]);
 	moveTo(s, second);
-	bool following = false;
-	for (int i = 0; i < 30 && !following; ++i)
-	{
-		s.screenshot("bananas");
-		following = yellowPixels(s, second, 80) > 1000;
-	}
-	EXPECT_TRUE(following) << "the second banana follows the mouse";
+	EXPECT_TRUE(waitFor(s, [&] { return yellowPixels(s, second, 80) > 1000; }, 20, "bananas"))
+		<< "the second banana follows the mouse";
 	EXPECT_LT(yellowPixels(s, first, 80), 20) << "the first is gone";
 	viewClick(s, second);
 	tap(s, Items[1]);
@@ -142,8 +119,8 @@ void placeItems(EditorSession& s)
 TEST(ToolBox, ItemsArePlacedSavedAndExportedByTheirNames)
 {
 	EditorSession s;
-	const std::string data = s.copyDemoData();
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string data = s.dataDir();
 	ASSERT_NO_FATAL_FAILURE(placeItems(s));
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
@@ -161,7 +138,7 @@ TEST(ToolBox, ItemsWorkOnADataFolderWithoutTheGamesModels)
 	EditorSession s;
 	const std::string data = s.copyDemoData();
 	std::filesystem::remove_all(data + "models");
-	ASSERT_NO_FATAL_FAILURE(startOn(s, data));
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	ASSERT_NO_FATAL_FAILURE(placeItems(s));
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();

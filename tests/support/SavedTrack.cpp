@@ -17,16 +17,16 @@ SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
 	io::IFileSystem* fs = device->getFileSystem();
 	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
 		fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	checkLines.reset(new CheckLineList(device->getSceneManager()));
+	lines.reset(new CheckLineList(device->getSceneManager()));
 	Track::LoadReport report;
-	loaded.reset(new Track(device->getSceneManager(), file.c_str(), checkLines.get(), report));
+	loaded.reset(new Track(device->getSceneManager(), file.c_str(), lines.get(), report));
 	delete report.sky;
 }
 
 SavedTrack::~SavedTrack()
 {
 	loaded.reset();
-	checkLines.reset();
+	lines.reset();
 	resetObjectIds();
 	device->drop();
 }
