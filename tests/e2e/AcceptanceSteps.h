@@ -6,6 +6,7 @@
 // screen, repeated until the effect shows or a generous time has passed, so a
 // loaded machine only makes the run slower, never wrong.
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <cctype>
 #include <chrono>
@@ -18,16 +19,13 @@
 
 namespace acceptance
 {
-using irr::video::SColor;
-
-struct Point
-{
-	int x, y;
-};
-struct Area
-{
-	int left, top, right, bottom;
-};
+using screen_looks::Area;
+using screen_looks::around;
+using screen_looks::count;
+using screen_looks::distance;
+using screen_looks::look;
+using screen_looks::Point;
+using screen_looks::SColor;
 
 // the tool box at x 1030 below the tool bar; its panels start 50 pixels lower
 inline int px(int x) { return 1030 + x; }
@@ -69,59 +67,23 @@ const Point Rest{990, 690};
 
 inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-inline int distance(SColor a, SColor b)
-{
-	return std::abs(int(a.getRed()) - int(b.getRed())) + std::abs(int(a.getGreen()) - int(b.getGreen()))
-		+ std::abs(int(a.getBlue()) - int(b.getBlue()));
-}
-
-//! The pixels of an area, every `step`th one each way, from the last grab.
-inline std::vector<SColor> look(const EditorSession& s, const Area& a, int step = 2)
-{
-	std::vector<SColor> out;
-	for (int y = a.top; y < a.bottom; y += step)
-		for (int x = a.left; x < a.right; x += step)
-			out.push_back(s.pixel(x, y));
-	return out;
-}
-
 //! How many pixels of two looks at the same area clearly differ.
 inline int differing(const std::vector<SColor>& a, const std::vector<SColor>& b)
 {
-	int n = 0;
-	for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-		n += distance(a[i], b[i]) > 40 ? 1 : 0;
-	return n;
-}
-
-inline int count(const EditorSession& s, const Area& a, const std::function<bool(SColor)>& test)
-{
-	int n = 0;
-	for (int y = a.top; y < a.bottom; y += 2)
-		for (int x = a.left; x < a.right; x += 2)
-			n += test(s.pixel(x, y)) ? 1 : 0;
-	return n;
+	return screen_looks::differing(a, b, 40);
 }
 
 //! Grabs the screen until the test holds; false after `seconds`.
 inline bool waitFor(EditorSession& s, const std::function<bool()>& test, double seconds = 30)
 {
-	const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-	do
-	{
-		s.grab();
-		if (test())
-			return true;
-		pause(100);
-	} while (std::chrono::steady_clock::now() < end && s.running());
-	return false;
+	return screen_looks::waitFor(s, test, seconds);
 }
 
 //! Grabs until the area differs from `before` in at least `pixels` pixels.
 inline bool waitChanged(EditorSession& s, const Area& a, const std::vector<SColor>& before, int pixels,
 	double seconds = 30)
 {
-	return waitFor(s, [&] { return differing(look(s, a), before) >= pixels; }, seconds);
+	return waitFor(s, [&] { return differing(look(s, a, 2), before) >= pixels; }, seconds);
 }
 
 //! Grabs until the area looks as it did (at most `pixels` pixels apart).
@@ -206,7 +168,7 @@ inline void typeInto(EditorSession& s, Point box, const std::string& text)
 inline bool stroke(EditorSession& s, Point at, int button, const Area& a, int pixels)
 {
 	s.grab();
-	const std::vector<SColor> before = look(s, a);
+	const std::vector<SColor> before = look(s, a, 2);
 	s.xdotool({"mousemove", num(at.x), num(at.y), "mousedown", num(button)});
 	const bool seen = waitChanged(s, a, before, pixels, 40);
 	pause(1200);

@@ -31,8 +31,6 @@ const Point Barns[3] = {{560, 420}, {420, 470}, {950, 250}};
 const Point ItemSpots[4] = {{150, 200}, {960, 450}, {990, 530}, {150, 420}};
 const Area View{80, 60, 1020, 710};
 
-Area around(Point p, int half) { return {p.x - half, p.y - half, p.x + half, p.y + half}; }
-
 class AcceptanceRun
 {
 public:
@@ -41,11 +39,10 @@ public:
 
 	void start()
 	{
-		s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
+		s.writeConfig(EditorSession::configText(data, {1280, 720}));
 		s.start();
 		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-		ASSERT_TRUE(waitFor(s, [&] { return near(s.pixel(300, 300), SColor(255, 130, 130, 130), 6); }))
-			<< evidence(s, "the welcome screen on the empty view");
+		ASSERT_TRUE(s.waitForFirstScreen()) << evidence(s, "the welcome screen on the empty view");
 	}
 
 	//! Ctrl+Z shows the area as it was before the step, Ctrl+Y as it was after, but
@@ -83,7 +80,7 @@ public:
 		s.click(Spade.x, Spade.y);
 		rest(s);
 		s.grab();
-		const std::vector<SColor> flat = look(s, HillArea);
+		const std::vector<SColor> flat = look(s, HillArea, 2);
 		ASSERT_TRUE(stroke(s, HillTop, 1, HillArea, 40)) << evidence(s, "a hill rises");
 		undoRedo(HillArea, flat, settled(s, HillArea), "the hill");
 		s.click(MaxCheck.x, MaxCheck.y);
@@ -106,7 +103,7 @@ public:
 			if (i == 0)
 			{
 				const std::vector<SColor> after = settled(s, around(GrassSpot, 30));
-				EXPECT_GT(count(s, around(GrassSpot, 30), greenish), 150) << "grass is green";
+				EXPECT_GT(count(s, around(GrassSpot, 30), greenish, 2), 150) << "grass is green";
 				undoRedo(around(GrassSpot, 30), before, after, "the grass");
 			}
 		}
@@ -115,7 +112,7 @@ public:
 	int roadPixels(const Area& a)
 	{
 		// the edited road is drawn as white wire frame
-		return count(s, a, white);
+		return count(s, a, white, 2);
 	}
 
 	void placeRoad()
@@ -137,7 +134,7 @@ public:
 		const std::vector<SColor> placed = settled(s, LastStretch);
 		s.key("ctrl+z");
 		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(LastStretch) < 5; })) << evidence(s, "undo takes the last point");
-		const int changed = differing(placed, look(s, LastStretch));
+		const int changed = differing(placed, look(s, LastStretch, 2));
 		s.key("ctrl+y");
 		EXPECT_TRUE(waitSame(s, LastStretch, placed, changed / 10)) << evidence(s, "redo puts it back");
 
@@ -146,7 +143,7 @@ public:
 
 		const Area insertedArea = around(Inserted, 12);
 		s.grab();
-		const std::vector<SColor> before = look(s, insertedArea);
+		const std::vector<SColor> before = look(s, insertedArea, 2);
 		s.click(InsertPoint.x, InsertPoint.y);
 		viewClick(s, Inserted);
 		viewClick(s, Inserted, 3);
@@ -183,7 +180,7 @@ public:
 	{
 		rest(s);
 		s.grab();
-		const std::vector<SColor> road = look(s, TopStretch);
+		const std::vector<SColor> road = look(s, TopStretch, 2);
 		s.click(CrossSection.x, CrossSection.y);
 		const SColor red(255, 255, 0, 0), blue(255, 0, 0, 255);
 		ASSERT_TRUE(waitFor(s, [&] { return sphere({405, 296}, red); })) << evidence(s, "the outline's corner");
@@ -211,7 +208,7 @@ public:
 		// the button's caption, dark on the panel's light grey
 		const int caption = count(s, {px(35), py(216), px(205), py(236)}, [](SColor p) {
 			return p.getRed() < 80 && p.getGreen() < 80 && p.getBlue() < 80;
-		});
+		}, 2);
 		ASSERT_GE(caption, 10) << evidence(s, "the road panel's \"Fit terrain to road\"");
 		const std::vector<SColor> before = settled(s, ValleyArea);
 		s.click(FitTerrain.x, FitTerrain.y);
@@ -221,9 +218,9 @@ public:
 	void driveLineAndChecks()
 	{
 		s.grab();
-		const int red = count(s, View, redLine);
+		const int red = count(s, View, redLine, 2);
 		s.click(Attach.x, Attach.y);
-		EXPECT_TRUE(waitFor(s, [&] { return count(s, View, redLine) > red + 30; })) << evidence(s, "the drive line shows");
+		EXPECT_TRUE(waitFor(s, [&] { return count(s, View, redLine, 2) > red + 30; })) << evidence(s, "the drive line shows");
 		s.click(RoadList.x, RoadList.y);
 		s.click(RoadListFirst.x, RoadListFirst.y);
 		s.click(ClosedRoad.x, ClosedRoad.y);
@@ -333,7 +330,7 @@ public:
 		ASSERT_NO_FATAL_FAILURE(start());
 		s.click(RecentFirst.x, RecentFirst.y);
 		s.click(OpenSelected.x, OpenSelected.y);
-		ASSERT_TRUE(waitFor(s, [&] { return count(s, around(GrassSpot, 20), greenish) > 50; }))
+		ASSERT_TRUE(waitFor(s, [&] { return count(s, around(GrassSpot, 20), greenish, 2) > 50; }))
 			<< evidence(s, "the track is open again, grass and all");
 	}
 
@@ -367,7 +364,7 @@ public:
 		if (!dir || !*dir)
 			return;
 		s.grab();
-		const std::vector<SColor> above = look(s, View);
+		const std::vector<SColor> above = look(s, View, 2);
 		s.key("c");
 		ASSERT_TRUE(waitChanged(s, View, above, 2000)) << evidence(s, "the free camera's view");
 		// the free camera starts level with the terrain's corner: tilt it down, back it

@@ -2,11 +2,11 @@
 // its buttons, dragging, mirroring and snapping, and what reaches the track's files.
 #include "B3DFile.h"
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -37,12 +37,7 @@ public:
 
 	void start()
 	{
-		const std::string data = s.copyDemoData();
-		s.writeConfig("<config>\n  <data_dir path=\"" + data + "\" />\n  <res x=\"" + std::to_string(W)
-			+ "\" y=\"" + std::to_string(H) + "\" />\n</config>\n");
-		s.start();
-		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
-		ASSERT_TRUE(s.waitForPixel(100, 300, Grey)) << s.stderrText();
+		ASSERT_NO_FATAL_FAILURE(s.startOnDemoData(irr::core::dimension2du(W, H)));
 		s.click(W / 2 + 62, H / 2 + 152); // the welcome screen's "New"
 		s.click(W / 2 + 65, H / 2 + 105); // the new-track dialog's "Create"
 		s.click(W - 125, 75); // the road tab
@@ -74,17 +69,10 @@ public:
 		return same(s.pixel(sx(x) - d, sy(y) - d), colour) && same(s.pixel(sx(x) + d, sy(y) - d), colour)
 			&& same(s.pixel(sx(x) - d, sy(y) + d), colour) && same(s.pixel(sx(x) + d, sy(y) + d), colour);
 	}
-	//! Polls screenshots until a sphere of the colour is at (x, y).
+	//! Looks at the screen until a sphere of the colour is at (x, y).
 	bool waitFor(double x, double y, const SColor& colour, double seconds = 10)
 	{
-		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-		while (std::chrono::steady_clock::now() < end)
-		{
-			s.screenshot();
-			if (sphere(x, y, colour))
-				return true;
-		}
-		return false;
+		return screen_looks::waitFor(s, [&] { return sphere(x, y, colour); }, seconds);
 	}
 	//! Button k (0 to 7, in ID order) in the one-row layout of windows 700 pixels and wider.
 	irr::core::position2di button(int k) const
@@ -115,37 +103,21 @@ public:
 	//! Pixels of the colour within the square of the given half side around (x, y).
 	int count(int cx, int cy, int half, const SColor& colour) const
 	{
-		int n = 0;
-		for (int y = cy - half; y <= cy + half; ++y)
-			for (int x = cx - half; x <= cx + half; ++x)
-				n += same(s.pixel(x, y), colour) ? 1 : 0;
-		return n;
+		return screen_looks::count(s, {cx - half, cy - half, cx + half + 1, cy + half + 1},
+			[&](SColor p) { return same(p, colour); }, 1);
 	}
 	//! Red or blue sphere pixels over the whole view left of the tool box.
-	int spherePixels()
+	int spherePixels() const
 	{
-		int n = 0;
-		for (int y = 50; y < H - 110; ++y)
-			for (int x = 0; x < W - 250; ++x)
-			{
-				const SColor p = s.pixel(x, y);
-				n += same(p, Red) || same(p, Blue) ? 1 : 0;
-			}
-		return n;
+		return screen_looks::count(s, {0, 50, W - 250, H - 110}, [](SColor p) { return same(p, Red) || same(p, Blue); }, 1);
 	}
 	//! Pixels of the corner's orientation view, above the buttons, that are neither
 	//! the background nor grid lines.
 	int cornerOtherThanGrid() const
 	{
-		int n = 0;
 		const int side = 2 * (W / 10);
-		for (int y = H - side; y < H - 100; ++y)
-			for (int x = 0; x < side; ++x)
-			{
-				const SColor p = s.pixel(x, y);
-				n += same(p, Grey) || same(p, WholeLine) || same(p, GridLine) ? 0 : 1;
-			}
-		return n;
+		return screen_looks::count(s, {0, H - side, side, H - 100},
+			[](SColor p) { return !same(p, Grey) && !same(p, WholeLine) && !same(p, GridLine); }, 1);
 	}
 	void stop()
 	{
@@ -301,9 +273,7 @@ TEST(CrossSection, SymmetryMirrorsADraggedPointAndAlignmentSnapsToTheGrid)
 		s.xdotool({"sleep", "0.2"});
 		s.screenshot("grid-" + std::to_string(state));
 		const irr::core::position2di b = c.button(0);
-		for (int y = b.Y - 20; y < b.Y + 20; ++y)
-			for (int x = b.X - 20; x < b.X + 20; ++x)
-				icons[state].push_back(s.pixel(x, y));
+		icons[state] = screen_looks::look(s, screen_looks::around({b.X, b.Y}, 20), 1);
 	};
 	iconNow(0);
 	c.press(0); // grid and alignment

@@ -67,7 +67,7 @@ void startAtTheWelcomeScreen(EditorSession& s)
 	restTheMouse(s);
 	// the grey view around the welcome window, and the sample's name in its list
 	ASSERT_TRUE(waitFor(s, [&] {
-		const int text = count(s, {515, 312, 615, 330}, [](SColor p) { return p.getRed() < 100; });
+		const int text = count(s, {515, 312, 615, 330}, [](SColor p) { return p.getRed() < 100; }, 1);
 		return near(s.pixel(100, 300), Grey) && s.pixel(640, 275).getRed() > 180 && text > 30;
 	}, 20, "welcome")) << s.stderrText();
 }
@@ -164,7 +164,7 @@ namespace
 //! Red or blue sphere pixels over the view left of the tool box.
 int spherePixels(const EditorSession& s, SColor colour)
 {
-	return count(s, View, [&](SColor p) { return p.color == colour.color; });
+	return count(s, View, [&](SColor p) { return p.color == colour.color; }, 1);
 }
 } // namespace
 
@@ -183,7 +183,7 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	ASSERT_TRUE(settle(s, "road"));
 	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && count(s, View, asphalt, 4) > 2000)
 		<< "the road's asphalt runs through the middle: " << count(s, View, asphalt, 4);
-	const int asphaltBefore = count(s, View, asphalt, 4), whiteBefore = count(s, View, whitish);
+	const int asphaltBefore = count(s, View, asphalt, 4), whiteBefore = count(s, View, whitish, 1);
 
 	// the road tab, the selection tool and a click on the road: it is drawn as a
 	// wire frame around its spline, its points selected in their white boxes
@@ -192,8 +192,8 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	s.click(398, 380);
 	restTheMouse(s);
 	EXPECT_TRUE(waitFor(s, [&] {
-		return count(s, View, asphalt, 4) < asphaltBefore / 4 && count(s, View, whitish) > whiteBefore + 20;
-	}, 20, "road")) << count(s, View, asphalt, 4) << " of " << asphaltBefore << " asphalt, " << count(s, View, whitish)
+		return count(s, View, asphalt, 4) < asphaltBefore / 4 && count(s, View, whitish, 1) > whiteBefore + 20;
+	}, 20, "road")) << count(s, View, asphalt, 4) << " of " << asphaltBefore << " asphalt, " << count(s, View, whitish, 1)
 		<< " white after " << whiteBefore;
 	keep(s, "road", "road-editing");
 

@@ -10,12 +10,6 @@ using irr::core::dimension2du;
 
 namespace
 {
-std::string configText(const std::string& dataDir, const std::string& w, const std::string& h)
-{
-	return "<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"" + w + "\" y=\"" + h
-		+ "\" />\n</config>\n";
-}
-
 //! The size config.xml says, or 0 x 0.
 dimension2du writtenSize(const std::string& configPath)
 {
@@ -33,7 +27,7 @@ TEST(Startup, OpensTheConfiguredWindowAndWritesItsSizeOnClose)
 {
 	EditorSession s;
 	const std::string data = s.makeDataDir();
-	s.writeConfig(configText(data, "800", "600"));
+	s.writeConfig(EditorSession::configText(data, {800, 600}));
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 	EXPECT_EQ(s.windowSize(), dimension2du(800, 600));
@@ -91,7 +85,7 @@ TEST(Startup, SettingsNextToTheProgramAreUsedThereAndNoUserFolderIsMade)
 	const std::string bin = s.root().mkdir("portable");
 	std::filesystem::copy_file(VTE_EDITOR_BINARY, bin + "/vandrel-track-editor");
 	std::filesystem::permissions(bin + "/vandrel-track-editor", std::filesystem::perms::owner_all);
-	s.root().write("portable/config.xml", configText(data, "640", "480"));
+	s.root().write("portable/config.xml", EditorSession::configText(data, {640, 480}));
 	s.root().write("portable/recent.xml", "<files>\n  <file name=\"a.vdl\" />\n</files>\n");
 	s.start("", bin + "/vandrel-track-editor");
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
@@ -122,7 +116,7 @@ TEST(Startup, AWindowDestroyedFromOutsideEndsTheProgramWithItsNormalTearDown)
 {
 	EditorSession s;
 	const std::string data = s.makeDataDir();
-	s.writeConfig(configText(data, "700", "500"));
+	s.writeConfig(EditorSession::configText(data, {700, 500}));
 	s.start();
 	ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 	s.xdotool({"search", "--name", EditorSession::caption(), "windowclose"});

@@ -89,7 +89,7 @@ int changedPixels(const std::vector<SColor>& a, const std::vector<SColor>& b)
 std::vector<SColor> grabTerrain(EditorSession& s, const std::string& name)
 {
 	terrainShot(s, name);
-	return look(s, NewTerrain);
+	return look(s, NewTerrain, 1);
 }
 } // namespace
 
@@ -126,7 +126,7 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	// the frame stands around the third edge button and moves to the one clicked
 	const auto frameAround = [&](int i) {
 		s.screenshot("edge");
-		return look(s, around(Edge[i], 22));
+		return look(s, around(Edge[i], 22), 1);
 	};
 	const std::vector<SColor> third = frameAround(2), first = frameAround(0);
 	tap(s, Edge[0]);
@@ -168,7 +168,7 @@ TEST(TerrainPanel, AHillAndAPitAtThePanelsRadiusClampedByItsLimitsOneUndoEach)
 	hold(s, pitAt, 3, 1200);
 	const std::vector<SColor> pit = grabTerrain(s, "pit");
 	EXPECT_GT(changedPixels(hill, pit), 500) << "the pit shows";
-	const SColor corner = mean(s, {NewTerrain.left + 8, NewTerrain.bottom - 8}, 4);
+	const SColor corner = mean(s, {NewTerrain.left + 8, NewTerrain.bottom - 8}, 4, 1);
 	EXPECT_GT(corner.getRed(), corner.getBlue() + 30) << "the terrain is still shown, in the editing view";
 	saveTrack(s);
 	{
@@ -269,10 +269,10 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	tap(s, Ground[1]);
 	hold(s, spots[4], 1, 800);
 	terrainShot(s, "painted");
-	const SColor sand = mean(s, bare, 6);
+	const SColor sand = mean(s, bare, 6, 1);
 	SColor seen[5];
 	for (int i = 0; i < 5; ++i)
-		seen[i] = mean(s, spots[i], 6);
+		seen[i] = mean(s, spots[i], 6, 1);
 	EXPECT_GT(distance(seen[0], sand), 60) << "dirt";
 	EXPECT_GT(seen[1].getGreen(), seen[1].getRed()) << "grass";
 	EXPECT_GT(distance(seen[2], sand), 60) << "rock";
@@ -308,8 +308,8 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	s.key("ctrl+z");
 	pause(300);
 	terrainShot(s, "soft-undone");
-	EXPECT_LT(distance(mean(s, spots[4], 6), sand), 15) << "the soft stroke went";
-	EXPECT_GT(distance(mean(s, spots[0], 6), sand), 60) << "the dirt stays";
+	EXPECT_LT(distance(mean(s, spots[4], 6, 1), sand), 15) << "the soft stroke went";
+	EXPECT_GT(distance(mean(s, spots[0], 6, 1), sand), 60) << "the dirt stays";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

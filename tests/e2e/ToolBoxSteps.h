@@ -153,7 +153,7 @@ inline void saveTrack(EditorSession& s)
 //! Pixels of the last screenshot in the box that are the brush highlight's red.
 inline int redPixels(const EditorSession& s, const Area& box)
 {
-	return count(s, box, [](SColor p) { return p.getRed() > 200 && p.getGreen() < 80 && p.getBlue() < 80; });
+	return count(s, box, [](SColor p) { return p.getRed() > 200 && p.getGreen() < 80 && p.getBlue() < 80; }, 1);
 }
 //! A screenshot of the terrain once the brush highlight has gone from it (the
 //! pointer has left the terrain, but the next frame may not be drawn yet); the

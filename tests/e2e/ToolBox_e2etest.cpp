@@ -21,13 +21,13 @@ bool isBackground(SColor p)
 //! ground button stands for the terrain panel, the banana's yellow for the extra panel.
 bool terrainPanelShown(const EditorSession& s)
 {
-	const SColor p = mean(s, Ground[0], 10);
+	const SColor p = mean(s, Ground[0], 10, 1);
 	return p.getRed() > p.getBlue() + 25 && p.getRed() < 200;
 }
 bool extraPanelShown(const EditorSession& s)
 {
 	const int yellow = count(s, around(Items[0], 20),
-		[](SColor p) { return p.getRed() > 180 && p.getGreen() > 150 && p.getBlue() < 110; });
+		[](SColor p) { return p.getRed() > 180 && p.getGreen() > 150 && p.getBlue() < 110; }, 1);
 	return yellow > 40;
 }
 //! Neither panel's marks: one of the two empty pages.
@@ -84,7 +84,7 @@ namespace
 {
 int yellowPixels(const EditorSession& s, Point at, int half)
 {
-	return count(s, around(at, half), [](SColor p) { return p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90; });
+	return count(s, around(at, half), [](SColor p) { return p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90; }, 1);
 }
 
 //! Places a banana and a gift box with the extra panel, saves and exports. The

@@ -29,14 +29,14 @@ inline Area around(Point p, int half) { return {p.x - half, p.y - half, p.x + ha
 int distance(SColor a, SColor b);
 
 //! Pixels of the box in the last screenshot, every `step`th one each way, that pass the test.
-int count(const EditorSession& s, const Area& a, const std::function<bool(SColor)>& test, int step = 1);
+int count(const EditorSession& s, const Area& a, const std::function<bool(SColor)>& test, int step);
 //! The pixels of the box in the last screenshot, every `step`th one each way, row by row.
-std::vector<SColor> look(const EditorSession& s, const Area& a, int step = 1);
+std::vector<SColor> look(const EditorSession& s, const Area& a, int step);
 //! How many pixels of two looks at the same box lie more than `by` apart.
 int differing(const std::vector<SColor>& a, const std::vector<SColor>& b, int by);
 //! The mean colour of the square of side 2 * half + 1 around the point, every `step`th
 //! pixel each way.
-SColor mean(const EditorSession& s, Point centre, int half, int step = 1);
+SColor mean(const EditorSession& s, Point centre, int half, int step);
 
 //! Looks at the screen until the test holds, a tenth of a second between looks:
 //! grabs, or screenshots kept under the name `shot` when one is given. False after
