@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,8 @@ TEST(Caret, AFocusedTextBoxsCursorKeepsBlinkingWithNoInput)
 	for (int shot = 0; shot < 12; ++shot)
 	{
 		s.screenshot("caret");
-		int dark = 0;
-		for (int y = 357; y < 374; ++y)
-			for (int x = 1202; x < 1239; ++x)
-				dark += s.pixel(x, y).getRed() < 100 ? 1 : 0;
-		looks.insert(dark);
+		const auto dark = [](irr::video::SColor p) { return p.getRed() < 100; };
+		looks.insert(screen_looks::count(s, {1202, 357, 1239, 374}, dark, 1));
 		std::this_thread::sleep_for(std::chrono::milliseconds(120));
 	}
 	EXPECT_GE(looks.size(), 2u) << "the box looks the same in every picture: its cursor stopped";

@@ -1,10 +1,11 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
@@ -23,15 +24,10 @@ void openSample(EditorSession& s)
 int asphalt(EditorSession& s)
 {
 	s.screenshot("road");
-	int n = 0;
-	for (int y = 280; y < 420; y += 2)
-		for (int x = 135; x < 180; x += 2)
-		{
-			const SColor p = s.pixel(x, y);
-			const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
-			n += r < 90 && g < 90 && b < 90 && std::abs(r - g) < 12 && std::abs(g - b) < 12 ? 1 : 0;
-		}
-	return n;
+	return count(s, {135, 280, 180, 420}, [](SColor p) {
+		const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+		return r < 90 && g < 90 && b < 90 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+	}, 2);
 }
 } // namespace
 

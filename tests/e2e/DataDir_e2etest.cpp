@@ -1,10 +1,11 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
@@ -22,14 +23,10 @@ int entryY(int index)
 }
 
 //! The pixels of the dialog's file name box, to tell one state of it from another.
-std::vector<irr::u32> nameBox(EditorSession& s)
+std::vector<SColor> nameBox(EditorSession& s)
 {
 	s.screenshot();
-	std::vector<irr::u32> pixels;
-	for (int y = 132; y < 149; ++y)
-		for (int x = 352; x < 848; ++x)
-			pixels.push_back(s.pixel(x, y).color);
-	return pixels;
+	return look(s, {352, 132, 848, 149}, 1);
 }
 
 bool dialogShown(EditorSession& s)
@@ -131,7 +128,7 @@ TEST(DataDir, ClosingWhileTheDialogAsksKeepsTheConfiguredFolderAndCancelAsksAgai
 		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 		ASSERT_TRUE(s.waitForPixel(100, 400, Background));
 		ASSERT_TRUE(dialogShown(s));
-		const std::vector<irr::u32> fresh = nameBox(s);
+		const std::vector<SColor> fresh = nameBox(s);
 		s.click(600, 140);
 		s.type("xyz");
 		ASSERT_NE(nameBox(s), fresh);

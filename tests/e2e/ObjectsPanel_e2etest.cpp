@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <thread>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 // At 1280 x 720 the tool box stands at x 1030 below the tool bar; its objects tab is
 // the second one, and the objects window starts 50 pixels lower, under the tabs.
@@ -32,7 +33,7 @@ void viewClick(EditorSession& s, int x, int y, int button = 1)
 	std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-std::size_t count(const std::string& text, const std::string& what)
+std::size_t occurrences(const std::string& text, const std::string& what)
 {
 	std::size_t n = 0;
 	for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -44,11 +45,7 @@ std::size_t count(const std::string& text, const std::string& what)
 int pictured(EditorSession& s, int i)
 {
 	const SColor panel = s.pixel(Left + 5, Top + 75);
-	int n = 0;
-	for (int y = thumbY(i) - 20; y < thumbY(i) + 20; y += 2)
-		for (int x = thumbX(i) - 20; x < thumbX(i) + 20; x += 2)
-			n += s.pixel(x, y) != panel ? 1 : 0;
-	return n;
+	return count(s, around({thumbX(i), thumbY(i)}, 20), [&](SColor p) { return p != panel; }, 2);
 }
 
 //! The editor on the demo data at 1280 x 720, with a new small track and the objects tab shown.
@@ -58,13 +55,8 @@ void startWithObjectsTab(EditorSession& s)
 	s.click(702, 512); // the welcome screen's "New"
 	s.click(715, 465); // the new-track dialog's "Create": a track saved as file_name
 	s.click(ObjectsTabX, ObjectsTabY);
-	bool shown = false;
-	for (int i = 0; i < 50 && !shown; ++i)
-	{
-		s.screenshot("objects");
-		shown = pictured(s, 0) > 100;
-	}
-	ASSERT_TRUE(shown) << "the first thumbnail shows its picture";
+	ASSERT_TRUE(waitFor(s, [&] { return pictured(s, 0) > 100; }, 20, "objects"))
+		<< "the first thumbnail shows its picture";
 }
 } // namespace
 
@@ -83,15 +75,12 @@ TEST(ObjectsPanel, AThumbnailThenThreeClicksOnTheTerrainPlaceThreeObjectsSavedAn
 	s.key("ctrl+shift+s");
 	const std::string saved = s.dataDir() + "editor/maps/file_name";
 	const std::string scene = s.dataDir() + "tracks/file_name/scene.xml";
-	bool written = false;
-	for (int i = 0; i < 100 && !written; ++i)
-	{
-		s.screenshot("placed");
-		written = count(TempDir::read(saved), "library/barn/barn.b3d") >= 3
-			&& count(TempDir::read(scene), "<library name=\"barn\"") >= 3;
-	}
-	EXPECT_EQ(count(TempDir::read(saved), "library/barn/barn.b3d"), 3u) << s.stderrText();
-	EXPECT_EQ(count(TempDir::read(scene), "<library name=\"barn\""), 3u) << TempDir::read(scene);
+	waitFor(s, [&] {
+		return occurrences(TempDir::read(saved), "library/barn/barn.b3d") >= 3
+			&& occurrences(TempDir::read(scene), "<library name=\"barn\"") >= 3;
+	}, 30, "placed");
+	EXPECT_EQ(occurrences(TempDir::read(saved), "library/barn/barn.b3d"), 3u) << s.stderrText();
+	EXPECT_EQ(occurrences(TempDir::read(scene), "<library name=\"barn\""), 3u) << TempDir::read(scene);
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 	EXPECT_EQ(s.stderrText().find("Couldn't open object"), std::string::npos) << s.stderrText();
@@ -107,42 +96,25 @@ TEST(ObjectsPanel, LettersTypedIntoTheSearchBoxFilterAndLeaveTheSelectionAlone)
 	viewClick(s, 710, 360); // selects the tent just placed
 	s.key("ctrl+s");
 	const std::string saved = s.dataDir() + "editor/maps/file_name";
-	for (int i = 0; i < 50 && count(TempDir::read(saved), "obj/tent.b3d") == 0; ++i)
-		s.screenshot("placed");
+	waitFor(s, [&] { return occurrences(TempDir::read(saved), "obj/tent.b3d") != 0; }, 20, "placed");
 	const std::string before = TempDir::read(saved);
 	const auto beforeTime = std::filesystem::last_write_time(saved);
-	ASSERT_EQ(count(before, "obj/tent.b3d"), 1u) << s.stderrText();
+	ASSERT_EQ(occurrences(before, "obj/tent.b3d"), 1u) << s.stderrText();
 
 	s.click(SearchX, SearchY);
 	// plain and shifted: Shift+S and Shift+G would scale and move the selection
 	s.type("sgSG");
 	s.xdotool({"mousemove", "--sync", "640", "500"});
 	s.xdotool({"mousemove", "--sync", "300", "200"});
-	bool filtered = false;
-	for (int i = 0; i < 50 && !filtered; ++i)
-	{
-		s.screenshot("filtered");
-		filtered = pictured(s, 0) == 0;
-	}
-	EXPECT_TRUE(filtered) << "no object's name or tag starts with the typed text\n" << s.stderrText();
+	EXPECT_TRUE(waitFor(s, [&] { return pictured(s, 0) == 0; }, 20, "filtered"))
+		<< "no object's name or tag starts with the typed text\n" << s.stderrText();
 	for (int i = 0; i < 4; ++i)
 		s.key("BackSpace");
-	bool back = false;
-	for (int i = 0; i < 50 && !back; ++i)
-	{
-		s.screenshot("unfiltered");
-		back = pictured(s, 0) > 100;
-	}
-	EXPECT_TRUE(back) << "an empty search shows every object again";
+	EXPECT_TRUE(waitFor(s, [&] { return pictured(s, 0) > 100; }, 20, "unfiltered")) << "an empty search shows every object again";
 
 	s.click(125, 25); // the tool bar's Save button
-	bool rewritten = false;
-	for (int i = 0; i < 50 && !rewritten; ++i)
-	{
-		s.screenshot("saved");
-		rewritten = std::filesystem::last_write_time(saved) != beforeTime;
-	}
-	EXPECT_TRUE(rewritten) << s.stderrText();
+	EXPECT_TRUE(waitFor(s, [&] { return std::filesystem::last_write_time(saved) != beforeTime; }, 20, "saved"))
+		<< s.stderrText();
 	EXPECT_EQ(TempDir::read(saved), before) << "the tent keeps its place and its size";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();

@@ -1,5 +1,5 @@
 #include "EditorSession.h"
-
+#include "ScreenLooks.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,35 +8,19 @@
 #include <csignal>
 #include <thread>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
 // the sample in the top-down start view at 1280 x 720: grass around (300, 400)
 const int PaintX = 300, PaintY = 400;
+//! the 61-pixel square around the painted spot
+const Area Painted{PaintX - 30, PaintY - 30, PaintX + 31, PaintY + 31};
 
-//! Pixels around the painted spot, every other one.
-std::vector<SColor> around(EditorSession& s, int x, int y)
+//! Pixels around the painted spot, every other one, in the last screenshot.
+std::vector<SColor> paintedLook(const EditorSession& s)
 {
-	s.screenshot("around");
-	std::vector<SColor> pixels;
-	for (int dy = -30; dy <= 30; dy += 2)
-		for (int dx = -30; dx <= 30; dx += 2)
-			pixels.push_back(s.pixel(x + dx, y + dy));
-	return pixels;
-}
-
-int differing(const std::vector<SColor>& a, const std::vector<SColor>& b)
-{
-	int n = 0;
-	for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-	{
-		const int d = std::abs(int(a[i].getRed()) - int(b[i].getRed()))
-			+ std::abs(int(a[i].getGreen()) - int(b[i].getGreen()))
-			+ std::abs(int(a[i].getBlue()) - int(b[i].getBlue()));
-		n += d > 40 ? 1 : 0;
-	}
-	return n;
+	return look(s, Painted, 2);
 }
 
 void pause(int ms)
@@ -55,42 +39,24 @@ void openFirstRecent(EditorSession& s)
 //! Waits until the 3D view shows something other than the background grey.
 bool waitForTrack(EditorSession& s)
 {
-	for (int i = 0; i < 100; ++i)
-	{
-		s.screenshot("track");
+	const auto notGrey = [&] {
 		const SColor p = s.pixel(PaintX, PaintY);
-		if (p.getRed() != 130 || p.getGreen() != 130 || p.getBlue() != 130)
-			return true;
-		pause(200);
-	}
-	return false;
+		return p.getRed() != 130 || p.getGreen() != 130 || p.getBlue() != 130;
+	};
+	return waitFor(s, notGrey, 30, "track");
 }
 
 //! Polls until the painted spot differs from `before` in more than 100 pixels.
 bool waitForChange(EditorSession& s, const std::vector<SColor>& before)
 {
-	for (int i = 0; i < 60; ++i)
-	{
-		if (differing(before, around(s, PaintX, PaintY)) > 100)
-			return true;
-		pause(200);
-	}
-	return false;
+	return waitFor(s, [&] { return differing(before, paintedLook(s), 40) > 100; }, 30, "around");
 }
 
 //! Polls until the message window's "Ok" button shows over the welcome screen's
 //! list: the list's light grey (210) gives way to the button's darker face there.
 bool waitForQuestion(EditorSession& s)
 {
-	for (int i = 0; i < 100; ++i)
-	{
-		s.screenshot("question");
-		const SColor p = s.pixel(570, 412);
-		if (std::abs(static_cast<int>(p.getRed()) - 210) > 30)
-			return true;
-		pause(150);
-	}
-	return false;
+	return waitFor(s, [&] { return std::abs(static_cast<int>(s.pixel(570, 412).getRed()) - 210) > 30; }, 30, "question");
 }
 
 bool waitForFile(const std::string& path, bool present, double seconds = 10)
@@ -113,7 +79,8 @@ void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
 	openFirstRecent(s);
 	ASSERT_TRUE(waitForTrack(s)) << "the sample is open";
 	pause(500);
-	before = around(s, PaintX, PaintY);
+	s.screenshot("around");
+	before = paintedLook(s);
 	// the terrain panel (its window at (1030, 100)): "Hard Brush", ground type 1, then a
 	// held press on the grass paints a disc
 	s.click(1150, 475);

@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 namespace
 {
@@ -45,16 +46,11 @@ TEST(SaveLimit, ASavePastTheFileSizeLimitFailsAndTheEditorGoesOn)
 	s.click(537, 321); // vandrel_valley
 	s.click(769, 274); // OK
 	// the welcome screen's grey gives way to the sample's view
-	bool open = false;
-	for (int i = 0; i < 100 && !open; ++i)
-	{
-		s.grab();
+	const auto open = [&] {
 		const SColor p = s.pixel(300, 300);
-		open = !(p.getRed() == 130 && p.getGreen() == 130 && p.getBlue() == 130);
-		if (!open)
-			std::this_thread::sleep_for(std::chrono::milliseconds(100));
-	}
-	ASSERT_TRUE(open) << s.stderrText();
+		return !(p.getRed() == 130 && p.getGreen() == 130 && p.getBlue() == 130);
+	};
+	ASSERT_TRUE(waitFor(s, open, 20)) << s.stderrText();
 
 	const std::string maps = data + "editor/maps";
 	const std::string file = maps + "/vandrel_valley";

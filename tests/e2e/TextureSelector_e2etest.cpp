@@ -195,11 +195,11 @@ TEST(TextureSelector, TheLoadingPictureAndAGrowingProgressStripShowWhileALargeFo
 
 namespace
 {
-//! The mean colour of a thumbnail's middle: every third pixel of the 31-pixel
-//! square around (x, y).
-SColor thumbnailMean(const EditorSession& s, int x, int y)
+//! The mean colour of the middle of the first thumbnail in the row: every third
+//! pixel of the 31-pixel square around it.
+SColor thumbnail(const EditorSession& s, int row)
 {
-	return mean(s, {x, y}, 15, 3);
+	return mean(s, {FirstThumbX, FirstThumbY + 60 * row}, 15, 3);
 }
 } // namespace
 
@@ -212,20 +212,20 @@ TEST(TextureSelector, AfterTheWindowGrowsTheSelectorShowsPageZeroWithMoreThumbna
 	s.click(groundX(2), VaryY);
 	// 600 pixels high: seven rows of four, the paging buttons below them (the
 	// window's children stand 50 pixels lower on the screen)
-	ASSERT_TRUE(waitFor(s, [&] { return selectorShown(s) && !neutral(thumbnailMean(s, FirstThumbX, FirstThumbY + 6 * 60)); }));
-	const SColor page0 = thumbnailMean(s, FirstThumbX, FirstThumbY);
+	ASSERT_TRUE(waitFor(s, [&] { return selectorShown(s) && !neutral(thumbnail(s, 6)); }));
+	const SColor page0 = thumbnail(s, 0);
 	s.click(995, 582);
-	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "next: page 1";
+	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnail(s, 0), page0); })) << "next: page 1";
 
 	s.xdotool({"search", "--name", EditorSession::caption(), "windowsize", "1280", "720"});
 	ASSERT_TRUE(waitFor(s, [&] {
-		return near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0) && !neutral(thumbnailMean(s, FirstThumbX, FirstThumbY + 8 * 60));
+		return near(thumbnail(s, 0), page0) && !neutral(thumbnail(s, 8));
 	})) << "page 0 again, with nine rows";
 	EXPECT_TRUE(selectorShown(s));
 	s.click(995, 702); // next, at its new place
-	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "next pages";
+	ASSERT_TRUE(waitFor(s, [&] { return !near(thumbnail(s, 0), page0); })) << "next pages";
 	s.click(815, 702); // previous
-	ASSERT_TRUE(waitFor(s, [&] { return near(thumbnailMean(s, FirstThumbX, FirstThumbY), page0); })) << "previous pages";
+	ASSERT_TRUE(waitFor(s, [&] { return near(thumbnail(s, 0), page0); })) << "previous pages";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

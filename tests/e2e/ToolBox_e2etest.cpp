@@ -84,7 +84,8 @@ namespace
 {
 int yellowPixels(const EditorSession& s, Point at, int half)
 {
-	return count(s, around(at, half), [](SColor p) { return p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90; }, 1);
+	return count(s, around(at, half),
+		[](SColor p) { return p.getRed() > 170 && p.getGreen() > 140 && p.getBlue() < 90; }, 1);
 }
 
 //! Places a banana and a gift box with the extra panel, saves and exports. The

@@ -1,8 +1,9 @@
 #include "EditorSession.h"
+#include "ScreenLooks.h"
 
 #include <gtest/gtest.h>
 
-using irr::video::SColor;
+using namespace screen_looks;
 
 // Every frame renders the scene into the corner indicator's texture first, which ends
 // by clearing the window to the grey the user sees behind the 3D view.
@@ -28,18 +29,12 @@ TEST(View, TheSceneIsDrawnOnTheBackgroundGreyAndSurvivesADragOverIt)
 namespace
 {
 //! Pixels of the corner square that are neither the background grey nor black.
-int colouredPixels(EditorSession& s, int left, int top, int size)
+int colouredPixels(const EditorSession& s, int left, int top, int size)
 {
-	int n = 0;
-	for (int y = top; y < top + size; y += 2)
-		for (int x = left; x < left + size; x += 2)
-		{
-			const SColor p = s.pixel(x, y);
-			const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
-			const bool grey = r == g && g == b;
-			n += grey ? 0 : 1;
-		}
-	return n;
+	return count(s, {left, top, left + size, top + size}, [](SColor p) {
+		const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+		return r != g || g != b;
+	}, 2);
 }
 } // namespace
 
@@ -65,13 +60,8 @@ TEST(View, ANewTrackFromTheWelcomeScreenShowsItsTerrain)
 	// the welcome screen sits at (490, 260): its "New" button, then the dialog's "Create"
 	s.click(702, 512);
 	s.click(715, 465);
-	bool terrain = false;
-	for (int i = 0; i < 50 && !terrain; ++i)
-	{
-		s.screenshot("terrain");
-		terrain = colouredPixels(s, 600, 250, 200) > 5000;
-	}
-	EXPECT_TRUE(terrain) << "the new track's sandy terrain fills the view";
+	EXPECT_TRUE(waitFor(s, [&] { return colouredPixels(s, 600, 250, 200) > 5000; }, 20, "terrain"))
+		<< "the new track's sandy terrain fills the view";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
@@ -87,13 +77,8 @@ TEST(View, TheSampleTrackOpensFromTheWelcomeScreensFileDialog)
 	for (int i = 0; i < 50 && grass < 2000; ++i)
 	{
 		s.screenshot("sample");
-		grass = 0;
-		for (int y = 0; y < 720; y += 8)
-			for (int x = 0; x < 1280; x += 8)
-			{
-				const SColor p = s.pixel(x, y);
-				grass += p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20 ? 1 : 0;
-			}
+		grass = count(s, {0, 0, 1280, 720},
+			[](SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }, 8);
 	}
 	EXPECT_GE(grass, 2000) << "the sample's grassy valley fills the view";
 	s.closeWindow();
