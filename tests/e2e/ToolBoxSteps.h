@@ -45,11 +45,7 @@ inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::millisecond
 
 //! The pointer moves to the place and clicks there at once. (One xdotool call keeps
 //! the two in order; waiting for the move would hang when the pointer is there already.)
-inline void tap(EditorSession& s, Point at, int button = 1)
-{
-	s.xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", std::to_string(button)});
-	pause(100);
-}
+inline void tap(EditorSession& s, Point at, int button = 1) { s.click(at.x, at.y, button); }
 inline void moveTo(EditorSession& s, Point at)
 {
 	s.xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
