@@ -140,6 +140,8 @@ private:
 	void handOn(const InputQueue::Waiting& entry);
 	//! Keys belong to a dialog or a text box of the panels, not to the editor.
 	bool keysBlocked() const;
+	//! Takes the focus from whatever GUI element has it.
+	void dropFocus();
 	//! A press or a turn of the wheel on a window, a dialog or a button of the GUI,
 	//! over the view or not: it is theirs, and the 3D view doesn't see it.
 	bool pressOnWindow(const irr::SEvent::SMouseInput& event) const;

@@ -57,7 +57,7 @@ bool Editor::OnEvent(const SEvent& event)
 		if (!onWindow && event.MouseInput.Event == EMIE_MOUSE_WHEEL && gui->getFocus() && !viewport->isDialogOpen()
 			&& ViewArea(screenSize, textureSelector && textureSelector->isOpen())
 				   .contains(event.MouseInput.X, event.MouseInput.Y))
-			gui->removeFocus(gui->getFocus());
+			dropFocus();
 		// the GUI and the scene manager's active camera see mouse events too: the
 		// free camera needs them
 		return false;
@@ -76,7 +76,7 @@ bool Editor::OnEvent(const SEvent& event)
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
 	{
 		// the keys go back to the editor after a click
-		gui->removeFocus(gui->getFocus());
+		dropFocus();
 		return buttonClicked(event.GUIEvent.Caller->getID());
 	}
 	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
@@ -118,7 +118,7 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
 		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
 	if (press && !viewport->isDialogOpen() && gui->getFocus())
-		gui->removeFocus(gui->getFocus());
+		dropFocus();
 	return false;
 }
 
@@ -223,6 +223,14 @@ bool isTextBox(s32 id)
 	return id == GuiId::RoadName || id == GuiId::ObjectSearch || id == GuiId::MinBox || id == GuiId::MaxBox;
 }
 } // namespace
+
+void Editor::dropFocus()
+{
+	// not removeFocus: it tells the focused element without holding it, and an open
+	// combo box's list, told, closes and frees itself while the event still names
+	// it on its way up to the editor
+	gui->setFocus(nullptr);
+}
 
 bool Editor::keysBlocked() const
 {

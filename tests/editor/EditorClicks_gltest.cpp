@@ -81,13 +81,13 @@ protected:
 		mouse(EMIE_LMOUSE_LEFT_UP, at);
 	}
 
-	static gui::IGUIElement* buttonWithId(gui::IGUIElement* parent, s32 id)
+	static gui::IGUIElement* elementWithId(gui::IGUIElement* parent, s32 id, gui::EGUI_ELEMENT_TYPE type)
 	{
 		for (gui::IGUIElement* child : parent->getChildren())
 		{
-			if (child->getID() == id && child->getType() == gui::EGUIET_BUTTON)
+			if (child->getID() == id && child->getType() == type)
 				return child;
-			if (gui::IGUIElement* found = buttonWithId(child, id))
+			if (gui::IGUIElement* found = elementWithId(child, id, type))
 				return found;
 		}
 		return nullptr;
@@ -229,7 +229,7 @@ TEST_F(EditorClicks, AClickOnAPanelRightAfterAQuickClickInTheViewComesAfterIt)
 {
 	// a panel's window shares its tab's ID: the button is the one to click
 	auto centreOf = [this](s32 id) {
-		gui::IGUIElement* button = buttonWithId(editor->getGui()->getRootGUIElement(), id);
+		gui::IGUIElement* button = elementWithId(editor->getGui()->getRootGUIElement(), id, gui::EGUIET_BUTTON);
 		EXPECT_NE(button, nullptr) << id;
 		return button ? button->getAbsolutePosition().getCenter() : core::position2di();
 	};
@@ -259,4 +259,41 @@ TEST_F(EditorClicks, AClickOnAPanelRightAfterAQuickClickInTheViewComesAfterIt)
 			EXPECT_LE(core::vector2df(at.X - ground.X, at.Z - ground.Z).getLength(), 1.5f);
 		}
 	EXPECT_EQ(bananas, 1) << "the click in the view placed the banana it was made for";
+}
+
+TEST_F(EditorClicks, AClickInTheViewClosesAnOpenRoadListWithoutUpsettingTheGui)
+{
+	auto centreOf = [this](s32 id, gui::EGUI_ELEMENT_TYPE type) {
+		gui::IGUIElement* element = elementWithId(editor->getGui()->getRootGUIElement(), id, type);
+		EXPECT_NE(element, nullptr) << id;
+		return element ? element->getAbsolutePosition().getCenter() : core::position2di();
+	};
+	moveAndClick(centreOf(GuiId::RoadTab, gui::EGUIET_BUTTON));
+	frames(4);
+	gui::IGUIElement* roads = elementWithId(editor->getGui()->getRootGUIElement(), GuiId::RoadList, gui::EGUIET_COMBO_BOX);
+	ASSERT_NE(roads, nullptr);
+	moveAndClick(centreOf(GuiId::RoadList, gui::EGUIET_COMBO_BOX));
+	frames(4);
+	// the open list has the focus
+	gui::IGUIElement* list = editor->getGui()->getFocus();
+	ASSERT_NE(list, nullptr);
+	ASSERT_EQ(list->getType(), gui::EGUIET_LIST_BOX);
+	ASSERT_EQ(list->getParent(), roads);
+
+	// the hand rests in the view first, so the press reaches the view before the GUI
+	const core::position2di inView = screenOf(core::vector3df(25, 0, 25));
+	mouse(EMIE_MOUSE_MOVED, inView);
+	frames(2);
+	mouse(EMIE_LMOUSE_PRESSED_DOWN, inView);
+	mouse(EMIE_LMOUSE_LEFT_UP, inView);
+	frames(6);
+	gui::IGUIElement* focus = editor->getGui()->getFocus();
+	EXPECT_TRUE(focus == nullptr || focus->getType() != gui::EGUIET_LIST_BOX);
+	for (gui::IGUIElement* child : roads->getChildren())
+		EXPECT_NE(child->getType(), gui::EGUIET_LIST_BOX) << "the list closed";
+	// and the panel still works: the list opens again
+	moveAndClick(centreOf(GuiId::RoadList, gui::EGUIET_COMBO_BOX));
+	frames(4);
+	ASSERT_NE(editor->getGui()->getFocus(), nullptr);
+	EXPECT_EQ(editor->getGui()->getFocus()->getType(), gui::EGUIET_LIST_BOX);
 }
