@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Drives the sanitizer build of the editor with random input for a while, as a
 # careless hand would: clicks, drags and wheel turns over the 3D view, the tool box
-# and the tool bar, and keys, on a new track made from the welcome screen. Fails
-# when the editor crashes, ends with an error or the sanitizers report anything.
-#   scripts/random-input.sh [seconds] [seed]      e.g. scripts/random-input.sh 300 7
+# and the tool bar, and keys, on a new track made from the welcome screen or, with
+# "sample", on the demo data's sample track. Fails when the editor crashes, ends with
+# an error or the sanitizers report anything.
+#   scripts/random-input.sh [seconds] [seed] [new|sample]   e.g. scripts/random-input.sh 300 7 sample
 # The New and Open buttons and Quit are left out: their dialogs would hold the run.
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 seconds="${1:-300}"
 seed="${2:-1}"
+track="${3:-new}"
 RANDOM=$seed
 
 bash scripts/install-deps.sh || exit 1
@@ -18,7 +20,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVTE_SANITIZE=ON -DV
   && cmake --build build-asan -j"$(nproc)" --target vandrel-track-editor demo-data >/dev/null || exit 1
 
 work="$(mktemp -d)"
-mkdir -p "$work/home"
+mkdir -p "$work/home/.vdl-te"
+[ "$track" = sample ] && printf '<files>\n  <file name="vandrel_valley" />\n</files>\n' >"$work/home/.vdl-te/recent.xml"
 cp -r build-asan/demo-data "$work/data"
 display_file="$work/display"
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
@@ -34,8 +37,13 @@ start() {
   editor_pid=$!
   for _ in $(seq 120); do xdotool search --name "Vandrel Track Editor" >/dev/null 2>&1 && break; sleep 0.5; done
   sleep 3
-  # "New" on the welcome screen, then "Create" in the new-track dialog
-  xdotool mousemove 692 512 click 1; sleep 1; xdotool mousemove 704 464 click 1; sleep 2
+  if [ "$track" = sample ]; then
+    # the sample in the welcome screen's list, then "Open Selected"
+    xdotool mousemove 560 320 click 1; sleep 1; xdotool mousemove 640 469 click 1; sleep 3
+  else
+    # "New" on the welcome screen, then "Create" in the new-track dialog
+    xdotool mousemove 692 512 click 1; sleep 1; xdotool mousemove 704 464 click 1; sleep 2
+  fi
 }
 keys=(a s d w g r x c Delete ctrl+z ctrl+z ctrl+y ctrl+s ctrl+shift+s Escape Return space shift+g shift+r
   shift+s shift+d Up Down Left Right KP_1 KP_3 KP_7 Home Tab BackSpace 1 2 3 minus)
