@@ -30,7 +30,8 @@ editor_pid=""
 trap 'kill $editor_pid $xvfb_pid 2>/dev/null' EXIT
 for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$display_file")" HOME="$work/home"
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 start() {
   (cd "$work/data" && exec "$here/build-asan/src/vandrel-track-editor" >>"$work/stdout.txt" 2>>"$work/stderr.txt") &
