@@ -46,25 +46,6 @@ protected:
 	}
 
 	void post(const SEvent& event) { editor->getDevice()->postEventFromUser(event); }
-	void mouse(EMOUSE_INPUT_EVENT kind, const core::position2di& at)
-	{
-		SEvent e;
-		e.EventType = EET_MOUSE_INPUT_EVENT;
-		e.MouseInput = {};
-		e.MouseInput.Event = kind;
-		e.MouseInput.X = at.X;
-		e.MouseInput.Y = at.Y;
-		post(e);
-	}
-	void keyEvent(EKEY_CODE code, bool down)
-	{
-		SEvent e;
-		e.EventType = EET_KEY_INPUT_EVENT;
-		e.KeyInput = {};
-		e.KeyInput.Key = code;
-		e.KeyInput.PressedDown = down;
-		post(e);
-	}
 	//! Shift held, the key pressed and released, Shift let go.
 	void shifted(EKEY_CODE code)
 	{

@@ -34,28 +34,6 @@ protected:
 		frames();
 	}
 
-	//! A click on the button with the ID, as the GUI reports it.
-	void click(s32 id)
-	{
-		SEvent e;
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
-		e.GUIEvent.Caller = editor->getGui()->getRootGUIElement()->getElementFromId(id, true);
-		e.GUIEvent.Element = nullptr;
-		ASSERT_NE(e.GUIEvent.Caller, nullptr) << id;
-		editor->getDevice()->postEventFromUser(e);
-	}
-	void press(s32 x, s32 y)
-	{
-		SEvent e;
-		e.EventType = EET_MOUSE_INPUT_EVENT;
-		e.MouseInput = {};
-		e.MouseInput.Event = EMIE_LMOUSE_PRESSED_DOWN;
-		e.MouseInput.X = x;
-		e.MouseInput.Y = y;
-		e.MouseInput.ButtonStates = EMBSM_LEFT;
-		editor->getDevice()->postEventFromUser(e);
-	}
 
 	Viewport* view = nullptr;
 	CrossSectionEditor* cs = nullptr;
@@ -67,38 +45,38 @@ TEST_F(EditorCrossSection, TheEightButtonsAreRoutedToTheEditorAndTheView)
 {
 	EXPECT_EQ(cs, CrossSectionEditor::getCrossSectionEditor());
 	EXPECT_FALSE(cs->getButton(0)->isVisible());
-	click(GuiId::CrossSectionSave);
+	report(GuiId::CrossSectionSave);
 	EXPECT_FALSE(view->isCrossSectionOpen()) << "a stray click while closed opens nothing";
 
 	view->toggleCrossSection(false);
 	ASSERT_TRUE(view->isCrossSectionOpen());
 	frames();
-	click(GuiId::GridCycle);
+	report(GuiId::GridCycle);
 	EXPECT_TRUE(cs->isAligned());
-	click(GuiId::GridDenser);
+	report(GuiId::GridDenser);
 	EXPECT_EQ(cs->getGridSpacing(), 0.125f);
-	click(GuiId::GridSparser);
+	report(GuiId::GridSparser);
 	EXPECT_EQ(cs->getGridSpacing(), 0.25f);
-	click(GuiId::Symmetry);
+	report(GuiId::Symmetry);
 	EXPECT_TRUE(cs->isSymmetric());
 
 	view->getSelection().toggle(cs->getNode(0));
-	click(GuiId::AddFourPoints);
+	report(GuiId::AddFourPoints);
 	EXPECT_EQ(cs->getPointCount(), 16u);
 	EXPECT_TRUE(view->getSelection().isEmpty()) << "the old spheres are gone";
 	view->getSelection().toggle(cs->getNode(0));
-	click(GuiId::RemoveFourPoints);
+	report(GuiId::RemoveFourPoints);
 	EXPECT_EQ(cs->getPointCount(), 12u);
 	EXPECT_TRUE(view->getSelection().isEmpty());
 	frames(3);
 
 	const std::size_t entries = view->getHistory().size();
-	click(GuiId::CrossSectionCancel);
+	report(GuiId::CrossSectionCancel);
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_EQ(view->getHistory().size(), entries);
 	view->toggleCrossSection(false);
 	cs->getNode(4)->setPosition(cs->getNode(4)->getPosition() + core::vector3df(0, 0.5f, 0));
-	click(GuiId::CrossSectionSave);
+	report(GuiId::CrossSectionSave);
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_EQ(view->getHistory().size(), entries + 1);
 	EXPECT_EQ(road->getCrossSection()[4].Y, 1.f);
@@ -114,10 +92,10 @@ TEST_F(EditorCrossSection, APressOnOneOfItsButtonsIsNoClickIntoTheScene)
 	ASSERT_TRUE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y));
 	// a press the 3D view takes picks there: on empty space it lets go of the selection
 	view->getSelection().toggle(cs->getNode(0));
-	press(box.getCenter().X, box.getCenter().Y);
+	mouse(EMIE_LMOUSE_PRESSED_DOWN, core::position2di(box.getCenter().X, box.getCenter().Y), 0, EMBSM_LEFT);
 	frames(3);
 	EXPECT_TRUE(view->getSelection().contains(cs->getNode(0))) << "the button's press is the button's";
-	press(box.UpperLeftCorner.X - 5, box.getCenter().Y);
+	mouse(EMIE_LMOUSE_PRESSED_DOWN, core::position2di(box.UpperLeftCorner.X - 5, box.getCenter().Y), 0, EMBSM_LEFT);
 	frames(3);
 	EXPECT_TRUE(view->getSelection().isEmpty()) << "beside the buttons the view takes the press";
 

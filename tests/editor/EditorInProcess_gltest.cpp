@@ -32,29 +32,6 @@ int nodesNamed(scene::ISceneManager* scene, const char* name)
 	return n;
 }
 
-//! One key going down or up, as the device delivers it; `ch` is the typed character.
-void post(Editor* editor, EKEY_CODE code, bool down, wchar_t ch = 0)
-{
-	SEvent event;
-	event.EventType = EET_KEY_INPUT_EVENT;
-	event.KeyInput = {};
-	event.KeyInput.Key = code;
-	event.KeyInput.Char = ch;
-	event.KeyInput.PressedDown = down;
-	editor->getDevice()->postEventFromUser(event);
-}
-
-//! The modifiers held down in order, the key pressed and released, the modifiers let go.
-void chord(Editor* editor, std::initializer_list<EKEY_CODE> modifiers, EKEY_CODE code, wchar_t ch = 0)
-{
-	for (EKEY_CODE m : modifiers)
-		post(editor, m, true);
-	post(editor, code, true, ch);
-	post(editor, code, false, ch);
-	for (EKEY_CODE m : modifiers)
-		post(editor, m, false);
-}
-
 //! A placed object (a cube with the next object ID) on the open track, selected.
 scene::ISceneNode* selectedObject(Editor* editor)
 {
@@ -180,7 +157,7 @@ TEST_F(EditorFixture, TheShiftedAndControlShortcutsStartTheirTransformsAndNothin
 	};
 	for (const Case& c : cases)
 	{
-		chord(editor, c.modifiers, c.key);
+		chord(c.modifiers, c.key);
 		EXPECT_EQ(view->getState(), c.state) << c.what;
 		EXPECT_TRUE(c.started(view->getPending())) << c.what;
 		EXPECT_FALSE(editor->getKeys()->keyShift || editor->getKeys()->keyCtrl) << c.what;
@@ -202,11 +179,11 @@ TEST_F(EditorFixture, DeleteUndoRedoAndThePlainKeysReachTheView)
 	key(KEY_DELETE);
 	EXPECT_FALSE(node->isVisible());
 	EXPECT_EQ(view->getHistory().size(), 1u);
-	chord(editor, {KEY_LCONTROL}, KEY_KEY_Z);
+	chord({KEY_LCONTROL}, KEY_KEY_Z);
 	EXPECT_TRUE(node->isVisible()) << "Ctrl+Z";
-	chord(editor, {KEY_LCONTROL}, KEY_KEY_Y);
+	chord({KEY_LCONTROL}, KEY_KEY_Y);
 	EXPECT_FALSE(node->isVisible()) << "Ctrl+Y";
-	chord(editor, {KEY_CONTROL}, KEY_KEY_Z);
+	chord({KEY_CONTROL}, KEY_KEY_Z);
 	EXPECT_TRUE(node->isVisible()) << "the generic Control code counts too";
 
 	Terrain* terrain = view->getTerrain();
@@ -223,7 +200,7 @@ TEST_F(EditorFixture, DeleteUndoRedoAndThePlainKeysReachTheView)
 
 	key(KEY_KEY_C);
 	ASSERT_EQ(view->getState(), ViewportState::Camera);
-	chord(editor, {KEY_LSHIFT}, KEY_KEY_A);
+	chord({KEY_LSHIFT}, KEY_KEY_A);
 	EXPECT_EQ(view->getState(), ViewportState::Select) << "Shift+A";
 }
 
@@ -239,7 +216,7 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 	{
 		gui::IGUIEditBox* box = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, id);
 		gui->setFocus(box);
-		chord(editor, {KEY_LSHIFT}, KEY_KEY_S, L'S');
+		chord({KEY_LSHIFT}, KEY_KEY_S, L'S');
 		key(KEY_DELETE);
 		EXPECT_EQ(view->getState(), ViewportState::Select) << "box " << id;
 		EXPECT_EQ(view->getPending(), nullptr) << "box " << id;
@@ -251,7 +228,7 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 	// any other focused element lets the shortcuts through
 	gui::IGUIEditBox* other = gui->addEditBox(L"", core::recti(300, 300, 500, 330), true, nullptr, 999);
 	gui->setFocus(other);
-	chord(editor, {KEY_LSHIFT}, KEY_KEY_S, L'S');
+	chord({KEY_LSHIFT}, KEY_KEY_S, L'S');
 	EXPECT_NE(dynamic_cast<ScaleCmd*>(view->getPending()), nullptr);
 	other->remove();
 }

@@ -22,36 +22,6 @@ using namespace irr;
 
 namespace
 {
-void post(Editor* editor, EKEY_CODE code, bool down)
-{
-	SEvent event;
-	event.EventType = EET_KEY_INPUT_EVENT;
-	event.KeyInput = {};
-	event.KeyInput.Key = code;
-	event.KeyInput.PressedDown = down;
-	editor->getDevice()->postEventFromUser(event);
-}
-
-void ctrl(Editor* editor, EKEY_CODE code)
-{
-	post(editor, KEY_LCONTROL, true);
-	post(editor, code, true);
-	post(editor, code, false);
-	post(editor, KEY_LCONTROL, false);
-}
-
-//! Sends the GUI event an element reports when the designer uses it.
-void report(Editor* editor, s32 id, gui::EGUI_EVENT_TYPE type)
-{
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.EventType = type;
-	e.GUIEvent.Caller = editor->getGui()->getRootGUIElement()->getElementFromId(id, true);
-	e.GUIEvent.Element = nullptr;
-	ASSERT_NE(e.GUIEvent.Caller, nullptr) << id;
-	editor->getDevice()->postEventFromUser(e);
-}
-
 //! File dialogs anywhere under the element (a modal one stands in a modal screen).
 int fileDialogs(gui::IGUIElement* root)
 {
@@ -106,16 +76,16 @@ TEST_F(EditorFixture, CtrlNAsksForANewTrackAndCtrlOForATrackFile)
 	frames();
 	NewTrackDialog* dialog = editor->getNewTrackDialogPtr();
 	ASSERT_FALSE(dialog->isVisible());
-	ctrl(editor, KEY_KEY_N);
+	chord({KEY_LCONTROL}, KEY_KEY_N);
 	EXPECT_TRUE(dialog->isVisible());
 	EXPECT_TRUE(editor->getViewport()->isDialogOpen()) << "the view's keys wait";
-	report(editor, GuiId::CancelNewTrack, gui::EGET_BUTTON_CLICKED);
+	report(GuiId::CancelNewTrack, gui::EGET_BUTTON_CLICKED);
 	EXPECT_FALSE(dialog->isVisible());
 	EXPECT_FALSE(editor->getViewport()->isDialogOpen());
 
 	gui::IGUIElement* root = editor->getGui()->getRootGUIElement();
 	EXPECT_EQ(fileDialogs(root), 0);
-	ctrl(editor, KEY_KEY_O);
+	chord({KEY_LCONTROL}, KEY_KEY_O);
 	EXPECT_EQ(fileDialogs(root), 1) << "the track file dialog";
 	EXPECT_TRUE(editor->getViewport()->isDialogOpen());
 	frames();
@@ -130,17 +100,17 @@ TEST_F(EditorFixture, ThePanelsControlsReachTheBrushAndTheViewsState)
 	TerrainMod& brush = view->getTerrainMod();
 
 	panel->getRadiusBar()->setPos(100);
-	report(editor, GuiId::RadiusBar, gui::EGET_SCROLL_BAR_CHANGED);
+	report(GuiId::RadiusBar, gui::EGET_SCROLL_BAR_CHANGED);
 	EXPECT_FLOAT_EQ(brush.radius, 10.f);
 	EXPECT_EQ(view->getState(), ViewportState::TerrainEdit);
 
 	view->setState(ViewportState::Select);
 	panel->getMaxBox()->setText(L"1.5 m");
-	report(editor, GuiId::MaxBox, gui::EGET_EDITBOX_CHANGED);
+	report(GuiId::MaxBox, gui::EGET_EDITBOX_CHANGED);
 	EXPECT_FLOAT_EQ(brush.max, 1.5f);
 	EXPECT_EQ(view->getState(), ViewportState::Select) << "typing a limit is no brush choice";
 	panel->getMinCheck()->setChecked(true);
-	report(editor, GuiId::MinCheck, gui::EGET_CHECKBOX_CHANGED);
+	report(GuiId::MinCheck, gui::EGET_CHECKBOX_CHANGED);
 	EXPECT_TRUE(brush.minOn);
 	EXPECT_EQ(view->getState(), ViewportState::TerrainEdit);
 
@@ -153,7 +123,7 @@ TEST_F(EditorFixture, ThePanelsControlsReachTheBrushAndTheViewsState)
 	for (const auto& b : buttons)
 	{
 		view->setState(ViewportState::Select);
-		report(editor, b.id, gui::EGET_BUTTON_CLICKED);
+		report(b.id, gui::EGET_BUTTON_CLICKED);
 		EXPECT_EQ(view->getState() == ViewportState::TerrainEdit, b.editsTerrain) << b.id;
 		view->setDialogOpen(false);
 	}
@@ -162,10 +132,10 @@ TEST_F(EditorFixture, ThePanelsControlsReachTheBrushAndTheViewsState)
 	EXPECT_EQ(brush.mode, 1);
 
 	ToolBox* box = editor->getToolBoxPtr();
-	report(editor, GuiId::ExtraTab, gui::EGET_BUTTON_CLICKED);
+	report(GuiId::ExtraTab, gui::EGET_BUTTON_CLICKED);
 	EXPECT_TRUE(box->getExtraWindow()->isVisible());
 	EXPECT_FALSE(box->getTerrainWindow()->isVisible());
-	report(editor, GuiId::Banana, gui::EGET_BUTTON_CLICKED);
+	report(GuiId::Banana, gui::EGET_BUTTON_CLICKED);
 	ASSERT_NE(view->getPlacing(), nullptr);
 	EXPECT_EQ(core::stringc(view->getPlacing()->getName()), "banana");
 	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
@@ -179,25 +149,11 @@ TEST_F(EditorFixture, WithNoTrackOpenTheTabsDoNothing)
 	EXPECT_EQ(box->getWindow()->getAbsolutePosition().UpperLeftCorner, core::position2di(1030, 50));
 	for (s32 id : {GuiId::ObjectsTab, GuiId::RoadTab, GuiId::ExtraTab})
 	{
-		report(editor, id, gui::EGET_BUTTON_CLICKED);
+		report(id, gui::EGET_BUTTON_CLICKED);
 		EXPECT_TRUE(box->getTerrainWindow()->isVisible()) << id;
 	}
 	frames();
 }
-
-namespace
-{
-void mouse(Editor* editor, EMOUSE_INPUT_EVENT kind, core::position2di at)
-{
-	SEvent e;
-	e.EventType = EET_MOUSE_INPUT_EVENT;
-	e.MouseInput = {};
-	e.MouseInput.Event = kind;
-	e.MouseInput.X = at.X;
-	e.MouseInput.Y = at.Y;
-	editor->getDevice()->postEventFromUser(e);
-}
-} // namespace
 
 TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
 {
@@ -206,8 +162,8 @@ TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
 	EXPECT_FALSE(editor->getWelcomeScreenPtr()->isVisible()) << "the track is on screen now";
 	Viewport* view = editor->getViewport();
 	TerrainPanel* panel = editor->getToolBoxPtr()->getTerrainPanel();
-	report(editor, GuiId::HardBrush, gui::EGET_BUTTON_CLICKED);
-	report(editor, GuiId::Ground1, gui::EGET_BUTTON_CLICKED);
+	report(GuiId::HardBrush, gui::EGET_BUTTON_CLICKED);
+	report(GuiId::Ground1, gui::EGET_BUTTON_CLICKED);
 	ASSERT_EQ(view->getState(), ViewportState::TerrainEdit);
 	ASSERT_EQ(panel->getBrush().mode, 1);
 	frames();
@@ -219,17 +175,17 @@ TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
 	gui::IGUIElement* under = editor->getGui()->getRootGUIElement()->getElementFromPoint(ok);
 	ASSERT_NE(under, nullptr);
 	EXPECT_EQ(under->getID(), GuiId::MessageOk);
-	mouse(editor, EMIE_MOUSE_MOVED, ok);
-	mouse(editor, EMIE_LMOUSE_PRESSED_DOWN, ok);
-	mouse(editor, EMIE_LMOUSE_LEFT_UP, ok);
+	mouse(EMIE_MOUSE_MOVED, ok);
+	mouse(EMIE_LMOUSE_PRESSED_DOWN, ok);
+	mouse(EMIE_LMOUSE_LEFT_UP, ok);
 	frames(6);
 	EXPECT_FALSE(editor->getMessageWindowPtr()->isVisible()) << "the click answered the message";
 	EXPECT_EQ(view->getHistory().size(), 0u) << "and painted nothing under it";
 
 	// the same click where no window is paints
-	mouse(editor, EMIE_LMOUSE_PRESSED_DOWN, ok);
+	mouse(EMIE_LMOUSE_PRESSED_DOWN, ok);
 	frames(3);
-	mouse(editor, EMIE_LMOUSE_LEFT_UP, ok);
+	mouse(EMIE_LMOUSE_LEFT_UP, ok);
 	frames(3);
 	EXPECT_EQ(view->getHistory().size(), 1u);
 }

@@ -15,41 +15,6 @@ using namespace irr;
 
 namespace
 {
-void post(Editor* editor, EKEY_CODE code, bool down)
-{
-	SEvent event;
-	event.EventType = EET_KEY_INPUT_EVENT;
-	event.KeyInput = {};
-	event.KeyInput.Key = code;
-	event.KeyInput.PressedDown = down;
-	editor->getDevice()->postEventFromUser(event);
-}
-
-//! Ctrl (and Shift) held, S pressed and let go, the modifiers let go.
-void controlS(Editor* editor, bool shift)
-{
-	post(editor, KEY_LCONTROL, true);
-	if (shift)
-		post(editor, KEY_LSHIFT, true);
-	post(editor, KEY_KEY_S, true);
-	post(editor, KEY_KEY_S, false);
-	if (shift)
-		post(editor, KEY_LSHIFT, false);
-	post(editor, KEY_LCONTROL, false);
-}
-
-//! A click on the tool-bar button with the ID, as the GUI reports it.
-void clickToolBar(Editor* editor, s32 id)
-{
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.EventType = gui::EGET_BUTTON_CLICKED;
-	e.GUIEvent.Caller = editor->getGui()->getRootGUIElement()->getElementFromId(id, true);
-	e.GUIEvent.Element = nullptr;
-	ASSERT_NE(e.GUIEvent.Caller, nullptr) << id;
-	editor->getDevice()->postEventFromUser(e);
-}
-
 struct Outcome
 {
 	core::stringw message;
@@ -61,7 +26,7 @@ struct Outcome
 struct Route
 {
 	const char* name;
-	std::function<void(Editor*)> go;
+	std::function<void()> go;
 };
 
 class EditorRoutes : public EditorFixture
@@ -74,7 +39,7 @@ protected:
 		MessageWindow* message = editor->getMessageWindowPtr();
 		message->buttonClicked(true);
 		std::remove(written.c_str());
-		route.go(editor);
+		route.go();
 		Outcome out;
 		out.shown = message->isVisible();
 		out.message = message->getText();
@@ -89,7 +54,7 @@ protected:
 	void expectSameOutcome(const std::function<void()>& function, const Route (&routes)[2],
 		const std::string& written, const char* what)
 	{
-		const Outcome expected = run({"the function", [&](Editor*) { function(); }}, written);
+		const Outcome expected = run({"the function", function}, written);
 		ASSERT_TRUE(expected.shown) << what;
 		for (const Route& route : routes)
 		{
@@ -107,8 +72,8 @@ TEST_F(EditorRoutes, CtrlSAndTheSaveButtonSaveAsTheEditorsSaveDoes)
 {
 	ASSERT_TRUE(editor->newTrack(L"Routes", L"Me", "routes", 50.f, false));
 	frames();
-	const Route routes[2] = {{"Ctrl+S", [](Editor* e) { controlS(e, false); }},
-		{"the Save button", [](Editor* e) { clickToolBar(e, GuiId::Save); }}};
+	const Route routes[2] = {{"Ctrl+S", [this] { chord({KEY_LCONTROL}, KEY_KEY_S); }},
+		{"the Save button", [this] { report(GuiId::Save); }}};
 	const std::string file = dataDir + "editor/maps/routes";
 
 	expectSameOutcome([&] { editor->saveTrack(); }, routes, file, "a good save");
@@ -122,7 +87,7 @@ TEST_F(EditorRoutes, CtrlSAndTheSaveButtonSaveAsTheEditorsSaveDoes)
 	for (const Route& route : routes)
 	{
 		editor->getMessageWindowPtr()->buttonClicked(true);
-		route.go(editor);
+		route.go();
 		EXPECT_EQ(editor->getMessageWindowPtr()->getText(),
 			core::stringw(L"Save failed: a name is longer than 199 characters!\n")) << route.name;
 		EXPECT_EQ(TempDir::read(file), before) << route.name;
@@ -133,8 +98,8 @@ TEST_F(EditorRoutes, CtrlShiftSAndTheExportButtonExportAsTheEditorsExportDoes)
 {
 	ASSERT_TRUE(editor->newTrack(L"Routes", L"Me", "routes", 50.f, false));
 	frames();
-	const Route routes[2] = {{"Ctrl+Shift+S", [](Editor* e) { controlS(e, true); }},
-		{"the Export button", [](Editor* e) { clickToolBar(e, GuiId::Export); }}};
+	const Route routes[2] = {{"Ctrl+Shift+S", [this] { chord({KEY_LCONTROL, KEY_LSHIFT}, KEY_KEY_S); }},
+		{"the Export button", [this] { report(GuiId::Export); }}};
 	const std::string file = dataDir + "tracks/routes/track.xml";
 
 	expectSameOutcome([&] { editor->exportTrack(); }, routes, file, "a good export");
@@ -153,16 +118,11 @@ TEST_F(EditorRoutes, CtrlOAndTheOpenButtonAskForTheTrackToOpen)
 {
 	ASSERT_TRUE(editor->newTrack(L"Routes", L"Me", "routes", 50.f, false));
 	frames();
-	const Route routes[2] = {{"Ctrl+O", [](Editor* e) {
-								  post(e, KEY_LCONTROL, true);
-								  post(e, KEY_KEY_O, true);
-								  post(e, KEY_KEY_O, false);
-								  post(e, KEY_LCONTROL, false);
-							  }},
-		{"the Open button", [](Editor* e) { clickToolBar(e, GuiId::Open); }}};
+	const Route routes[2] = {{"Ctrl+O", [this] { chord({KEY_LCONTROL}, KEY_KEY_O); }},
+		{"the Open button", [this] { report(GuiId::Open); }}};
 	for (const Route& route : routes)
 	{
-		route.go(editor);
+		route.go();
 		gui::IGUIElement* dialog = editor->getGui()->getFocus();
 		ASSERT_NE(dialog, nullptr) << route.name;
 		while (dialog && dialog->getType() != gui::EGUIET_FILE_OPEN_DIALOG)

@@ -7,21 +7,6 @@
 
 using namespace irr;
 
-namespace
-{
-void wheel(Editor* editor, s32 x, s32 y, f32 turns)
-{
-	SEvent e;
-	e.EventType = EET_MOUSE_INPUT_EVENT;
-	e.MouseInput = {};
-	e.MouseInput.Event = EMIE_MOUSE_WHEEL;
-	e.MouseInput.X = x;
-	e.MouseInput.Y = y;
-	e.MouseInput.Wheel = turns;
-	editor->getDevice()->postEventFromUser(e);
-}
-} // namespace
-
 // The road list keeps the focus after a road is chosen from it; the wheel turned
 // over the 3D view to zoom must not also step the list to another road.
 TEST_F(EditorFixture, AWheelTurnOverTheViewZoomsWithoutChangingTheChosenRoad)
@@ -48,7 +33,7 @@ TEST_F(EditorFixture, AWheelTurnOverTheViewZoomsWithoutChangingTheChosenRoad)
 
 	for (int i = 0; i < 3; ++i)
 	{
-		wheel(editor, 500, 400, i % 2 ? 1.f : -1.f);
+		mouse(EMIE_MOUSE_WHEEL, core::position2di(500, 400), i % 2 ? 1.f : -1.f);
 		frames();
 	}
 	EXPECT_EQ(list->getSelected(), 1) << "the list kept its road";

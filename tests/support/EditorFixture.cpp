@@ -56,3 +56,48 @@ void EditorFixture::key(EKEY_CODE code, bool shift, bool control)
 	event.KeyInput.PressedDown = false;
 	editor->getDevice()->postEventFromUser(event);
 }
+
+void EditorFixture::keyEvent(EKEY_CODE code, bool down, wchar_t ch)
+{
+	SEvent event;
+	event.EventType = EET_KEY_INPUT_EVENT;
+	event.KeyInput = {};
+	event.KeyInput.Key = code;
+	event.KeyInput.Char = ch;
+	event.KeyInput.PressedDown = down;
+	editor->getDevice()->postEventFromUser(event);
+}
+
+void EditorFixture::chord(std::initializer_list<EKEY_CODE> modifiers, EKEY_CODE code, wchar_t ch)
+{
+	for (EKEY_CODE m : modifiers)
+		keyEvent(m, true);
+	keyEvent(code, true, ch);
+	keyEvent(code, false, ch);
+	for (EKEY_CODE m : modifiers)
+		keyEvent(m, false);
+}
+
+void EditorFixture::mouse(EMOUSE_INPUT_EVENT kind, const core::position2di& at, f32 wheel, u32 buttons)
+{
+	SEvent event;
+	event.EventType = EET_MOUSE_INPUT_EVENT;
+	event.MouseInput = {};
+	event.MouseInput.Event = kind;
+	event.MouseInput.X = at.X;
+	event.MouseInput.Y = at.Y;
+	event.MouseInput.Wheel = wheel;
+	event.MouseInput.ButtonStates = buttons;
+	editor->getDevice()->postEventFromUser(event);
+}
+
+void EditorFixture::report(s32 id, gui::EGUI_EVENT_TYPE type)
+{
+	SEvent event;
+	event.EventType = EET_GUI_EVENT;
+	event.GUIEvent.EventType = type;
+	event.GUIEvent.Caller = editor->getGui()->getRootGUIElement()->getElementFromId(id, true);
+	event.GUIEvent.Element = nullptr;
+	ASSERT_NE(event.GUIEvent.Caller, nullptr) << id;
+	editor->getDevice()->postEventFromUser(event);
+}

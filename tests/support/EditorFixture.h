@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 class Editor;
 
 //! The real Editor in the test's own process, on the display in $DISPLAY, started
@@ -28,6 +30,15 @@ protected:
 	void frames(int count = 2);
 	//! Delivers a key press and its release to the editor as the device would.
 	void key(irr::EKEY_CODE code, bool shift = false, bool control = false);
+	//! One key going down or up, as the device delivers it; `ch` is the typed character.
+	void keyEvent(irr::EKEY_CODE code, bool down, wchar_t ch = 0);
+	//! The modifiers held down in order, the key pressed and released, the modifiers let go.
+	void chord(std::initializer_list<irr::EKEY_CODE> modifiers, irr::EKEY_CODE code, wchar_t ch = 0);
+	//! A mouse event at the position, as the device delivers it.
+	void mouse(irr::EMOUSE_INPUT_EVENT kind, const irr::core::position2di& at, irr::f32 wheel = 0,
+		irr::u32 buttons = 0);
+	//! The GUI event the first element with the ID reports when the designer uses it.
+	void report(irr::s32 id, irr::gui::EGUI_EVENT_TYPE type = irr::gui::EGET_BUTTON_CLICKED);
 
 	TempDir dir;
 	std::string dataDir;

@@ -17,15 +17,6 @@ namespace
 class EditorTrackFile : public EditorFixture
 {
 protected:
-	void hold(EKEY_CODE modifier, bool down)
-	{
-		SEvent event;
-		event.EventType = EET_KEY_INPUT_EVENT;
-		event.KeyInput = {};
-		event.KeyInput.Key = modifier;
-		event.KeyInput.PressedDown = down;
-		editor->getDevice()->postEventFromUser(event);
-	}
 	std::string message() const
 	{
 		MessageWindow* window = editor->getMessageWindowPtr();
@@ -52,9 +43,9 @@ TEST_F(EditorTrackFile, TheSampleOpensSavesWithCtrlSAndExportsWithCtrlShiftS)
 
 	const std::string saved = TempDir::read(dataDir + "editor/maps/vandrel_valley");
 	std::filesystem::remove(dataDir + "editor/maps/vandrel_valley");
-	hold(KEY_LCONTROL, true);
+	keyEvent(KEY_LCONTROL, true);
 	key(KEY_KEY_S);
-	hold(KEY_LCONTROL, false);
+	keyEvent(KEY_LCONTROL, false);
 	EXPECT_EQ(message(), "Track saved!\n");
 	EXPECT_TRUE(TempDir::read(dataDir + "editor/maps/vandrel_valley") == saved) << "saved as it was loaded";
 	const core::list<core::stringc> recent = editor->readRecent();
@@ -63,11 +54,11 @@ TEST_F(EditorTrackFile, TheSampleOpensSavesWithCtrlSAndExportsWithCtrlShiftS)
 	closeMessage();
 
 	std::filesystem::remove_all(dataDir + "tracks/vandrel_valley");
-	hold(KEY_LCONTROL, true);
-	hold(KEY_LSHIFT, true);
+	keyEvent(KEY_LCONTROL, true);
+	keyEvent(KEY_LSHIFT, true);
 	key(KEY_KEY_S);
-	hold(KEY_LSHIFT, false);
-	hold(KEY_LCONTROL, false);
+	keyEvent(KEY_LSHIFT, false);
+	keyEvent(KEY_LCONTROL, false);
 	EXPECT_EQ(message(), "Track exported!");
 	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/vandrel_valley/scene.xml"));
 	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/vandrel_valley/quads.xml"));
