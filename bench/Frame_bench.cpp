@@ -3,7 +3,7 @@
 // that frames with a terrain, roads and objects are compared against.
 #include "base/KeyState.h"
 #include "base/MouseState.h"
-#include "editor/X11Platform.h"
+#include "OpenGlWindow.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
 
@@ -22,12 +22,7 @@ struct EditorWindow
 {
 	EditorWindow()
 	{
-		X11Platform::installErrorHandler();
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_OPENGL;
-		params.WindowSize = core::dimension2du(1280, 720);
-		params.LoggingLevel = ELL_ERROR;
-		device = createDeviceEx(params);
+		device = createOpenGlWindow(ELL_ERROR);
 		if (!device)
 			return;
 		scene::ISceneManager* scene = device->getSceneManager();

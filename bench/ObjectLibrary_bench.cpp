@@ -5,8 +5,8 @@
 #include "gui/EnvPanel.h"
 #include "gui/ObjectLibrary.h"
 
+#include "OpenGlWindow.h"
 #include "SilentNullDevice.h"
-#include "editor/X11Platform.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -98,12 +98,7 @@ struct GlWindow
 	{
 		if (!std::getenv("DISPLAY"))
 			return;
-		X11Platform::installErrorHandler();
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_OPENGL;
-		params.WindowSize = core::dimension2du(1280, 720);
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
+		device = createOpenGlWindow();
 		if (device)
 			device->getFileSystem()->addFileArchive((fixture().root / "xml").c_str(), false, false,
 				io::EFAT_FOLDER, "", &archive);

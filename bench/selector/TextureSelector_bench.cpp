@@ -5,7 +5,7 @@
 // as the baseline the start-up that loads every texture of the folder as a GPU texture.
 // The figures include the resident memory after each step.
 #include "TextureFiles.h"
-#include "editor/X11Platform.h"
+#include "../OpenGlWindow.h"
 #include "gui/TextureSelector.h"
 #include "base/GuiIds.h"
 
@@ -49,12 +49,7 @@ struct Bench
 		folder = (std::filesystem::temp_directory_path() / ("vte-bench-textures-" + std::to_string(getpid())))
 					 .string();
 		makeFolder();
-		X11Platform::installErrorHandler();
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_OPENGL;
-		params.WindowSize = core::dimension2du(1280, 720);
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
+		device = createOpenGlWindow();
 		if (!device)
 			return;
 		device->getFileSystem()->addFileArchive((folder + "/textures").c_str(), false, false, io::EFAT_FOLDER, "",
