@@ -23,13 +23,12 @@ work="$(mktemp -d)"
 mkdir -p "$work/home/.vdl-te"
 [ "$track" = sample ] && printf '<files>\n  <file name="vandrel_valley" />\n</files>\n' >"$work/home/.vdl-te/recent.xml"
 cp -r build-asan/demo-data "$work/data"
-display_file="$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
+source "$here/scripts/virtual-display.sh"
+xvfb_pid=""
 editor_pid=""
 trap 'kill $editor_pid $xvfb_pid 2>/dev/null' EXIT
-for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$display_file")" HOME="$work/home"
+start_virtual_display || exit 1
+export HOME="$work/home"
 export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

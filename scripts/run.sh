@@ -20,13 +20,11 @@ if [ -n "${DISPLAY:-}" ]; then
   exec "$here/build/src/vandrel-track-editor"
 fi
 
-display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
+source "$here/scripts/virtual-display.sh"
+xvfb_pid=""
 editor_pid=""
-trap 'kill $editor_pid $xvfb_pid 2>/dev/null; rm -f "$display_file"' EXIT
-for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$display_file")"
+trap 'kill $editor_pid $xvfb_pid 2>/dev/null' EXIT
+start_virtual_display
 "$here/build/src/vandrel-track-editor" &
 editor_pid=$!
 sleep 6

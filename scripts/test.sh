@@ -11,15 +11,10 @@ bash scripts/install-deps.sh || exit 1
 bash scripts/build-engine.sh >/dev/null || exit 1
 
 # GL tests draw on a private virtual display, stopped however this script ends
+source "$here/scripts/virtual-display.sh"
 xvfb_pid=""
-display_file="$(mktemp)"
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"; }
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")"
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+start_virtual_display || exit 1
 log_dir="$(mktemp -d)"
 
 failed=()
