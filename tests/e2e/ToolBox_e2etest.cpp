@@ -115,6 +115,18 @@ void placeItems(EditorSession& s)
 	saveTrack(s);
 	answerReport(s, "ctrl+shift+s");
 }
+
+//! The banana and the gift box placed by `placeItems`, in the saved track (read back
+//! from the data folder) and in the exported scene.
+void expectBananaAndGiftBoxSavedAndExported(const std::string& data)
+{
+	SavedTrack saved(data, data + "editor/maps/file_name");
+	ASSERT_TRUE(saved.valid());
+	EXPECT_EQ(saved.objectNames(), (std::vector<std::string>{"banana", "item"}));
+	const std::string scene = TempDir::read(data + "tracks/file_name/scene.xml");
+	EXPECT_NE(scene.find("  <banana x=\""), std::string::npos) << scene;
+	EXPECT_NE(scene.find("  <item x=\""), std::string::npos) << scene;
+}
 } // namespace
 
 TEST(ToolBox, ItemsArePlacedSavedAndExportedByTheirNames)
@@ -125,12 +137,7 @@ TEST(ToolBox, ItemsArePlacedSavedAndExportedByTheirNames)
 	ASSERT_NO_FATAL_FAILURE(placeItems(s));
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
-	SavedTrack saved(data, data + "editor/maps/file_name");
-	ASSERT_TRUE(saved.valid());
-	EXPECT_EQ(saved.objectNames(), (std::vector<std::string>{"banana", "item"}));
-	const std::string scene = TempDir::read(data + "tracks/file_name/scene.xml");
-	EXPECT_NE(scene.find("  <banana x=\""), std::string::npos) << scene;
-	EXPECT_NE(scene.find("  <item x=\""), std::string::npos) << scene;
+	expectBananaAndGiftBoxSavedAndExported(data);
 	EXPECT_EQ(s.stderrText().find("Couldn't open object"), std::string::npos) << s.stderrText();
 }
 
@@ -145,10 +152,5 @@ TEST(ToolBox, ItemsWorkOnADataFolderWithoutTheGamesModels)
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 	EXPECT_EQ(s.stderrText().find("Couldn't open object"), std::string::npos) << s.stderrText();
 	// the saved items load again from the same folder
-	SavedTrack saved(data, data + "editor/maps/file_name");
-	ASSERT_TRUE(saved.valid());
-	EXPECT_EQ(saved.objectNames(), (std::vector<std::string>{"banana", "item"}));
-	const std::string scene = TempDir::read(data + "tracks/file_name/scene.xml");
-	EXPECT_NE(scene.find("  <banana x=\""), std::string::npos) << scene;
-	EXPECT_NE(scene.find("  <item x=\""), std::string::npos) << scene;
+	expectBananaAndGiftBoxSavedAndExported(data);
 }
