@@ -5,6 +5,7 @@
 #include "base/EngineConfig.h"
 #include "base/GuiIds.h"
 #include "base/SceneIds.h"
+#include "editor/ViewArea.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
@@ -46,32 +47,27 @@ Editor* getEditor()
 
 bool Editor::init()
 {
-	IrrlichtDevice* nullDevice = createDevice(video::EDT_NULL, core::dimension2du(640, 480), 16,
-		false, false, false, nullptr);
-	if (!nullDevice)
+	// one connection stays open from the first look at the screen until the window
+	// exists: a server that resets when its last client leaves would otherwise reset
+	// in between, and refuse the window or forget the screen's size
+	void* display = X11Platform::openDisplay();
+	if (!display)
+	{
+		const char* name = std::getenv("DISPLAY");
+		std::fprintf(stderr,
+			"Could not open the X display \"%s\": the editor needs a graphical desktop. Start it on one, "
+			"or set DISPLAY to a running X server.\n",
+			name ? name : "");
 		return false;
-	screenSize = nullDevice->getVideoModeList()->getDesktopResolution();
-	readConfig(nullDevice->getFileSystem());
-	nullDevice->drop();
-
-	X11Platform::installErrorHandler();
-	const bool maximise = screenSize.Width < 20 || screenSize.Height < 20;
-	SIrrlichtCreationParameters params;
-	params.DriverType = video::EDT_OPENGL;
-	params.WindowSize = windowSizeFor(screenSize);
-	params.Bits = 16;
-	params.Fullscreen = false;
-	params.Stencilbuffer = false;
-	params.Vsync = true;
-	params.EventReceiver = nullptr;
-	device = createDeviceEx(params);
-	if (!device)
+	}
+	const core::dimension2du screen = X11Platform::screenSize(display);
+	const bool created = createWindow(screen);
+	X11Platform::closeDisplay(display);
+	if (!created)
+	{
+		std::fputs("Could not create the editor's OpenGL window on this display.\n", stderr);
 		return false;
-
-	device->setResizable(true);
-	device->setWindowCaption(Caption);
-	if (maximise)
-		device->maximizeWindow();
+	}
 
 	driver = device->getVideoDriver();
 	sceneManager = device->getSceneManager();
@@ -90,13 +86,43 @@ bool Editor::init()
 	return true;
 }
 
+bool Editor::createWindow(const core::dimension2du& screen)
+{
+	IrrlichtDevice* nullDevice = createDevice(video::EDT_NULL, core::dimension2du(640, 480), 16,
+		false, false, false, nullptr);
+	if (!nullDevice)
+		return false;
+	screenSize = nullDevice->getVideoModeList()->getDesktopResolution();
+	readConfig(nullDevice->getFileSystem());
+	nullDevice->drop();
+
+	X11Platform::installErrorHandler();
+	const bool maximise = screenSize.Width < 20 || screenSize.Height < 20;
+	SIrrlichtCreationParameters params;
+	params.DriverType = video::EDT_OPENGL;
+	params.WindowSize = windowSizeFor(screenSize, screen);
+	params.Bits = 16;
+	params.Fullscreen = false;
+	params.Stencilbuffer = false;
+	params.Vsync = true;
+	params.EventReceiver = nullptr;
+	device = createDeviceEx(params);
+	if (!device)
+		return false;
+
+	device->setResizable(true);
+	device->setWindowCaption(Caption);
+	if (maximise)
+		device->maximizeWindow();
+	return true;
+}
+
 //! The size the window is created at. An unknown desktop (0 x 0 without the video-mode
 //! extension) or a tiny configured size would give an unusable window, and maximising
-//! needs a window manager, so those take the X screen's size; an absurd size is
-//! clamped to the screen.
-core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
+//! needs a window manager, so those take the X screen's size; a size beyond the
+//! screen is clamped to it.
+core::dimension2du Editor::windowSizeFor(core::dimension2du wanted, core::dimension2du screen)
 {
-	core::dimension2du screen = X11Platform::screenSize();
 	if (screen.Width == 0 || screen.Height == 0)
 		screen = FallbackWindow;
 	if (wanted.Width < 20 || wanted.Height < 20)
@@ -172,11 +198,10 @@ void Editor::buildGui()
 		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
 	}
 
-	// the free camera of the camera mode
-	scene::ICameraSceneNode* maya = sceneManager->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f,
-		1500.f, SceneId::FreeCamera, 70.f, true);
+	// the free camera of the camera mode; the 3D view moves it
+	scene::ICameraSceneNode* maya = sceneManager->addCameraSceneNode(nullptr, core::vector3df(0, 70, -70),
+		core::vector3df(0, 0, 0), SceneId::FreeCamera, true);
 	maya->setFarValue(20000.f);
-	maya->setTarget(core::vector3df(0, 0, 0));
 	maya->setInputReceiverEnabled(false);
 
 	scene::ICameraSceneNode* editing = sceneManager->addCameraSceneNode(nullptr,
@@ -185,6 +210,7 @@ void Editor::buildGui()
 	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d");
 	viewport->setMayaCamera(maya);
 	viewport->setCrossSectionEditor(crossSectionEditor);
+	viewport->setViewArea(ViewArea(screenSize, false).rect());
 	indicator = viewport->getIndicator();
 	// making the indicator activated its own camera
 	sceneManager->setActiveCamera(editing);

@@ -114,7 +114,10 @@ private:
 	~Editor() override = default;
 
 	bool init();
-	irr::core::dimension2du windowSizeFor(irr::core::dimension2du wanted) const;
+	//! Reads the settings and opens the window on a screen of that size; false when
+	//! no window could be made.
+	bool createWindow(const irr::core::dimension2du& screen);
+	static irr::core::dimension2du windowSizeFor(irr::core::dimension2du wanted, irr::core::dimension2du screen);
 	void tryDataDir();
 	void startWithDataDir();
 	void buildGui();

@@ -100,8 +100,10 @@ bool Editor::onMouse(const SEvent::SMouseInput& event)
 	if (!area.contains(event.X, event.Y))
 	{
 		const ViewportState state = viewport->getState();
-		// a transform or an orbit goes on beyond the view's edge
-		if (state == ViewportState::Transform || (state == ViewportState::Select && mouse.middleHeld))
+		// a transform, an orbit or a drag of the free camera goes on beyond the view's edge
+		const bool anyHeld = mouse.leftHeld || mouse.rightHeld || mouse.middleHeld;
+		if (state == ViewportState::Transform || (state == ViewportState::Select && mouse.middleHeld)
+			|| (state == ViewportState::Camera && anyHeld))
 			wrapCursor(event.X, event.Y);
 		else
 		{
@@ -278,6 +280,7 @@ void Editor::plainKey(EKEY_CODE key)
 		break;
 	case KEY_DELETE: viewport->deleteSelection(); break;
 	case KEY_KEY_C: viewport->setState(ViewportState::Camera); break;
+	case KEY_KEY_F: viewport->frameView(); break;
 	case KEY_KEY_R: viewport->selectDriveLine(); break;
 	case KEY_KEY_T: viewport->toggleTerrain(); break;
 	default: break;

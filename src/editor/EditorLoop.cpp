@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/RoadPanelRoutes.h"
+#include "editor/ViewArea.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
@@ -128,6 +129,8 @@ void Editor::propagateResize()
 		crossSectionEditor->reallocate();
 	if (indicator)
 		indicator->resize();
+	if (viewport)
+		viewport->setViewArea(ViewArea(screenSize, false).rect());
 	if (newTrackDialog)
 		newTrackDialog->reallocate(screenSize.Width, screenSize.Height);
 }

@@ -15,6 +15,8 @@ public:
 	}
 
 	bool contains(irr::s32 x, irr::s32 y) const;
+	//! The view's box without the texture selector: the pixels `contains` accepts.
+	irr::core::recti rect() const { return irr::core::recti(16, 50, W - 249, H - 15); }
 
 	//! Where a drag that left the view continues: from the opposite side.
 	irr::core::position2di wrap(irr::s32 x, irr::s32 y) const;

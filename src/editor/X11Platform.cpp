@@ -5,7 +5,10 @@
 #include <poll.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -30,15 +33,34 @@ void X11Platform::installErrorHandler()
 	XSetErrorHandler(reportError);
 }
 
-irr::core::dimension2du X11Platform::screenSize()
+void* X11Platform::openDisplay()
 {
-	Display* display = XOpenDisplay(nullptr);
+	const char* name = std::getenv("DISPLAY");
+	// without a name there is nothing to wait for
+	const int tries = name && *name ? 40 : 1;
+	for (int i = 0; i < tries; ++i)
+	{
+		if (Display* display = XOpenDisplay(nullptr))
+			return display;
+		if (i + 1 < tries)
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	}
+	return nullptr;
+}
+
+void X11Platform::closeDisplay(void* display)
+{
+	if (display)
+		XCloseDisplay(static_cast<Display*>(display));
+}
+
+irr::core::dimension2du X11Platform::screenSize(void* displayPtr)
+{
+	Display* display = static_cast<Display*>(displayPtr);
 	if (!display)
 		return irr::core::dimension2du(0, 0);
 	const int screen = DefaultScreen(display);
-	irr::core::dimension2du size(DisplayWidth(display, screen), DisplayHeight(display, screen));
-	XCloseDisplay(display);
-	return size;
+	return irr::core::dimension2du(DisplayWidth(display, screen), DisplayHeight(display, screen));
 }
 
 bool X11Platform::hasWindowManager(void* displayPtr)

@@ -13,8 +13,13 @@ public:
 	//! on some servers). Errors about the watched window mark it as gone.
 	static void installErrorHandler();
 
-	//! The X screen's size, or 0 x 0 when no display can be opened.
-	static irr::core::dimension2du screenSize();
+	//! A connection to the display named by $DISPLAY, or null when none can be opened.
+	//! A server that resets when its last client leaves refuses connections for a
+	//! moment meanwhile, so a refused connection is retried for a while.
+	static void* openDisplay();
+	static void closeDisplay(void* display);
+	//! The default screen's size on an open connection.
+	static irr::core::dimension2du screenSize(void* display);
 
 	//! Whether a window manager runs on the display (it announces itself on the root window).
 	static bool hasWindowManager(void* display);

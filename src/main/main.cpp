@@ -3,14 +3,22 @@
 
 #include <physfs.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
 	(void)argc;
 	// a write past a file-size limit must fail and be reported, not end the editor
 	AtomicFile::ignoreFileSizeSignal();
 	PHYSFS_init(argv[0]);
-	if (Editor* editor = getEditor())
-		editor->run();
+	Editor* editor = getEditor();
+	// no display or no window: the editor has said why; a script starting it must see the failure
+	if (!editor)
+	{
+		PHYSFS_deinit();
+		return EXIT_FAILURE;
+	}
+	editor->run();
 	PHYSFS_deinit();
-	return 0;
+	return EXIT_SUCCESS;
 }

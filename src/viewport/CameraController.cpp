@@ -12,6 +12,8 @@ using core::vector3df;
 const f32 CameraController::FlySpeed = 0.05f;
 const f32 CameraController::MinViewWidth = 8.f;
 const f32 CameraController::StartViewWidth = 250.f;
+const f32 CameraController::IndicatorViewWidth = 250.f;
+const f32 CameraController::FrameFill = 0.9f;
 
 namespace
 {
@@ -23,6 +25,35 @@ vector3df rotated(const vector3df& v, const vector3df& k, f32 degrees)
 	const f32 s = static_cast<f32>(std::sin(a));
 	return v * c + k.crossProduct(v) * s + k * (k.dotProduct(v) * (1.f - c));
 }
+
+//! How far of a tilt by `degrees` may go: all of it, unless it would take the camera
+//! below the horizontal through its target (the view would come up under the
+//! terrain); then up to the horizontal. Already below, it may only go up. A long
+//! drag in one frame is followed in steps, so that it can't jump across.
+f32 tiltAllowed(const vector3df& d, const vector3df& axis, f32 degrees)
+{
+	const f32 sign = degrees < 0.f ? -1.f : 1.f;
+	const f32 stepSize = 10.f;
+	for (f32 done = 0.f; done * sign < degrees * sign;)
+	{
+		const f32 next = sign * core::min_(done * sign + stepSize, degrees * sign);
+		const f32 from = rotated(d, axis, done).Y, to = rotated(d, axis, next).Y;
+		if (to < 0.f && to < from)
+		{
+			if (from < 0.f)
+				return done;
+			f32 fine = done, below = next;
+			for (int i = 0; i < 30; ++i)
+			{
+				const f32 mid = 0.5f * (fine + below);
+				(rotated(d, axis, mid).Y >= 0.f ? fine : below) = mid;
+			}
+			return fine;
+		}
+		done = next;
+	}
+	return degrees;
+}
 } // namespace
 
 CameraController::CameraController(scene::ICameraSceneNode* camera, MouseState* mouse,
@@ -31,8 +62,8 @@ CameraController::CameraController(scene::ICameraSceneNode* camera, MouseState* 
 {
 	setProjection();
 	indicator = new Indicator(camera->getSceneManager(), indicatorModel, camera->getPosition(),
-		camera->getTarget(), camera->getUpVector(), viewWidth, viewHeight(), camera->getNearValue(),
-		camera->getFarValue());
+		camera->getTarget(), camera->getUpVector(), IndicatorViewWidth,
+		IndicatorViewWidth * viewHeight() / viewWidth, camera->getNearValue(), camera->getFarValue());
 	reset(0.f, 0.f);
 	collision = camera->getSceneManager()->getSceneCollisionManager();
 }
@@ -66,7 +97,7 @@ void CameraController::setProjection()
 	projection.buildProjectionMatrixOrthoLH(viewWidth, viewHeight(), n, f);
 	camera->setProjectionMatrix(projection, true);
 	if (indicator)
-		indicator->setProjection(viewWidth, viewHeight(), n, f);
+		indicator->setProjection(IndicatorViewWidth, IndicatorViewWidth * viewHeight() / viewWidth, n, f);
 }
 
 void CameraController::reset(f32 sizeX, f32 sizeZ)
@@ -82,11 +113,82 @@ void CameraController::reset(f32 sizeX, f32 sizeZ)
 			vector3df(0, 0, 1));
 }
 
+void CameraController::startOn(scene::ISceneNode* terrain)
+{
+	home = terrain;
+	restore();
+}
+
 void CameraController::restore()
 {
 	viewWidth = StartViewWidth;
 	setProjection();
 	reset(2.f * centreX, 2.f * centreZ);
+	if (home)
+		frame(home->getTransformedBoundingBox());
+}
+
+core::recti CameraController::getViewArea() const
+{
+	const core::dimension2du screen = camera->getSceneManager()->getVideoDriver()->getScreenSize();
+	const core::recti window(0, 0, static_cast<s32>(screen.Width), static_cast<s32>(screen.Height));
+	if (viewArea.getWidth() <= 0 || viewArea.getHeight() <= 0)
+		return window;
+	core::recti area = viewArea;
+	area.clipAgainst(window);
+	return area.getWidth() > 0 && area.getHeight() > 0 ? area : window;
+}
+
+f32 CameraController::unitsPerPixel() const
+{
+	const core::dimension2du screen = camera->getSceneManager()->getVideoDriver()->getScreenSize();
+	return screen.Width ? viewWidth / static_cast<f32>(screen.Width) : 1.f;
+}
+
+vector3df CameraController::screenRight() const
+{
+	const vector3df dir = (camera->getTarget() - camera->getPosition()).normalize();
+	return vector3df(camera->getUpVector()).crossProduct(dir).normalize();
+}
+
+vector3df CameraController::screenUp() const
+{
+	const vector3df dir = (camera->getTarget() - camera->getPosition()).normalize();
+	return dir.crossProduct(screenRight()).normalize();
+}
+
+void CameraController::frame(const core::aabbox3df& box)
+{
+	const vector3df dir = (camera->getTarget() - camera->getPosition()).normalize();
+	const vector3df right = screenRight(), up = screenUp();
+	const vector3df centre = box.getCenter();
+	vector3df corners[8];
+	box.getEdges(corners);
+	f32 halfWidth = 0.f, halfHeight = 0.f, halfDepth = 0.f;
+	for (const vector3df& c : corners)
+	{
+		halfWidth = core::max_(halfWidth, std::fabs((c - centre).dotProduct(right)));
+		halfHeight = core::max_(halfHeight, std::fabs((c - centre).dotProduct(up)));
+		halfDepth = core::max_(halfDepth, std::fabs((c - centre).dotProduct(dir)));
+	}
+	const core::recti area = getViewArea();
+	const core::dimension2du screen = camera->getSceneManager()->getVideoDriver()->getScreenSize();
+	const f32 perPixel = core::max_(2.f * halfWidth / (static_cast<f32>(area.getWidth()) * FrameFill),
+		2.f * halfHeight / (static_cast<f32>(area.getHeight()) * FrameFill));
+	viewWidth = core::max_(perPixel * static_cast<f32>(screen.Width), MinViewWidth);
+	setProjection();
+
+	// the box's centre goes to the area's centre, which lies off the window's
+	const f32 k = unitsPerPixel();
+	const core::position2di areaCentre = area.getCenter();
+	const f32 dx = static_cast<f32>(areaCentre.X) - 0.5f * static_cast<f32>(screen.Width);
+	const f32 dy = static_cast<f32>(areaCentre.Y) - 0.5f * static_cast<f32>(screen.Height);
+	const vector3df T = centre - right * (dx * k) + up * (dy * k);
+	// in front of everything in the box, so that the near plane cuts nothing off
+	const f32 distance = core::max_((camera->getPosition() - camera->getTarget()).getLength(), halfDepth + 20.f);
+	camera->setTarget(T);
+	camera->setPosition(T - dir * distance);
+	mirror(camera->getUpVector());
 }
 
 void CameraController::mirror(const vector3df& up)
@@ -119,8 +221,7 @@ void CameraController::handleMouse(f32 elapsedMs)
 
 	if (mouse->wheel != 0.f)
 	{
-		viewWidth = core::max_(viewWidth - mouse->wheel * 10.f, MinViewWidth);
-		setProjection();
+		zoom(mouse->wheel);
 		mouse->wheel = 0.f;
 	}
 
@@ -136,6 +237,22 @@ void CameraController::handleMouse(f32 elapsedMs)
 		mouse->y0 = mouse->y;
 		mouse->wheel = 0.f;
 	}
+}
+
+void CameraController::zoom(f32 notches)
+{
+	const f32 before = unitsPerPixel();
+	viewWidth = core::max_(viewWidth - notches * 10.f, MinViewWidth);
+	setProjection();
+	// the point under the cursor stays there: the view's centre moves toward it by
+	// as much as the cursor's offset shrinks or grows
+	const core::dimension2du screen = camera->getSceneManager()->getVideoDriver()->getScreenSize();
+	const f32 dx = static_cast<f32>(mouse->x) - 0.5f * static_cast<f32>(screen.Width);
+	const f32 dy = static_cast<f32>(mouse->y) - 0.5f * static_cast<f32>(screen.Height);
+	const vector3df shift = (screenRight() * dx - screenUp() * dy) * (before - unitsPerPixel());
+	camera->setPosition(camera->getPosition() + shift);
+	camera->setTarget(camera->getTarget() + shift);
+	mirror(camera->getUpVector());
 }
 
 void CameraController::orbit()
@@ -167,8 +284,9 @@ void CameraController::tilt()
 	if (axis.getLengthSQ() < 1e-12f)
 		return;
 	axis.normalize();
-	d = rotated(d, axis, theta);
-	const vector3df U = rotated(camera->getUpVector(), axis, theta);
+	const f32 allowed = tiltAllowed(d, axis, theta);
+	d = rotated(d, axis, allowed);
+	const vector3df U = rotated(camera->getUpVector(), axis, allowed);
 	camera->setPosition(T + d);
 	mirror(U);
 	camera->setUpVector(U);

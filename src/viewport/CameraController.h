@@ -23,10 +23,25 @@ public:
 	CameraController& operator=(const CameraController&) = delete;
 
 	void animate(irr::f32 elapsedMs);
-	//! The start view for a terrain of that size.
+	//! The start view for a terrain of that size, looking straight down.
 	void reset(irr::f32 sizeX, irr::f32 sizeZ);
+	//! The view of a new track: straight down on the terrain, which fills the view
+	//! area. `restore` comes back to it; null forgets the terrain (no track open).
+	void startOn(irr::scene::ISceneNode* terrain);
 	//! Back to the start view of the current terrain, zoom included.
 	void restore();
+	//! Turns nothing: moves and zooms so that the box fills the view area, seen from
+	//! the current direction.
+	void frame(const irr::core::aabbox3df& box);
+	//! The part of the window the 3D view shows, in pixels; empty for the whole window.
+	void setViewArea(const irr::core::recti& area) { viewArea = area; }
+	//! The view area, or the whole window when none was given.
+	irr::core::recti getViewArea() const;
+	//! World units per pixel of the window, along both screen axes.
+	irr::f32 unitsPerPixel() const;
+	//! The screen's right and up directions in the world.
+	irr::core::vector3df screenRight() const;
+	irr::core::vector3df screenUp() const;
 
 	//! The camera's axes, for rotating the selection.
 	irr::core::vector3df sideVector() const;
@@ -47,6 +62,10 @@ public:
 	static const irr::f32 MinViewWidth;
 	//! The zoom of the start view.
 	static const irr::f32 StartViewWidth;
+	//! The corner view keeps this zoom whatever the camera's, so the axes keep their size.
+	static const irr::f32 IndicatorViewWidth;
+	//! The part of the view area a framed box fills, each way at most.
+	static const irr::f32 FrameFill;
 
 private:
 	//! The left-handed orthographic projection for the current zoom and window shape.
@@ -54,6 +73,7 @@ private:
 	irr::f32 viewHeight() const;
 	void handleMouse(irr::f32 elapsedMs);
 	void handleKeys(irr::f32 elapsedMs);
+	void zoom(irr::f32 notches);
 	void orbit();
 	void tilt();
 	void pan();
@@ -68,6 +88,9 @@ private:
 	irr::f32 viewWidth = StartViewWidth;
 	irr::f32 centreX = 0.f, centreZ = 0.f;
 	bool panning = false;
+	//! the terrain the start view shows; null without a track
+	irr::scene::ISceneNode* home = nullptr;
+	irr::core::recti viewArea;
 	//! the window size the projection was built for
 	irr::core::dimension2du projectedFor;
 	irr::scene::ISceneCollisionManager* collision = nullptr;

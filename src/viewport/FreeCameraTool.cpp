@@ -1,32 +1,236 @@
 #include "viewport/FreeCameraTool.h"
 
+#include "base/KeyState.h"
+#include "base/MouseState.h"
 #include "terrain/Sky.h"
+#include "terrain/Terrain.h"
 #include "viewport/CameraController.h"
 #include "viewport/Viewport.h"
 
+#include <cmath>
+
 using namespace irr;
+using core::vector3df;
+
+const f32 FreeCameraTool::StartPitch = 50.f;
+const f32 FreeCameraTool::TurnPerPixel = 0.4f;
+const f32 FreeCameraTool::FlyPerSecond = 0.5f;
+
+namespace
+{
+//! Straight up and straight down leave no heading to turn about.
+const f32 HighestPitch = 89.f;
+const f32 LowestPitch = -80.f;
+//! What a notch of the wheel and a pixel of a zoom drag change the distance by.
+const f32 NotchFactor = 0.85f;
+const f32 ZoomPerPixel = 0.005f;
+
+vector3df heading(f32 degrees)
+{
+	const f32 a = degrees * core::DEGTORAD;
+	return vector3df(std::sin(a), 0.f, std::cos(a));
+}
+
+//! The screen's right for a camera looking along the heading with +Y up.
+vector3df rightOf(f32 degrees)
+{
+	const f32 a = degrees * core::DEGTORAD;
+	return vector3df(std::cos(a), 0.f, -std::sin(a));
+}
+} // namespace
+
+scene::ICameraSceneNode* FreeCameraTool::camera() const
+{
+	return view.getMayaCamera();
+}
 
 void FreeCameraTool::enter()
 {
-	if (scene::ICameraSceneNode* free = view.getMayaCamera())
+	if (scene::ICameraSceneNode* free = camera())
 	{
-		free->setInputReceiverEnabled(true);
-		view.getCamera().getCamera()->getSceneManager()->setActiveCamera(free);
+		// the tool moves it; an animator of the engine's would fight it
+		free->setInputReceiverEnabled(false);
+		free->getSceneManager()->setActiveCamera(free);
+		if (view.getTerrain())
+		{
+			start = startOrbit();
+			orbit = start;
+			place();
+		}
 	}
 	showSky(true);
 }
 
 void FreeCameraTool::leave()
 {
-	if (scene::ICameraSceneNode* free = view.getMayaCamera())
-		free->setInputReceiverEnabled(false);
 	scene::ICameraSceneNode* editing = view.getCamera().getCamera();
 	editing->getSceneManager()->setActiveCamera(editing);
 	showSky(false);
+}
+
+void FreeCameraTool::restore()
+{
+	if (!camera() || !view.getTerrain())
+		return;
+	orbit = start;
+	place();
 }
 
 void FreeCameraTool::showSky(bool on)
 {
 	if (Sky* sky = view.getSky())
 		sky->setVisible(on);
+}
+
+FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
+{
+	const CameraController& editing = view.getCamera();
+	const scene::ICameraSceneNode* ed = editing.getCamera();
+	const vector3df dir = (ed->getTarget() - ed->getPosition()).normalize();
+	const vector3df right = editing.screenRight(), up = editing.screenUp();
+	const core::dimension2du screen = ed->getSceneManager()->getVideoDriver()->getScreenSize();
+	const core::recti area = editing.getViewArea();
+	const f32 k = editing.unitsPerPixel();
+
+	// the point at the middle of the view area, followed along the view to the ground
+	const f32 dx = static_cast<f32>(area.getCenter().X) - 0.5f * static_cast<f32>(screen.Width);
+	const f32 dy = static_cast<f32>(area.getCenter().Y) - 0.5f * static_cast<f32>(screen.Height);
+	vector3df centre = ed->getTarget() + right * (dx * k) - up * (dy * k);
+	if (std::fabs(dir.Y) > 0.05f)
+		centre += dir * ((groundAt(centre.X, centre.Z) - centre.Y) / dir.Y);
+	const Terrain& terrain = *view.getTerrain();
+	Orbit o;
+	o.target.X = core::clamp(centre.X, 0.f, terrain.getSizeX());
+	o.target.Z = core::clamp(centre.Z, 0.f, terrain.getSizeZ());
+	o.target.Y = groundAt(o.target.X, o.target.Z);
+
+	// behind is where the bottom of the editing view was
+	vector3df ahead(up.X, 0.f, up.Z);
+	if (ahead.getLength() < 0.1f)
+		ahead.set(dir.X, 0.f, dir.Z);
+	if (ahead.getLength() < 0.1f)
+		ahead.set(0.f, 0.f, 1.f);
+	o.heading = std::atan2(ahead.X, ahead.Z) * core::RADTODEG;
+	o.pitch = StartPitch;
+
+	// far enough that the view area's width shows across the window at the target
+	const f32 aspect = screen.Height ? static_cast<f32>(screen.Width) / static_cast<f32>(screen.Height) : 1.f;
+	const f32 halfWidth = std::tan(0.5f * camera()->getFOV()) * aspect;
+	o.distance = static_cast<f32>(area.getWidth()) * k / (2.f * halfWidth);
+	o.distance = core::clamp(o.distance, 1.f, 8.f * terrainSize());
+	return o;
+}
+
+void FreeCameraTool::frame(u32 elapsedMs)
+{
+	if (!camera() || !view.getTerrain())
+		return;
+	drag();
+	if (mouse.wheel != 0.f)
+	{
+		zoom(std::pow(NotchFactor, mouse.wheel));
+		mouse.wheel = 0.f;
+	}
+	// with Ctrl or Shift the letters are shortcuts
+	if (!keys.keyCtrl && !keys.keyShift)
+	{
+		fly(static_cast<f32>(elapsedMs));
+		if (keys.keyPad1)
+			orbit = start;
+	}
+	place();
+}
+
+void FreeCameraTool::drag()
+{
+	const bool left = mouse.leftHeld, right = mouse.rightHeld;
+	if (!left && !right && !mouse.middleHeld)
+		return;
+	const f32 dx = static_cast<f32>(mouse.x - mouse.x0);
+	const f32 dy = static_cast<f32>(mouse.y - mouse.y0);
+	mouse.x0 = mouse.x;
+	mouse.y0 = mouse.y;
+	if ((left && right) || mouse.middleHeld)
+		// up comes closer
+		zoom(std::exp(dy * ZoomPerPixel));
+	else if (left)
+	{
+		orbit.heading += dx * TurnPerPixel;
+		orbit.pitch = core::clamp(orbit.pitch + dy * TurnPerPixel, LowestPitch, HighestPitch);
+	}
+	else
+	{
+		// the ground under the cursor goes with it, at the target's distance
+		const core::dimension2du screen = camera()->getSceneManager()->getVideoDriver()->getScreenSize();
+		const f32 perPixel = screen.Height
+			? 2.f * orbit.distance * std::tan(0.5f * camera()->getFOV()) / static_cast<f32>(screen.Height)
+			: 1.f;
+		orbit.target += (heading(orbit.heading) * dy - rightOf(orbit.heading) * dx) * perPixel;
+	}
+}
+
+void FreeCameraTool::fly(f32 elapsedMs)
+{
+	const bool ahead = keys.keyW != keys.keyS;
+	const bool aside = keys.keyA != keys.keyD;
+	if (!ahead && !aside)
+		return;
+	const f32 step = terrainSize() * FlyPerSecond * elapsedMs / 1000.f;
+	if (ahead)
+		orbit.target += heading(orbit.heading) * (keys.keyS ? -step : step);
+	if (aside)
+		orbit.target += rightOf(orbit.heading) * (keys.keyA ? -step : step);
+}
+
+void FreeCameraTool::zoom(f32 factor)
+{
+	orbit.distance = core::clamp(orbit.distance * factor, 1.f, 8.f * terrainSize());
+}
+
+void FreeCameraTool::place()
+{
+	const Terrain& terrain = *view.getTerrain();
+	// the point looked at stays on the ground of the terrain
+	orbit.target.X = core::clamp(orbit.target.X, 0.f, terrain.getSizeX());
+	orbit.target.Z = core::clamp(orbit.target.Z, 0.f, terrain.getSizeZ());
+	orbit.target.Y = groundAt(orbit.target.X, orbit.target.Z);
+
+	const f32 pitch = orbit.pitch * core::DEGTORAD;
+	vector3df P = orbit.target - heading(orbit.heading) * (std::cos(pitch) * orbit.distance);
+	P.Y += std::sin(pitch) * orbit.distance;
+	const f32 floor = groundAt(P.X, P.Z) + core::max_(0.5f, 0.005f * terrainSize());
+	if (P.Y < floor)
+		P.Y = floor;
+	scene::ICameraSceneNode* free = camera();
+	const core::dimension2du screen = free->getSceneManager()->getVideoDriver()->getScreenSize();
+	if (screen.Height)
+		free->setAspectRatio(static_cast<f32>(screen.Width) / static_cast<f32>(screen.Height));
+	free->setPosition(P);
+	free->setTarget(orbit.target);
+	free->setUpVector(vector3df(0, 1, 0));
+	free->updateAbsolutePosition();
+}
+
+f32 FreeCameraTool::groundAt(f32 x, f32 z) const
+{
+	const Terrain& terrain = *view.getTerrain();
+	const u32 nx = terrain.getNX(), nz = terrain.getNZ();
+	if (nx < 2 || nz < 2)
+		return 0.f;
+	const f32 cellX = terrain.getSizeX() / static_cast<f32>(nx);
+	const f32 cellZ = terrain.getSizeZ() / static_cast<f32>(nz);
+	const f32 fx = core::clamp(x / cellX, 0.f, static_cast<f32>(nx - 1));
+	const f32 fz = core::clamp(z / cellZ, 0.f, static_cast<f32>(nz - 1));
+	const u32 ix = core::min_(static_cast<u32>(fx), nx - 2);
+	const u32 iz = core::min_(static_cast<u32>(fz), nz - 2);
+	const f32 u = fx - static_cast<f32>(ix), w = fz - static_cast<f32>(iz);
+	const f32 h00 = terrain.vertex(ix, iz).Pos.Y, h10 = terrain.vertex(ix + 1, iz).Pos.Y;
+	const f32 h01 = terrain.vertex(ix, iz + 1).Pos.Y, h11 = terrain.vertex(ix + 1, iz + 1).Pos.Y;
+	return (h00 * (1.f - u) + h10 * u) * (1.f - w) + (h01 * (1.f - u) + h11 * u) * w;
+}
+
+f32 FreeCameraTool::terrainSize() const
+{
+	const Terrain& terrain = *view.getTerrain();
+	return core::max_(core::max_(terrain.getSizeX(), terrain.getSizeZ()), 1.f);
 }

@@ -3,24 +3,68 @@
 
 #include "viewport/IViewTool.h"
 
+class Terrain;
 class Viewport;
+struct KeyState;
+struct MouseState;
 
-//! The `Camera` state: the free camera has the input and the sky box shows; the
-//! 3D view does nothing else. Leaving it gives the editing camera back.
+//! The `Camera` state: the free camera shows the track in perspective with its sky
+//! box, and the 3D view does nothing else. It circles a point on the ground: the left
+//! button turns around it, the right button moves it over the ground, the middle
+//! button (or left and right together) and the wheel come closer or go away; W, A,
+//! S, D move it forward, left, back and right; End or pad 1 goes back to the view it
+//! started with. It starts looking at what the editing view showed, from above and
+//! behind, and never goes below the terrain. Leaving it gives the editing camera back.
 class FreeCameraTool : public IViewTool
 {
 public:
-	explicit FreeCameraTool(Viewport& view) : view(view) {}
+	FreeCameraTool(Viewport& view, MouseState& mouse, const KeyState& keys)
+		: view(view), mouse(mouse), keys(keys)
+	{
+	}
 
 	void enter() override;
-	//! The free camera moves by itself; the 3D view sends no frames in this state.
-	void frame(irr::u32 elapsedMs) override { (void)elapsedMs; }
+	void frame(irr::u32 elapsedMs) override;
 	void leave() override;
+
+	//! Back to the view the camera mode started with.
+	void restore();
+
+	//! Where the camera looks, and from where: heading in degrees about the vertical
+	//! (0 looks along +Z), pitch above the horizontal, distance from the target.
+	struct Orbit
+	{
+		irr::core::vector3df target;
+		irr::f32 heading = 0.f, pitch = 0.f, distance = 1.f;
+	};
+	const Orbit& getOrbit() const { return orbit; }
+
+	//! How far above the horizontal the camera starts, in degrees.
+	static const irr::f32 StartPitch;
+	//! Degrees of turn per pixel of drag.
+	static const irr::f32 TurnPerPixel;
+	//! The share of the terrain's size that W, A, S, D move in a second.
+	static const irr::f32 FlyPerSecond;
 
 private:
 	void showSky(bool on);
+	//! The view of the editing camera's area, seen from above and behind.
+	Orbit startOrbit() const;
+	void drag();
+	void fly(irr::f32 elapsedMs);
+	void zoom(irr::f32 factor);
+	//! Puts the camera where the orbit says, lifted above the ground under it.
+	void place();
+	//! The ground's height at (x, z), the nearest edge's outside the terrain.
+	irr::f32 groundAt(irr::f32 x, irr::f32 z) const;
+	//! The larger side of the terrain: what the speeds and limits scale with.
+	irr::f32 terrainSize() const;
+	irr::scene::ICameraSceneNode* camera() const;
 
 	Viewport& view;
+	MouseState& mouse;
+	const KeyState& keys;
+	Orbit orbit, start;
 };
 
 #endif

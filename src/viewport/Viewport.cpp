@@ -79,8 +79,13 @@ const IViewTool& Viewport::tool(ViewportState s) const
 
 void Viewport::animate(u32 elapsedMs)
 {
-	if (dialogOpen || !track || !terrain || state == ViewportState::Camera)
+	if (dialogOpen || !track || !terrain)
 		return;
+	if (state == ViewportState::Camera)
+	{
+		freeCameraTool.frame(elapsedMs);
+		return;
+	}
 	if (!crossSectionOpen)
 		camera.animate(static_cast<f32>(elapsedMs));
 	// snapping goes on after a drag ends; a transform's frame has its own
@@ -160,8 +165,31 @@ void Viewport::setMouseInView(bool inView)
 
 void Viewport::restoreCamera()
 {
-	if (state != ViewportState::Camera)
+	if (state == ViewportState::Camera)
+		freeCameraTool.restore();
+	else
 		camera.restore();
+}
+
+void Viewport::frameView()
+{
+	if (!track || !terrain || state == ViewportState::Camera)
+		return;
+	core::aabbox3df box;
+	bool any = false;
+	for (scene::ISceneNode* node : selection->getSelection())
+	{
+		node->updateAbsolutePosition();
+		const core::aabbox3df b = node->getTransformedBoundingBox();
+		if (any)
+			box.addInternalBox(b);
+		else
+			box = b;
+		any = true;
+	}
+	if (!any)
+		box = terrain->getTransformedBoundingBox();
+	camera.frame(box);
 }
 
 void Viewport::drawIndicator()

@@ -97,6 +97,11 @@ public:
 	void setSky(Sky* newSky);
 	void setMouseInView(bool inView);
 	void restoreCamera();
+	//! The selection, or with nothing selected the whole terrain, fills the view area,
+	//! seen from the current direction (the F key).
+	void frameView();
+	//! The part of the window the 3D view shows, in pixels.
+	void setViewArea(const irr::core::recti& area) { camera.setViewArea(area); }
 	void drawOverlay();
 	//! Draws the corner indicator, except in the camera mode (the free camera has no
 	//! orientation to show) and while the cross-section editor covers the view.
@@ -135,6 +140,8 @@ public:
 	CmdHistory& getHistory() { return history; }
 	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
+	const CameraController& getCamera() const { return camera; }
+	const FreeCameraTool& getFreeCameraTool() const { return freeCameraTool; }
 	//! The terrain brush; the terrain panel fills it in place.
 	TerrainMod& getTerrainMod() { return brush; }
 	bool isTerrainStrokeRunning() const { return terrainTool.isStrokeRunning(); }
@@ -203,7 +210,7 @@ private:
 	RoadPointTool roadPointTool{*this, *mouse, *keys};
 	CheckLineTool checkLineTool{*this, *mouse};
 	TerrainTool terrainTool{*this, *mouse, *keys, brush, history};
-	FreeCameraTool freeCameraTool{*this};
+	FreeCameraTool freeCameraTool{*this, *mouse, *keys};
 };
 
 //! The single `Viewport`. The first call (made by the editor) builds it for the

@@ -17,7 +17,10 @@ bool Viewport::setTrack(Track* newTrack)
 	track = newTrack;
 	terrain = track->getTerrain();
 	if (terrain)
+	{
 		camera.reset(terrain->getSizeX(), terrain->getSizeZ());
+		camera.startOn(terrain);
+	}
 	for (u32 i = 0; i < track->getRoads().size() && track->getRoads()[i]; ++i)
 		selectRoadByIndex(i);
 	selectRoadByIndex(0);
@@ -49,4 +52,5 @@ void Viewport::closeTrack()
 	resetObjectIds();
 	track = nullptr;
 	terrain = nullptr;
+	camera.startOn(nullptr);
 }

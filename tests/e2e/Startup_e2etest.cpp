@@ -123,3 +123,51 @@ TEST(Startup, AWindowDestroyedFromOutsideEndsTheProgramWithItsNormalTearDown)
 	EXPECT_EQ(s.waitForExit(20), 0) << "the editor must stop, not spin on a dead window";
 	EXPECT_EQ(writtenSize(s.home() + "/.vdl-te/config.xml"), dimension2du(700, 500));
 }
+
+TEST(Startup, WithoutADisplayTheEditorSaysSoAndFails)
+{
+	struct Case
+	{
+		const char* name;
+		std::string display;
+	} cases[] = {
+		{"no DISPLAY", ""},
+		// a display number on which no server listens
+		{"no server there", ":987"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		EditorSession s;
+		const std::string data = s.makeDataDir();
+		s.writeConfig(EditorSession::configText(data, {800, 600}));
+		s.useDisplay(c.display);
+		s.start();
+		const int status = s.waitForExit(20);
+		EXPECT_NE(status, 0) << "a script starting the editor must see the failure";
+		EXPECT_NE(status, -1) << "it ends by itself, without a signal";
+		EXPECT_NE(s.stderrText().find("Could not open the X display \"" + c.display + "\""), std::string::npos)
+			<< s.stderrText();
+	}
+}
+
+// A plain Xvfb resets whenever its last client leaves and refuses connections for a
+// moment; the editor's start must neither meet that gap nor lose the screen's size in it.
+TEST(Startup, EveryStartOnAResettingServerOpensAWindowWithinTheScreen)
+{
+	for (int i = 0; i < 10; ++i)
+	{
+		SCOPED_TRACE("start " + std::to_string(i));
+		EditorSession s(VirtualDisplay::Reset::WhenLastClientLeaves);
+		const std::string data = s.makeDataDir();
+		// no size (the screen's is taken) and one beyond the screen (clamped to it)
+		const dimension2du wanted = i % 2 ? dimension2du(1920, 1080) : dimension2du(0, 0);
+		s.writeConfig(EditorSession::configText(data, wanted));
+		s.start();
+		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
+		EXPECT_EQ(s.windowSize(), dimension2du(1280, 720)) << s.stderrText();
+		s.closeWindow();
+		EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+		EXPECT_EQ(s.stderrText().find("Could not"), std::string::npos) << s.stderrText();
+	}
+}

@@ -23,7 +23,7 @@ void pause(int ms)
 }
 } // namespace
 
-EditorSession::EditorSession()
+EditorSession::EditorSession(VirtualDisplay::Reset reset) : Display(1280, 720, reset)
 {
 	Root.mkdir("home");
 	Images = createDevice(video::EDT_NULL);
@@ -80,6 +80,8 @@ void EditorSession::start(const std::string& cwd, const std::string& binary)
 	Process::Options options;
 	options.argv = {binary.empty() ? std::string(VTE_EDITOR_BINARY) : binary};
 	options.env = displayEnv();
+	if (UseOverride)
+		options.env["DISPLAY"] = DisplayOverride;
 	options.env["HOME"] = home();
 #ifdef VTE_KEEP_MODULES
 	options.env["LD_PRELOAD"] = VTE_KEEP_MODULES;

@@ -15,7 +15,7 @@
 class EditorSession
 {
 public:
-	EditorSession();
+	explicit EditorSession(VirtualDisplay::Reset reset = VirtualDisplay::Reset::Never);
 	~EditorSession();
 
 	TempDir& root() { return Root; }
@@ -35,6 +35,9 @@ public:
 	//! Writes $HOME/.vdl-te/recent.xml listing the one track file.
 	void writeRecent(const std::string& file) const;
 
+	//! The next start gives the program this $DISPLAY instead of the session's own
+	//! (empty: none at all).
+	void useDisplay(const std::string& name) { DisplayOverride = name; UseOverride = true; }
 	//! Starts the program; `binary` defaults to the built editor.
 	void start(const std::string& cwd = "", const std::string& binary = "");
 	//! Waits for the editor's window (by caption); false after a time-out.
@@ -88,6 +91,8 @@ private:
 
 	TempDir Root;
 	VirtualDisplay Display;
+	std::string DisplayOverride;
+	bool UseOverride = false;
 	std::unique_ptr<Process> Program;
 	unsigned long Window = 0;
 	irr::IrrlichtDevice* Images = nullptr;

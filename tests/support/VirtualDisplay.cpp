@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-VirtualDisplay::VirtualDisplay(int width, int height)
+VirtualDisplay::VirtualDisplay(int width, int height, Reset reset)
 {
 	// Xvfb picks a free display number and writes it to the pipe given by -displayfd
 	int fds[2];
@@ -21,10 +21,11 @@ VirtualDisplay::VirtualDisplay(int width, int height)
 	const std::string fdPath = "/dev/fd/" + std::to_string(fds[1]);
 	Process::Options options;
 	options.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-		std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-		// without -noreset the server resets whenever its last client leaves and refuses
-		// connections meanwhile: the editor connects and disconnects once before its window
-		"-noreset"};
+		std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"};
+	// without -noreset the server resets whenever its last client leaves and refuses
+	// connections meanwhile; xdotool and the screenshots come and go between the editor's starts
+	if (reset == Reset::Never)
+		options.argv.push_back("-noreset");
 	Server = std::make_unique<Process>(options);
 	close(fds[1]);
 	std::string number;

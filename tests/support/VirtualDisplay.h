@@ -10,7 +10,16 @@ class Process;
 class VirtualDisplay
 {
 public:
-	explicit VirtualDisplay(int width = 1280, int height = 720);
+	//! How the server behaves when its last client disconnects.
+	enum class Reset
+	{
+		//! it keeps running as it is (Xvfb -noreset), which the tests' scripts use
+		Never,
+		//! it resets and refuses connections for a moment, as a plain Xvfb does
+		WhenLastClientLeaves,
+	};
+
+	explicit VirtualDisplay(int width = 1280, int height = 720, Reset reset = Reset::Never);
 	~VirtualDisplay();
 
 	//! The value for $DISPLAY, such as ":93".

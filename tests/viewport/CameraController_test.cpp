@@ -119,8 +119,8 @@ TEST_F(CameraControllerTest, TheWheelZoomsByTenUnitsANotchAndStopsAtEight)
 		}
 		EXPECT_FLOAT_EQ(controller.getViewWidth(), c.width) << c.wheel << " x " << c.frames;
 		EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[0], 2.f / c.width);
-		EXPECT_FLOAT_EQ(indicatorCamera()->getProjectionMatrix()[0], 2.f / c.width)
-			<< "the indicator zooms with the camera";
+		EXPECT_FLOAT_EQ(indicatorCamera()->getProjectionMatrix()[0], 2.f / CameraController::IndicatorViewWidth)
+			<< "the corner axes keep their size on screen";
 	}
 }
 
@@ -178,10 +178,151 @@ TEST_F(CameraControllerTest, TiltTurnsTheViewAboutTheCameraSideAxis)
 	expectIndicatorInStep("tilt");
 
 	s.mouse.y0 = 300;
-	s.mouse.y = 305;
+	s.mouse.y = 295;
 	controller.animate(16.f);
 	const float degrees = std::asin((position() - T).Y / 80.f) * irr::core::RADTODEG;
-	EXPECT_NEAR(degrees, -1.f, 1e-2f) << "five pixels tilt by one degree";
+	EXPECT_NEAR(degrees, 1.f, 1e-2f) << "five pixels tilt by one degree";
+}
+
+TEST_F(CameraControllerTest, TiltStopsAtTheHorizontalThroughTheTarget)
+{
+	struct Case
+	{
+		const char* name;
+		int pixels; // down the screen, in one frame or in steps of ten
+		bool steps;
+	};
+	const Case cases[] = {{"one long drag", 2000, false}, {"many small ones", 2000, true},
+		{"just past the horizontal", 455, false}};
+	for (const Case& c : cases)
+	{
+		controller.reset(0.f, 0.f);
+		const vector3df T = target();
+		s.keys.keySpace = true;
+		s.mouse.rightHeld = true;
+		for (int done = 0; done < c.pixels;)
+		{
+			const int step = c.steps ? 10 : c.pixels;
+			s.mouse.y0 = 300;
+			s.mouse.y = 300 + step;
+			controller.animate(16.f);
+			done += step;
+		}
+		const vector3df d = position() - T;
+		EXPECT_GE(d.Y, 0.f) << c.name << ": the camera stays above the horizontal";
+		EXPECT_NEAR(d.Y, 0.f, 0.5f) << c.name << ": and stops right at it";
+		EXPECT_NEAR(d.getLength(), 80.f, 1e-2f) << c.name;
+		expectIndicatorInStep(c.name);
+		// tilting back up is never blocked
+		s.mouse.y0 = 300;
+		s.mouse.y = 75; // 45 degrees up
+		controller.animate(16.f);
+		EXPECT_NEAR(std::asin((position() - T).Y / 80.f) * irr::core::RADTODEG, 45.f, 0.5f) << c.name;
+		s.keys = KeyState();
+		s.mouse = MouseState();
+	}
+}
+
+TEST_F(CameraControllerTest, TheWheelKeepsThePointUnderTheCursorInPlace)
+{
+	struct Case
+	{
+		int x, y;
+		float notches;
+	};
+	// the corners and middle of a 1280 x 720 window, in and out, from tilted views too
+	const Case cases[] = {{640, 360, 1.f}, {100, 100, 1.f}, {1200, 650, 3.f}, {300, 500, -2.f},
+		{1000, 80, 5.f}};
+	for (int tilted = 0; tilted < 2; ++tilted)
+		for (const Case& c : cases)
+		{
+			controller.reset(100.f, 100.f);
+			controller.restore();
+			if (tilted)
+			{
+				s.mouse.middleHeld = true;
+				s.mouse.x0 = 500;
+				s.mouse.y0 = 300;
+				s.mouse.x = 600;
+				s.mouse.y = 420;
+				controller.animate(16.f);
+				s.mouse = MouseState();
+			}
+			s.frame();
+			const irr::core::position2di at(c.x, c.y);
+			irr::scene::ISceneCollisionManager* pick = s.scene->getSceneCollisionManager();
+			const vector3df before = pick->getRayFromScreenCoordinates(at).start;
+			s.mouse.x = c.x;
+			s.mouse.y = c.y;
+			s.mouse.wheel = c.notches;
+			controller.animate(16.f);
+			s.frame();
+			const vector3df after = pick->getRayFromScreenCoordinates(at).start;
+			EXPECT_NEAR((after - before).getLength(), 0.f, 0.05f) << c.x << ", " << c.y << " tilted " << tilted;
+			EXPECT_FLOAT_EQ(controller.getViewWidth(), 250.f - 10.f * c.notches);
+			expectIndicatorInStep("zoom");
+		}
+}
+
+TEST_F(CameraControllerTest, FramingFitsTheBoxIntoTheViewAreaFromTheCurrentDirection)
+{
+	// the view left of a 250-pixel tool box, below a 50-pixel tool bar
+	const irr::core::recti area(16, 50, 1031, 705);
+	controller.setViewArea(area);
+	struct Case
+	{
+		const char* name;
+		irr::core::aabbox3df box;
+		int orbitPixels, tiltPixels;
+	};
+	const Case cases[] = {
+		{"a large terrain from above", {0, 0, 0, 250, 0, 250}, 0, 0},
+		{"a small one", {0, 0, 0, 50, 0, 50}, 0, 0},
+		{"a long box", {10, -5, 40, 300, 20, 60}, 0, 0},
+		{"turned and tilted", {0, 0, 0, 250, 30, 250}, -150, -200},
+		{"a point", {20, 3, 20, 20, 3, 20}, 0, 0},
+	};
+	for (const Case& c : cases)
+	{
+		controller.reset(0.f, 0.f);
+		s.mouse.wheel = -20.f; // zoomed out and panned away first
+		s.keys.keyD = true;
+		controller.animate(800.f);
+		s.keys = KeyState();
+		if (c.orbitPixels || c.tiltPixels)
+			middleDrag(c.orbitPixels, c.tiltPixels);
+		s.mouse = MouseState();
+		const vector3df dir = vector3df(target() - position()).normalize();
+		const vector3df U = up();
+
+		controller.frame(c.box);
+		s.frame();
+		expectNear(vector3df(target() - position()).normalize(), dir, c.name);
+		expectNear(up(), U, c.name);
+		expectIndicatorInStep(c.name);
+		// every corner shows inside the area, and the box reaches near its edge one way
+		irr::scene::ISceneCollisionManager* pick = s.scene->getSceneCollisionManager();
+		vector3df corners[8];
+		c.box.getEdges(corners);
+		irr::core::recti shown(10000, 10000, -10000, -10000);
+		for (const vector3df& corner : corners)
+		{
+			const irr::core::position2di p = pick->getScreenCoordinatesFrom3DPosition(corner);
+			shown.addInternalPoint(p);
+			EXPECT_TRUE(area.isPointInside(p)) << c.name << ": " << p.X << ", " << p.Y;
+		}
+		const bool point = c.box.getExtent().getLength() == 0.f;
+		if (point)
+			EXPECT_FLOAT_EQ(controller.getViewWidth(), CameraController::MinViewWidth) << c.name;
+		else
+			EXPECT_TRUE(shown.getWidth() > 0.85f * area.getWidth() || shown.getHeight() > 0.85f * area.getHeight())
+				<< c.name << ": " << shown.getWidth() << " x " << shown.getHeight();
+		EXPECT_NEAR(shown.getCenter().X, area.getCenter().X, 2) << c.name;
+		EXPECT_NEAR(shown.getCenter().Y, area.getCenter().Y, 2) << c.name;
+		// nothing of the box lies behind the camera's near plane
+		for (const vector3df& corner : corners)
+			EXPECT_GT(vector3df(corner - position()).dotProduct(dir), s.camera->getNearValue()) << c.name;
+	}
 }
 
 TEST_F(CameraControllerTest, WasdFliesInTheViewPlaneAtFiftyUnitsASecond)
@@ -282,6 +423,47 @@ TEST_F(CameraControllerTest, EndRestoresTheStartViewOfTheTerrain)
 	expectNear(position(), vector3df(35, 80, 30), "position");
 	expectNear(target(), vector3df(35, 0, 30), "target");
 	expectNear(up(), vector3df(0, 0, 1), "up");
+}
+
+TEST_F(CameraControllerTest, ATrackStartsFramedFromAboveAndEndComesBackToThatView)
+{
+	const irr::core::recti area(16, 50, 1031, 705);
+	controller.setViewArea(area);
+	for (float size : {50.f, 125.f, 250.f, 350.f})
+	{
+		// a stand-in for the terrain: a flat box over [0, size] x [0, size]
+		irr::scene::ISceneNode* ground = s.scene->addCubeSceneNode(1.f, nullptr, -1,
+			vector3df(size / 2, 0, size / 2), vector3df(0, 0, 0), vector3df(size, 0.01f, size));
+		ground->updateAbsolutePosition();
+		controller.reset(size, size);
+		controller.startOn(ground);
+		const vector3df P = position(), T = target();
+		const float width = controller.getViewWidth();
+		expectNear(vector3df(T - P).normalize(), vector3df(0, -1, 0), "looking straight down");
+		expectNear(up(), vector3df(0, 0, 1), "+Z up the screen");
+		// the terrain spans 90 % of the area's height, the shorter side
+		EXPECT_NEAR(width, size / (0.9f * area.getHeight()) * 1280.f, 0.01f * width) << size;
+		s.frame();
+		const irr::core::position2di centre = s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+			vector3df(size / 2, 0, size / 2));
+		EXPECT_NEAR(centre.X, area.getCenter().X, 2) << size;
+		EXPECT_NEAR(centre.Y, area.getCenter().Y, 2) << size;
+
+		s.mouse.wheel = 4.f;
+		middleDrag(-100, 40);
+		s.mouse = MouseState();
+		s.keys.keyPad1 = true;
+		controller.animate(16.f);
+		s.keys = KeyState();
+		expectNear(position(), P, "End: the start position");
+		expectNear(target(), T, "End: the start target");
+		expectNear(up(), vector3df(0, 0, 1), "End: the start up");
+		EXPECT_FLOAT_EQ(controller.getViewWidth(), width) << size;
+		ground->remove();
+	}
+	// without a track the start view of the bare controller comes back
+	controller.startOn(nullptr);
+	EXPECT_FLOAT_EQ(controller.getViewWidth(), CameraController::StartViewWidth);
 }
 
 TEST_F(CameraControllerTest, ShiftMiddleDragPansTheGroundWithTheCursor)

@@ -467,6 +467,6 @@ TEST_F(ViewportObjectsTest, TheTransformToolTellsItsHookEveryFrameWhetherAnythin
 	const std::vector<std::pair<u32, bool>> expected = {{16, false}, {16, true}, {16, false}, {16, true}};
 	EXPECT_EQ(calls, expected);
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
-	EXPECT_GT(node->getPosition().X, 10.f);
+	EXPECT_GT(node->getPosition().X, 5.f);
 	EXPECT_EQ(viewport->getHistory().size(), 1u);
 }

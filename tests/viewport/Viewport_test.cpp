@@ -78,12 +78,11 @@ TEST_F(ViewportTest, TheCameraToggleHandsTheInputToTheFreeCameraAndBack)
 	view->setState(ViewportState::Camera);
 	EXPECT_EQ(view->getState(), ViewportState::Camera);
 	EXPECT_EQ(s.scene->getActiveCamera(), maya);
-	EXPECT_TRUE(maya->isInputReceiverEnabled());
+	EXPECT_FALSE(maya->isInputReceiverEnabled()) << "the 3D view moves it, not the engine's animator";
 
 	view->setState(ViewportState::Camera); // the second press
 	EXPECT_EQ(view->getState(), ViewportState::Select);
 	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
-	EXPECT_FALSE(maya->isInputReceiverEnabled());
 
 	view->setState(ViewportState::Camera);
 	view->setState(ViewportState::TerrainEdit);
