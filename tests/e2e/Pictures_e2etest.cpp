@@ -178,7 +178,8 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	for (int x = 220; x <= 500; x += 20)
 		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
 	s.xdotool({"mouseup", "2", "keyup", "shift"});
-	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
+	// the wheel zooms toward the cursor: at the window's middle, the view closes in on it
+	s.xdotool({"mousemove", "640", "360", "click", "--repeat", "6", "--delay", "30", "4"});
 	restTheMouse(s);
 	ASSERT_TRUE(settle(s, "road"));
 	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && count(s, View, asphalt, 4) > 2000)
