@@ -28,7 +28,6 @@ public:
 	//! The view of a new track: straight down on the terrain, which fills the view
 	//! area. `restore` comes back to it; null forgets the terrain (no track open).
 	void startOn(irr::scene::ISceneNode* terrain);
-	void setHome(irr::scene::ISceneNode* terrain) { home = terrain; }
 	//! Back to the start view of the current terrain, zoom included.
 	void restore();
 	//! Turns nothing: moves and zooms so that the box fills the view area, seen from

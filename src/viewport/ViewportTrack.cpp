@@ -19,7 +19,7 @@ bool Viewport::setTrack(Track* newTrack)
 	if (terrain)
 	{
 		camera.reset(terrain->getSizeX(), terrain->getSizeZ());
-		camera.setHome(terrain);
+		camera.startOn(terrain);
 	}
 	for (u32 i = 0; i < track->getRoads().size() && track->getRoads()[i]; ++i)
 		selectRoadByIndex(i);

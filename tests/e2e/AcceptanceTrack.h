@@ -5,6 +5,7 @@
 // well-formed, holding everything placed, with a drive line that follows the road
 // round one closed loop and checklines across it in driving order.
 #include "B3DFile.h"
+#include "CloseUp.h"
 #include "ExportedTrack.h"
 #include "TempDir.h"
 #include "base/XmlElements.h"
@@ -23,9 +24,13 @@ public:
 
 	explicit AcceptanceTrack(const std::string& folder) : folder(folder) {}
 
-	//! Where a point of the start view of a large track lies: 250 units across the
-	//! 1280-pixel window, the terrain's middle 15 units right of the window's.
-	static Point world(int sx, int sy) { return {125 + (sx - 716.8) / 5.12, 125 - (sy - 360) / 5.12}; }
+	//! Where a point of the close-up of a large track lies: about 250 units across the
+	//! 1280-pixel window, the terrain's middle at (716.8, 360).
+	static Point world(int sx, int sy)
+	{
+		const double perPixel = closeUpWidth(250.f) / 1280.0;
+		return {125 + (sx - 716.8) * perPixel, 125 - (sy - 360) * perPixel};
+	}
 
 	void check()
 	{

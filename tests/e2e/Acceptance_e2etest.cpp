@@ -67,7 +67,9 @@ public:
 		s.click(SizeBox.x, SizeBox.y);
 		s.click(SizeLarge.x, SizeLarge.y);
 		s.click(CreateTrack.x, CreateTrack.y);
-		// a large terrain reaches beyond the view on every side; a small one stays in its middle
+		// it starts seen whole; closer, a large terrain reaches beyond the view on every side
+		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(523, 377)); })) << evidence(s, "the large track shows");
+		closeUp(s, 250.f);
 		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(100, 100)) && sandy(s.pixel(1000, 700)); }))
 			<< evidence(s, "the large track's terrain fills the view");
 	}
@@ -330,6 +332,7 @@ public:
 		ASSERT_NO_FATAL_FAILURE(start());
 		s.click(RecentFirst.x, RecentFirst.y);
 		s.click(OpenSelected.x, OpenSelected.y);
+		closeUp(s, 250.f);
 		ASSERT_TRUE(waitFor(s, [&] { return count(s, around(GrassSpot, 20), greenish, 2) > 50; }))
 			<< evidence(s, "the track is open again, grass and all");
 	}
@@ -363,17 +366,19 @@ public:
 		const char* dir = std::getenv("VTE_PICTURES_DIR");
 		if (!dir || !*dir)
 			return;
+		// the whole terrain, then the free camera, which starts above and behind what
+		// the editing view showed
+		s.grab();
+		const std::vector<SColor> close = look(s, View, 2);
+		s.key("f");
+		ASSERT_TRUE(waitChanged(s, View, close, 2000)) << evidence(s, "the whole terrain");
+		pause(300);
 		s.grab();
 		const std::vector<SColor> above = look(s, View, 2);
 		s.key("c");
 		ASSERT_TRUE(waitChanged(s, View, above, 2000)) << evidence(s, "the free camera's view");
-		// the free camera starts level with the terrain's corner: tilt it down, back it
-		// off and swing it round until the track fills the view (its own mouse
-		// handling needs a frame between press, moves and release)
-		cameraDrag("1", {{500, 300}, {500, 305}, {500, 310}});
-		cameraDrag("2", {{900, 300}, {500, 300}, {100, 300}});
-		cameraDrag("1", {{500, 300}, {490, 300}, {475, 300}});
-		cameraDrag("1", {{500, 300}, {480, 300}, {455, 300}});
+		// a little turn to the left shows the hill beside the loop
+		cameraDrag("1", {{500, 300}, {520, 300}, {540, 300}});
 		pause(800);
 		std::filesystem::create_directories(dir);
 		std::filesystem::copy_file(s.screenshot("free-camera"), std::string(dir) + "/acceptance-free-camera.png",

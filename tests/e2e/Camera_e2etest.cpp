@@ -56,8 +56,7 @@ void newTrack(EditorSession& s, bool large)
 		s.click(SizeLarge.x, SizeLarge.y);
 	}
 	s.click(CreateTrack.x, CreateTrack.y);
-	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(716, 360)); })) << "the new track shows";
-	s.key("f");
+	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(523, 377)); })) << "the new track shows";
 }
 
 //! `notches` turns of the wheel over the point, one event each (4 is forward).
@@ -88,7 +87,7 @@ void drag(EditorSession& s, Point from, Point to, int button, const std::string&
 }
 } // namespace
 
-TEST(Camera, FBringsTheWholeTerrainBackAfterZoomAndPan)
+TEST(Camera, ANewTrackStartsFramedAndFBringsTheWholeTerrainBackAfterZoomAndPan)
 {
 	for (const bool large : {false, true})
 	{
@@ -98,7 +97,7 @@ TEST(Camera, FBringsTheWholeTerrainBackAfterZoomAndPan)
 		ASSERT_NO_FATAL_FAILURE(newTrack(s, large));
 		Area box{};
 		EXPECT_TRUE(waitFor(s, [&] { return wholeTerrainFramed(box = terrainBox(s)); }))
-			<< "the whole terrain in the view: " << describe(box);
+			<< "a new track starts with its whole terrain in the view: " << describe(box);
 
 		// close in on a corner and pan away from the middle
 		wheel(s, {700, 200}, 12);

@@ -1,3 +1,4 @@
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 
@@ -10,13 +11,14 @@ using namespace screen_looks;
 namespace
 {
 //! Starts the editor at 1280 x 720 on a copy of the demo data and opens the sample
-//! track from the welcome screen's file dialog.
+//! track from the welcome screen's file dialog, in the close-up.
 void openSample(EditorSession& s)
 {
 	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(587, 512); // "Open"
 	s.click(537, 321); // vandrel_valley
 	s.click(769, 274); // OK
+	closeUp(s, 350.f);
 }
 
 //! Pixels of the asphalt's dark grey in the strip where the sample's road crosses

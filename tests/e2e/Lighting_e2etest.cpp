@@ -1,3 +1,4 @@
+#include "CloseUp.h"
 #include "EditorSession.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ TEST(Lighting, TheSampleRoadsLaneMarkingsShowInTheTopDownView)
 	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	s.click(560, 318);
 	s.click(640, 470);
+	closeUp(s, 350.f);
 	int white = 0;
 	for (int attempt = 0; attempt < 50 && white < 80; ++attempt)
 	{

@@ -1,5 +1,6 @@
 // The editor's main screens as a designer first meets them, each checked on screen;
 // with $VTE_PICTURES_DIR set the screenshots are kept there (the README's pictures).
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "Pictures.h"
 #include "ScreenLooks.h"
@@ -81,11 +82,11 @@ void openTheSample(EditorSession& s)
 	ASSERT_TRUE(waitFor(s, [&] { return count(s, View, greenish, 8) > 3000; }, 20, "sample")) << "the sample's grass";
 }
 
-//! Zooms out with the mouse wheel over the view until the whole loop shows, the
-//! grey beyond the terrain's left edge with it.
-void zoomOutOverTheSample(EditorSession& s)
+//! From the sample's start view, which shows all of it, closer: its whole loop and
+//! the grey beyond the terrain's left edge, 420 units across the window.
+void zoomOverTheSample(EditorSession& s)
 {
-	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "17", "--delay", "30", "5"});
+	zoomFromTheStart(s, 350.f, 420.f, 685.7f, 360.f);
 	restTheMouse(s);
 	ASSERT_TRUE(waitFor(s, [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(60, 200), Grey); }, 20, "sample"))
 		<< "zoomed out beyond the terrain's edge";
@@ -100,10 +101,13 @@ TEST(Pictures, TheWelcomeScreenListsTheSampleAndOpensItSeenFromAbove)
 	keep(s, "welcome", "welcome");
 
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
-	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
-	// grass all round, and the road's asphalt as a ring through it
-	EXPECT_GT(count(s, View, greenish, 4), 20000);
-	EXPECT_GT(count(s, View, asphalt, 4), 1500);
+	// it opens seen whole from above, with the grey beyond its edges
+	ASSERT_TRUE(waitFor(s, [&] { return near(s.pixel(60, 400), Grey) && near(s.pixel(1000, 200), Grey); }, 20, "sample"));
+	ASSERT_TRUE(settle(s, "sample"));
+	// grass all round, and the road's asphalt as a ring through it (the terrain is some
+	// 590 pixels square, a sample of 21,000 pixels at every fourth one)
+	EXPECT_GT(count(s, View, greenish, 4), 12000);
+	EXPECT_GT(count(s, View, asphalt, 4), 500);
 	keep(s, "sample", "sample-from-above");
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
@@ -139,7 +143,7 @@ TEST(Pictures, TwoGroundTypesPaintedOnTheSampleWithTheTerrainPanel)
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
-	ASSERT_NO_FATAL_FAILURE(zoomOutOverTheSample(s));
+	ASSERT_NO_FATAL_FAILURE(zoomOverTheSample(s));
 	const std::vector<SColor> first = look(s, FirstPatch, 4), second = look(s, SecondPatch, 4);
 
 	// the panel's "Hard Brush", then ground type 3 in a stroke across the grass inside
@@ -173,6 +177,7 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	closeUp(s, 350.f);
 	// the road's left bend to the middle of the view (Shift and a middle drag), closer
 	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
 	for (int x = 220; x <= 500; x += 20)

@@ -1,3 +1,4 @@
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 #include "TempDir.h"
@@ -12,7 +13,7 @@ using namespace screen_looks;
 
 namespace
 {
-// the sample in the top-down start view at 1280 x 720: grass around (300, 400)
+// the sample in the close-up at 1280 x 720: grass around (300, 400)
 const int PaintX = 300, PaintY = 400;
 //! the 61-pixel square around the painted spot
 const Area Painted{PaintX - 30, PaintY - 30, PaintX + 31, PaintY + 31};
@@ -78,6 +79,7 @@ void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
 	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	openFirstRecent(s);
 	ASSERT_TRUE(waitForTrack(s)) << "the sample is open";
+	closeUp(s, 350.f);
 	pause(500);
 	s.screenshot("around");
 	before = paintedLook(s);
@@ -128,6 +130,7 @@ TEST(Recovery, WorkLeftUnsavedByACloseFromOutsideIsOfferedAgainAndGoesOnceSaved)
 	ASSERT_TRUE(waitForQuestion(s)) << s.stderrText();
 	s.click(585, 405);
 	ASSERT_TRUE(waitForTrack(s)) << "a track is open";
+	closeUp(s, 350.f);
 	// (the painted picture had the brush's outline over it: compare with the one before)
 	EXPECT_TRUE(waitForChange(s, before)) << "the recovered track shows the stroke";
 

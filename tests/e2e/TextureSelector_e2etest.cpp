@@ -1,5 +1,6 @@
 // Ground, sky and road textures chosen in the texture selector through the real GUI,
 // seen on screen, saved and exported; and the loading picture while it starts.
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 #include "TempDir.h"
@@ -59,6 +60,7 @@ void openSampleTrack(EditorSession& s)
 	s.click(537, 321); // its only track
 	s.click(769, 274); // OK
 	ASSERT_TRUE(waitFor(s, [&] { return countInView(s, greenish) > 3000; })) << "the sample's grass";
+	closeUp(s, 350.f);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // Where things stand in a 1280 x 720 editor window, and the steps a designer takes
 // with the tool box. The tool box is 250 pixels wide at the right edge below the
 // tool bar; its panel windows start 50 pixels lower, under the tab buttons.
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 
@@ -38,7 +39,7 @@ const int RadiusBarY = py(50), IntensityBarY = py(80);
 const Point SelectorCancel{905, 702};
 //! the message window's "Ok" when it stands alone
 const Point MessageOk{640, 404};
-//! a new small track's terrain, seen from above: 50 x 50 units at about 5 pixels a unit
+//! a new small track's terrain in the close-up: 50 x 50 units at about 5 pixels a unit
 const Area NewTerrain{590, 235, 842, 488};
 
 inline void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -51,7 +52,8 @@ inline void moveTo(EditorSession& s, Point at)
 	s.xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
 }
 
-//! The welcome screen's "New", then the dialog's "Create": a small track called file_name.
+//! The welcome screen's "New", then the dialog's "Create": a small track called
+//! file_name, in the close-up.
 inline void newSmallTrack(EditorSession& s)
 {
 	tap(s, {702, 512});
@@ -62,6 +64,7 @@ inline void newSmallTrack(EditorSession& s)
 		return p.getRed() > p.getBlue() + 40;
 	};
 	ASSERT_TRUE(waitFor(s, sandy, 20, "new-track")) << s.stderrText();
+	closeUp(s, 50.f);
 }
 
 //! Drags a scroll bar of the terrain panel from its thumb to beyond one end.

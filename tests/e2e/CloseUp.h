@@ -1,0 +1,90 @@
+#ifndef VTE_TESTS_E2E_CLOSEUP_H
+#define VTE_TESTS_E2E_CLOSEUP_H
+
+// A new or opened track starts with its whole terrain framed in the view area. Many
+// end-to-end tests choose their places in a closer view of a 1280 x 720 window: 250
+// units across, the terrain's middle at (716.8, 360), +Z up the screen. The wheel
+// zooms by ten units a notch toward the cursor, so some notches at one point take
+// the framed view there (to within five units of width, which `closeUpWidth` gives),
+// or to any other view looking straight down.
+#include "EditorSession.h"
+#include "ScreenLooks.h"
+#include "viewport/CameraController.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace close_up
+{
+// the framed view centres the terrain in the view area left of the tool box
+const float AreaHeight = 655.f, AreaMiddleX = 523.f, AreaMiddleY = 377.f;
+const float WindowWidth = 1280.f;
+
+//! The width of the start view of a square terrain of that size.
+inline float framedWidth(float terrainSize)
+{
+	return terrainSize / (CameraController::FrameFill * AreaHeight) * WindowWidth;
+}
+
+inline int notches(float terrainSize, float width)
+{
+	return static_cast<int>(std::lround((framedWidth(terrainSize) - width) / 10.f));
+}
+} // namespace close_up
+
+//! The view width nearest `width` that whole notches of the wheel reach from the
+//! framed start view.
+inline float reachableWidth(float terrainSize, float width)
+{
+	return close_up::framedWidth(terrainSize) - 10.f * static_cast<float>(close_up::notches(terrainSize, width));
+}
+
+//! From the framed start view of a square terrain of that size to a view about
+//! `width` across (`reachableWidth`) with the terrain's middle at (middleX, middleY).
+inline void zoomFromTheStart(EditorSession& s, float terrainSize, float width, float middleX, float middleY)
+{
+	using namespace close_up;
+	const int n = notches(terrainSize, width);
+	if (n == 0)
+		return;
+	// the point that stays put while everything grows (or shrinks) around it by r
+	const float r = framedWidth(terrainSize) / reachableWidth(terrainSize, width);
+	const long x = std::lround((middleX - r * AreaMiddleX) / (1.f - r));
+	const long y = std::lround((middleY - r * AreaMiddleY) / (1.f - r));
+	const screen_looks::Area view{16, 50, 1031, 705};
+	// the track is drawn: the middle of the view is no longer the background grey
+	screen_looks::waitFor(s, [&] {
+		return screen_looks::distance(s.pixel(523, 377), irr::video::SColor(255, 130, 130, 130)) > 6;
+	}, 30);
+	const std::vector<irr::video::SColor> framed = screen_looks::look(s, view, 8);
+	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(std::abs(n)),
+		"--delay", "30", n > 0 ? "4" : "5"});
+	// the notches are drawn once the view has changed and two looks a moment apart agree
+	screen_looks::waitFor(s, [&] { return screen_looks::differing(framed, screen_looks::look(s, view, 8), 10) > 0; }, 10);
+	std::vector<irr::video::SColor> before;
+	screen_looks::waitFor(s, [&] {
+		std::this_thread::sleep_for(std::chrono::milliseconds(150));
+		std::vector<irr::video::SColor> now = screen_looks::look(s, view, 8);
+		const bool still = !before.empty() && screen_looks::differing(before, now, 10) == 0;
+		before = std::move(now);
+		return still;
+	}, 10);
+}
+
+//! The view width after `closeUp`: about 250 units.
+inline float closeUpWidth(float terrainSize)
+{
+	return reachableWidth(terrainSize, CameraController::StartViewWidth);
+}
+
+//! From the framed start view to the close-up.
+inline void closeUp(EditorSession& s, float terrainSize)
+{
+	zoomFromTheStart(s, terrainSize, CameraController::StartViewWidth, 716.8f, 360.f);
+}
+
+#endif
