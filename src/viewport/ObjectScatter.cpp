@@ -66,8 +66,23 @@ ObjectScatter::Outcome ObjectScatter::scatter(Viewport& view, const io::path& mo
 		return refused(message.c_str());
 	}
 
+	const NodeList copies = placeCopies(scene, mesh, model, plan.spots());
+	Outcome outcome;
+	outcome.placed = static_cast<u32>(copies.size());
+	view.getHistory().add(new CreateCmd(copies));
+	outcome.message = L"Scattered ";
+	outcome.message += outcome.placed;
+	outcome.message += L" copies along ";
+	outcome.message += roadName;
+	outcome.message += L".";
+	return outcome;
+}
+
+NodeList ObjectScatter::placeCopies(scene::ISceneManager* scene, scene::IAnimatedMesh* mesh, const io::path& model,
+	const std::vector<ScatterPlan::Spot>& spots)
+{
 	NodeList copies;
-	for (const ScatterPlan::Spot& spot : plan.spots())
+	for (const ScatterPlan::Spot& spot : spots)
 	{
 		const s32 id = takeObjectId();
 		if (id < 0)
@@ -79,13 +94,5 @@ ObjectScatter::Outcome ObjectScatter::scatter(Viewport& view, const io::path& mo
 		node->updateAbsolutePosition();
 		copies.push_back(node);
 	}
-	Outcome outcome;
-	outcome.placed = static_cast<u32>(copies.size());
-	view.getHistory().add(new CreateCmd(copies));
-	outcome.message = L"Scattered ";
-	outcome.message += outcome.placed;
-	outcome.message += L" copies along ";
-	outcome.message += roadName;
-	outcome.message += L".";
-	return outcome;
+	return copies;
 }

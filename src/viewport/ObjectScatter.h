@@ -1,9 +1,12 @@
 #ifndef VTE_VIEWPORT_OBJECTSCATTER_H
 #define VTE_VIEWPORT_OBJECTSCATTER_H
 
+#include "base/NodeList.h"
 #include "track/ScatterPlan.h"
 
 #include <irrlicht.h>
+
+#include <vector>
 
 class Viewport;
 
@@ -24,6 +27,10 @@ public:
 	//! no object was chosen) along the active road. The settings' seed is replaced
 	//! by one drawn from the track, so that two scatters along one road differ.
 	static Outcome scatter(Viewport& view, const irr::io::path& model, ScatterPlan::Settings settings);
+	//! A placed object of `model` at each spot, with the next object IDs, shown; the
+	//! caller has made sure the IDs reach.
+	static NodeList placeCopies(irr::scene::ISceneManager* scene, irr::scene::IAnimatedMesh* mesh,
+		const irr::io::path& model, const std::vector<ScatterPlan::Spot>& spots);
 };
 
 #endif
