@@ -261,3 +261,16 @@ TEST_F(ScatterPlanTest, ARoadShorterThanTheSpacingGetsNothing)
 	Road* single = road({{20, 0, 60}});
 	EXPECT_TRUE(plan(*single, 2.f).empty());
 }
+
+TEST_F(ScatterPlanTest, ARoadReachingFarBeyondTheTerrainAsksForABoundedNumberOfSpots)
+{
+	Road* r = road({{10, 0, 50}, {1e12f, 0, 50}});
+	const ScatterPlan far(track, *r, ObjectBox, ScatterPlan::Settings());
+	EXPECT_EQ(far.wanted(), 2 * ScatterPlan::MaxSpotsPerSide);
+	ASSERT_FALSE(far.spots().empty()) << "the stretch over the terrain is lined";
+	for (const ScatterPlan::Spot& spot : far.spots())
+	{
+		EXPECT_GE(spot.position.X, 0.f);
+		EXPECT_LE(spot.position.X, 100.f);
+	}
+}
