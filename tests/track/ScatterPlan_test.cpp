@@ -245,7 +245,8 @@ TEST_F(ScatterPlanTest, NothingLandsOnAnotherRoadOnTheDriveLineOrOffTheTerrain)
 	}
 	// the row goes on right past each crossing: a copy turned by the variation
 	// reaches a little further along the road, and the spots lie a spacing apart
-	const f32 slack = 2.f * std::sin(ScatterPlan::MaxTurn * core::DEGTORAD) + 2.f * (1.f + ScatterPlan::SpacingVariation) * 2.f;
+	const f32 slack =
+		2.f * std::sin(ScatterPlan::MaxTurn * core::DEGTORAD) + 2.f * (1.f + ScatterPlan::SpacingVariation) * 2.f;
 	EXPECT_LT(nearest[0], driveHalf + 3.f + slack);
 	EXPECT_LT(nearest[1], driveHalf + 3.f + slack);
 	EXPECT_LT(nearest[2], crossingHalf + 3.f + slack);
