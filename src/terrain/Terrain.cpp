@@ -309,10 +309,19 @@ core::vector3df Terrain::placeOnTerrain(const core::aabbox3df& objectBox, const 
 
 void Terrain::notify(video::ITexture* texture)
 {
+	setGroundTexture(textureSlot, texture);
+}
+
+video::ITexture* Terrain::getGroundTexture(s32 layer) const
+{
+	return isGroundLayer(layer) ? material.getTexture(static_cast<u32>(layer)) : nullptr;
+}
+
+void Terrain::setGroundTexture(s32 layer, video::ITexture* texture)
+{
 	// layers 0 and 1 hold the splat map, which painting, undo and saving rely on
-	if (textureSlot < 2 || textureSlot >= static_cast<s32>(video::MATERIAL_MAX_TEXTURES))
-		return;
-	material.setTexture(static_cast<u32>(textureSlot), texture);
+	if (isGroundLayer(layer))
+		material.setTexture(static_cast<u32>(layer), texture);
 }
 
 void Terrain::OnRegisterSceneNode()
