@@ -309,7 +309,10 @@ core::vector3df Terrain::placeOnTerrain(const core::aabbox3df& objectBox, const 
 
 void Terrain::notify(video::ITexture* texture)
 {
-	setGroundTexture(textureSlot, texture);
+	// layers 0 and 1 hold the splat map, which painting, undo and saving rely on
+	if (textureSlot < 2 || textureSlot >= static_cast<s32>(video::MATERIAL_MAX_TEXTURES))
+		return;
+	material.setTexture(static_cast<u32>(textureSlot), texture);
 }
 
 video::ITexture* Terrain::getGroundTexture(s32 layer) const
@@ -319,7 +322,6 @@ video::ITexture* Terrain::getGroundTexture(s32 layer) const
 
 void Terrain::setGroundTexture(s32 layer, video::ITexture* texture)
 {
-	// layers 0 and 1 hold the splat map, which painting, undo and saving rely on
 	if (isGroundLayer(layer))
 		material.setTexture(static_cast<u32>(layer), texture);
 }
