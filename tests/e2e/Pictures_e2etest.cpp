@@ -165,6 +165,20 @@ TEST(Pictures, TwoGroundTypesPaintedOnTheSampleWithTheTerrainPanel)
 
 namespace
 {
+//! From the sample's start view to its road's left bend in the middle of the view
+//! (Shift and a middle drag), closer.
+void closeOnTheBend(EditorSession& s)
+{
+	closeUp(s, 350.f);
+	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
+	for (int x = 220; x <= 500; x += 20)
+		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
+	s.xdotool({"mouseup", "2", "keyup", "shift"});
+	// the wheel zooms toward the cursor: at the window's middle, the view closes in on it
+	s.xdotool({"mousemove", "640", "360", "click", "--repeat", "6", "--delay", "30", "4"});
+	restTheMouse(s);
+}
+
 //! Red or blue sphere pixels over the view left of the tool box.
 int spherePixels(const EditorSession& s, SColor colour)
 {
@@ -177,15 +191,7 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
-	closeUp(s, 350.f);
-	// the road's left bend to the middle of the view (Shift and a middle drag), closer
-	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
-	for (int x = 220; x <= 500; x += 20)
-		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
-	s.xdotool({"mouseup", "2", "keyup", "shift"});
-	// the wheel zooms toward the cursor: at the window's middle, the view closes in on it
-	s.xdotool({"mousemove", "640", "360", "click", "--repeat", "6", "--delay", "30", "4"});
-	restTheMouse(s);
+	closeOnTheBend(s);
 	ASSERT_TRUE(settle(s, "road"));
 	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && count(s, View, asphalt, 4) > 2000)
 		<< "the road's asphalt runs through the middle: " << count(s, View, asphalt, 4);
@@ -257,12 +263,7 @@ TEST(Pictures, ARowOfPinesScatteredAlongTheSampleRoad)
 	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
 	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
 	// the road's left bend in the middle of the view, closer (as for its editing)
-	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
-	for (int x = 220; x <= 500; x += 20)
-		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
-	s.xdotool({"mouseup", "2", "keyup", "shift"});
-	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
-	restTheMouse(s);
+	closeOnTheBend(s);
 	ASSERT_TRUE(settle(s, "bend"));
 	ASSERT_TRUE(asphalt(s.pixel(398, 380))) << "the road runs through the middle";
 	const std::vector<SColor> before = look(s, View, 4);
