@@ -11,6 +11,7 @@
 #include "ScreenLooks.h"
 #include "viewport/CameraController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -56,23 +57,31 @@ inline void zoomFromTheStart(EditorSession& s, float terrainSize, float width, f
 	const long x = std::lround((middleX - r * AreaMiddleX) / (1.f - r));
 	const long y = std::lround((middleY - r * AreaMiddleY) / (1.f - r));
 	const screen_looks::Area view{16, 50, 1031, 705};
-	// the track is drawn: the middle of the view is no longer the background grey
+	// the track is drawn: near the framed terrain's left and bottom edges, where no
+	// dialog stands, the view is no longer the background grey
+	const irr::video::SColor grey(255, 130, 130, 130);
 	screen_looks::waitFor(s, [&] {
-		return screen_looks::distance(s.pixel(523, 377), irr::video::SColor(255, 130, 130, 130)) > 6;
+		return screen_looks::distance(s.pixel(240, 377), grey) > 6 && screen_looks::distance(s.pixel(523, 660), grey) > 6;
 	}, 30);
 	const std::vector<irr::video::SColor> framed = screen_looks::look(s, view, 8);
 	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(std::abs(n)),
 		"--delay", "30", n > 0 ? "4" : "5"});
-	// the notches are drawn once the view has changed and two looks a moment apart agree
-	screen_looks::waitFor(s, [&] { return screen_looks::differing(framed, screen_looks::look(s, view, 8), 10) > 0; }, 10);
+	// the notches are drawn once the view has changed and then stood still for a while:
+	// a second, or twice as long as the first change took to show (a sanitizer's build
+	// of the editor takes over a second a frame on a large track)
+	const auto sent = std::chrono::steady_clock::now();
+	screen_looks::waitFor(s, [&] { return screen_looks::differing(framed, screen_looks::look(s, view, 8), 10) > 0; }, 30);
+	const auto quiet = std::max<std::chrono::steady_clock::duration>(std::chrono::seconds(1),
+		2 * (std::chrono::steady_clock::now() - sent));
 	std::vector<irr::video::SColor> before;
+	auto stillSince = std::chrono::steady_clock::now();
 	screen_looks::waitFor(s, [&] {
-		std::this_thread::sleep_for(std::chrono::milliseconds(150));
 		std::vector<irr::video::SColor> now = screen_looks::look(s, view, 8);
-		const bool still = !before.empty() && screen_looks::differing(before, now, 10) == 0;
+		if (before.empty() || screen_looks::differing(before, now, 10) > 0)
+			stillSince = std::chrono::steady_clock::now();
 		before = std::move(now);
-		return still;
-	}, 10);
+		return std::chrono::steady_clock::now() - stillSince > quiet;
+	}, 90);
 }
 
 //! The view width after `closeUp`: about 250 units.
