@@ -11,6 +11,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainMod.h"
+#include "terrain/TerrainShaper.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 
@@ -136,6 +137,10 @@ Road* layRoad(Track& track, video::IVideoDriver* driver)
 	pit->notify(driver->getTexture("road_dirt.jpg"));
 	pit->refresh();
 	pit->setWireFrame(false);
+	// it runs into the hill by the start: the ground makes way for it
+	Terrain* terrain = track.getTerrain();
+	TerrainShaper::fitToRoad(*terrain, *pit->getMeshBuffer(), TerrainShaper::marginFor(*terrain, pit->outlineWidth()),
+		nullptr);
 	return road;
 }
 

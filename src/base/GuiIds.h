@@ -105,6 +105,9 @@ const irr::s32 GiftBox = 511;
 const irr::s32 SmallNitro = 512;
 const irr::s32 BigNitro = 513;
 
+// the extra panel's track check
+const irr::s32 CheckTrack = 530;
+
 // the welcome screen
 const irr::s32 OpenSelected = 550;
 const irr::s32 WelcomeOpen = 551;

@@ -7,7 +7,8 @@
 
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
-//! hands the item to the 3D view to be placed like an object.
+//! hands the item to the 3D view to be placed like an object. Below them, "Check
+//! track" asks whether the game can race the track.
 class ExtraPanel
 {
 public:
@@ -17,10 +18,14 @@ public:
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	//! The item buttons in the order banana, gift box, small nitro, big nitro.
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
+	irr::gui::IGUIButton* getCheckTrackButton() const { return checkTrackButton; }
 
 private:
+	void addTrackBlock(irr::gui::IGUIEnvironment* env);
+
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIButton* buttons[4] = {};
+	irr::gui::IGUIButton* checkTrackButton = nullptr;
 };
 
 #endif
