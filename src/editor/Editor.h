@@ -1,6 +1,7 @@
 #ifndef VTE_EDITOR_EDITOR_H
 #define VTE_EDITOR_EDITOR_H
 
+#include "base/FolderArchive.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "editor/FramePacer.h"
@@ -170,7 +171,7 @@ private:
 	void askTrackToOpen();
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
-	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	bool addFolder(const irr::io::path& folder, FolderArchive::Reach reach, irr::io::IFileArchive** archive);
 	//! Builds the texture selector on the textures folder.
 	void buildTextureSelector();
 	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
