@@ -75,6 +75,15 @@ core::vector3df flat(core::vector3df v)
 	v.Y = 0.f;
 	return v.normalize();
 }
+
+//! "kart 2", "karts 1 and 3", "karts 1, 2 and 3".
+std::string karts(const std::vector<u32>& numbers)
+{
+	std::string out = numbers.size() == 1 ? "kart " : "karts ";
+	for (std::size_t i = 0; i < numbers.size(); ++i)
+		out += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+	return out;
+}
 } // namespace
 
 TrackCheck::TrackCheck(const Track& track, const CheckLineList& checkLines) : track(track)
@@ -324,7 +333,7 @@ void TrackCheck::checkStartGrid()
 	// edge, and one whose place lies on no quad starts "not on track"
 	const std::vector<DriveLine::Quad>& quads = driveLine->getQuads();
 	const StartGrid grid = StartGrid::fitting(quads);
-	std::string offQuads, offSurface;
+	std::vector<u32> offQuads, offSurface;
 	core::vector3df firstOffQuads, firstOffSurface;
 	for (u32 kart = 0; kart < StartGrid::RaceKarts; ++kart)
 	{
@@ -337,12 +346,11 @@ void TrackCheck::checkStartGrid()
 				on = true;
 				break;
 			}
-		const std::string number = std::to_string(kart + 1);
 		if (!on)
 		{
 			if (offQuads.empty())
 				firstOffQuads = place;
-			offQuads += (offQuads.empty() ? "" : ", ") + number;
+			offQuads.push_back(kart + 1);
 			continue;
 		}
 		f32 height = 0.f;
@@ -350,17 +358,18 @@ void TrackCheck::checkStartGrid()
 		{
 			if (offSurface.empty())
 				firstOffSurface = place;
-			offSurface += (offSurface.empty() ? "" : ", ") + number;
+			offSurface.push_back(kart + 1);
 		}
 	}
 	if (!offQuads.empty())
-		add(Problem::KartOffQuads, "Start grid: kart " + offQuads + " of " + std::to_string(StartGrid::RaceKarts)
-			+ " would start off every quad, from " + where(firstOffQuads) + ", and the game puts it \"not on "
-			"track\". The karts line up behind the drive line's start: close the drive line (R, \"Closed "
-			"Road\") or widen it there.", &firstOffQuads);
+		add(Problem::KartOffQuads, "Start grid: " + karts(offQuads) + " of " + std::to_string(StartGrid::RaceKarts)
+			+ " would start off every quad, from " + where(firstOffQuads) + ", and the game puts such a kart "
+			"\"not on track\". The karts line up behind the drive line's start: close the drive line (R, "
+			"\"Closed Road\") or widen it there.", &firstOffQuads);
 	if (!offSurface.empty())
-		add(Problem::KartOffSurface, "Start grid: kart " + offSurface + " would start over no ground or road, "
-			"from " + where(firstOffSurface) + ". Move the drive line's start onto the road.", &firstOffSurface);
+		add(Problem::KartOffSurface, "Start grid: " + karts(offSurface) + " would start more than 0.5 m above or "
+			"below the ground and roads (or over none), from " + where(firstOffSurface) + ". Lay the drive line's "
+			"start on a road as wide as it, or narrow the drive line.", &firstOffSurface);
 }
 
 std::string TrackCheck::listing() const

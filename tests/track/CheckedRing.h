@@ -24,6 +24,7 @@ struct RingSettings
 	bool fitted = true;
 	bool driveLine = true;
 	bool closedDriveLine = true;
+	irr::f32 driveLineWidth = 4.f;
 	//! the drive line's points `raisedFrom` to `raisedTo` lifted this far
 	irr::f32 raised = 0.f;
 	irr::u32 raisedFrom = 0, raisedTo = 100;
@@ -80,7 +81,7 @@ public:
 				marker->setPosition(marker->getPosition() + core::vector3df(0, settings.raised, 0));
 			}
 			line->closed = settings.closedDriveLine;
-			line->refresh();
+			line->setWidth(settings.driveLineWidth);
 		}
 		for (const RingSettings::Line& l : settings.lines)
 			s.addCheckLine(at(l.angle, l.across ? l.to : l.from, settings.linesAbove),

@@ -65,6 +65,8 @@ TEST(TrackCheck, EachFaultIsFoundAndNamed)
 			{Problem::DriveLineOffSurface}, "lie up to"},
 		{"a drive line not closed", [](RingSettings& r) { r.closedDriveLine = false; },
 			{Problem::ClosingStretchOpen}, "The drive line ends at (97, 42)"},
+		{"a narrow drive line not closed", [](RingSettings& r) { r.closedDriveLine = false; r.driveLineWidth = 2.5f; },
+			{Problem::ClosingStretchOpen, Problem::KartOffQuads}, "The drive line ends at (97, 42)"},
 	};
 	for (const Case& c : cases)
 	{
@@ -90,9 +92,11 @@ TEST(TrackCheck, TheGamesMeasuredFailuresAreFoundOrMendedByTheExport)
 		CheckedRing ring(settings);
 		const TrackCheck check = ring.check();
 		ASSERT_FALSE(check.findings().empty());
-		EXPECT_EQ(check.findings()[0].problem, Problem::RoadStandsOut) << texts(check);
+		EXPECT_EQ(ring.problems(), (std::vector<Problem>{Problem::RoadStandsOut, Problem::KartOffSurface}))
+			<< texts(check);
 		EXPECT_NE(check.findings()[0].text.find("\"Fit terrain to road\""), std::string::npos);
 		EXPECT_TRUE(check.findings()[0].placed);
+		EXPECT_NE(check.findings()[1].text.find("karts 1 and 3"), std::string::npos) << "the outer two of the row";
 	}
 	// a checkline whose ends lie on the banks of a cut, 7 m above the road: the
 	// export puts it at the drive line's height, where the karts cross it
