@@ -206,40 +206,52 @@ void TrackCheck::checkSurfaceUnderQuads()
 	}
 }
 
-void TrackCheck::checkRoad(const Road& road, u32 part)
+namespace
 {
-	const scene::IDynamicMeshBuffer* mesh = road.getMeshBuffer();
-	const u32 m = road.getCrossSection().size();
-	if (!mesh || m < 2)
-		return;
-	const u32 sections = mesh->getVertexCount() / m;
-	if (sections < 2)
-		return;
-	std::vector<core::vector3df> centres(sections);
-	for (u32 i = 0; i < sections; ++i)
+//! How far a road stands out of the ground beside it, and sinks into it, at each
+//! of its cross-sections (the centres of which go to `centres`).
+struct RoadAgainstGround
+{
+	std::vector<core::vector3df> centres;
+	std::vector<f32> out, sunk;
+
+	RoadAgainstGround(const Road& road, u32 part, const SurfaceMap& surface)
 	{
-		core::vector3df sum;
-		for (u32 k = 0; k < m; ++k)
-			sum += mesh->getPosition(i * m + k);
-		centres[i] = sum / static_cast<f32>(m);
+		const scene::IDynamicMeshBuffer* mesh = road.getMeshBuffer();
+		const u32 m = road.getCrossSection().size();
+		const u32 sections = mesh && m >= 2 ? mesh->getVertexCount() / m : 0;
+		if (sections < 2)
+			return;
+		centres.resize(sections);
+		for (u32 i = 0; i < sections; ++i)
+		{
+			core::vector3df sum;
+			for (u32 k = 0; k < m; ++k)
+				sum += mesh->getPosition(i * m + k);
+			centres[i] = sum / static_cast<f32>(m);
+		}
+		out.assign(sections, 0.f);
+		sunk.assign(sections, 0.f);
+		for (u32 i = 0; i < sections; ++i)
+			measure(*mesh, m, i, part, surface);
 	}
-	// measured in the game (GAME.md): a ring road standing 1 m out of flat ground
-	// was never driven round; after "Fit terrain to road" it raced
-	std::vector<f32> out(sections, 0.f), sunk(sections, 0.f);
-	for (u32 i = 0; i < sections; ++i)
+
+private:
+	void measure(const scene::IDynamicMeshBuffer& mesh, u32 m, u32 i, u32 part, const SurfaceMap& surface)
 	{
+		const u32 sections = static_cast<u32>(centres.size());
 		const core::vector3df ahead = flat(centres[core::min_(i + 1, sections - 1)] - centres[i > 0 ? i - 1 : 0]);
 		const core::vector3df across(-ahead.Z, 0.f, ahead.X);
 		f32 lo = 0.f, hi = 0.f;
 		for (u32 k = 0; k < m; ++k)
 		{
-			const f32 d = (mesh->getPosition(i * m + k) - centres[i]).dotProduct(across);
+			const f32 d = (mesh.getPosition(i * m + k) - centres[i]).dotProduct(across);
 			lo = k == 0 ? d : core::min_(lo, d);
 			hi = k == 0 ? d : core::max_(hi, d);
 		}
 		const f32 width = hi - lo;
 		if (!(width > 0.1f))
-			continue;
+			return;
 		// the road's top just inside each edge against the ground just outside it,
 		// and the ground in the middle against the road over it
 		const f32 probes[3][2] = {{lo + 0.05f * width, lo - 0.1f}, {hi - 0.05f * width, hi + 0.1f},
@@ -249,13 +261,25 @@ void TrackCheck::checkRoad(const Road& road, u32 part)
 			const core::vector3df top = centres[i] + across * probes[p][0];
 			const core::vector3df beside = centres[i] + across * probes[p][1];
 			f32 roadTop = 0.f, ground = 0.f;
-			if (!surface.highest(top.X, top.Z, part, roadTop) || !surface.highest(beside.X, beside.Z, SurfaceMap::Ground, ground))
+			if (!surface.highest(top.X, top.Z, part, roadTop)
+				|| !surface.highest(beside.X, beside.Z, SurfaceMap::Ground, ground))
 				continue;
 			if (p < 2)
 				out[i] = core::max_(out[i], roadTop - ground);
 			sunk[i] = core::max_(sunk[i], ground - roadTop);
 		}
 	}
+};
+} // namespace
+
+void TrackCheck::checkRoad(const Road& road, u32 part)
+{
+	// measured in the game (GAME.md): a ring road standing 1 m out of flat ground
+	// was never driven round; after "Fit terrain to road" it raced
+	const RoadAgainstGround measured(road, part, surface);
+	const std::vector<core::vector3df>& centres = measured.centres;
+	const std::vector<f32>&out = measured.out, &sunk = measured.sunk;
+	const std::size_t sections = centres.size();
 	const std::string name = std::string("Road \"") + road.getName() + "\"";
 	for (const Run& run : runs(sections, [&](std::size_t i) { return out[i] > SurfaceTolerance; },
 			 [&](std::size_t i) { return out[i]; }))

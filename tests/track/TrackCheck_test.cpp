@@ -144,3 +144,38 @@ TEST(TrackCheck, TheSampleTrackPasses)
 	EXPECT_EQ(StartGrid::fitting(track->getDriveLine()->getQuads()).sceneText(), StartGrid().sceneText());
 	s.close(track);
 }
+
+TEST(TrackCheck, ATrackWithoutADriveLineIsFoundAndNothingElseIsAskedOfIt)
+{
+	// what a loader fills from a file: nothing yet, not even the drive line
+	struct Bare : Track
+	{
+		explicit Bare(scene::ISceneManager* manager) : Track(manager) {}
+	};
+	TrackFileScene s;
+	Bare bare(s.scene());
+	const TrackCheck check(bare, *s.checkLines);
+	ASSERT_EQ(check.findings().size(), 2u) << texts(check);
+	EXPECT_EQ(check.findings()[0].problem, Problem::NoDriveLine);
+	EXPECT_FALSE(check.findings()[0].placed);
+	EXPECT_EQ(check.findings()[1].problem, Problem::NoCheckLines);
+	EXPECT_EQ(check.listing().rfind("1. The track has no drive line", 0), 0u) << check.listing();
+}
+
+TEST(TrackCheck, TheMessageListsTheFirstFewFindingsAndHowManyMore)
+{
+	RingSettings settings;
+	settings.fitted = false;
+	settings.closedDriveLine = false;
+	settings.lines = {{40.f, 42.f, 50.f}, {130.f, 42.f, 50.f}, {220.f, 42.f, 50.f}};
+	CheckedRing ring(settings);
+	const TrackCheck check = ring.check();
+	ASSERT_GT(check.findings().size(), TrackCheck::Shown) << texts(check);
+	const std::string listing = check.listing();
+	EXPECT_NE(listing.find("\n4. "), std::string::npos);
+	EXPECT_EQ(listing.find("\n5. "), std::string::npos);
+	EXPECT_NE(listing.find("\n... and " + std::to_string(check.findings().size() - TrackCheck::Shown) + " more."),
+		std::string::npos) << listing;
+	EXPECT_EQ(check.report().rfind("The track check found " + std::to_string(check.findings().size()) + " problems:\n1. ", 0),
+		0u);
+}
