@@ -178,6 +178,14 @@ private:
 	bool textureSelectorButton(irr::s32 id);
 	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
+	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
+	void textureChosen(ISubscriber* subscriber, irr::video::ITexture* texture);
+	//! The music file chosen in the music dialog, as one step of the history.
+	void chooseMusic(const irr::io::path& file);
+	//! Undo and redo, with the panels showing what the step gave back.
+	void undo();
+	void redo();
+	void showStepTaken();
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).
@@ -190,6 +198,13 @@ private:
 	bool objectsPanelButton(irr::s32 id);
 	//! The objects panel's search box and category box.
 	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
+	//! The extra panel's scatter button (EditorScatterRoutes.cpp); false for other IDs.
+	bool scatterButton(irr::s32 id);
+	//! The scatter block's spacing bar; false for other events.
+	bool scatterEvent(const irr::SEvent::SGUIEvent& event);
+	//! the model of the thumbnail clicked last on the objects panel, which the
+	//! scatter button lines the road with; empty until one is clicked
+	irr::io::path scatterModel;
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();

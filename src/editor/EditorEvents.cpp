@@ -71,6 +71,9 @@ bool Editor::OnEvent(const SEvent& event)
 		welcomeAgainWithoutTrack();
 		return true;
 	}
+	// the spacing shown follows its bar with or without a track
+	if (event.EventType == EET_GUI_EVENT && scatterEvent(event.GUIEvent))
+		return true;
 	if (!viewport->getTrack())
 		return false;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
@@ -306,8 +309,8 @@ void Editor::ctrlKey(EKEY_CODE key)
 	case KEY_KEY_N: commonButton(GuiId::New); break;
 	case KEY_KEY_O: commonButton(GuiId::Open); break;
 	case KEY_KEY_S: saveTrack(); break;
-	case KEY_KEY_Y: viewport->redo(); break;
-	case KEY_KEY_Z: viewport->undo(); break;
+	case KEY_KEY_Y: redo(); break;
+	case KEY_KEY_Z: undo(); break;
 	default: break;
 	}
 }

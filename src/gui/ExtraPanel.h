@@ -8,7 +8,8 @@
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
 //! hands the item to the 3D view to be placed like an object. Below them, "Check
-//! track" asks whether the game can race the track.
+//! track" asks whether the game can race the track, and the scatter block lines
+//! the active road with copies of the chosen library object.
 class ExtraPanel
 {
 public:
@@ -20,11 +21,27 @@ public:
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
 	irr::gui::IGUIButton* getCheckTrackButton() const { return checkTrackButton; }
 
+	// the scatter block: copies of the chosen object along the active road
+	irr::gui::IGUIScrollBar* getSpacingBar() const { return spacingBar; }
+	irr::gui::IGUIStaticText* getSpacingText() const { return spacingText; }
+	irr::gui::IGUICheckBox* getBothSidesBox() const { return bothSidesBox; }
+	irr::gui::IGUIButton* getScatterButton() const { return scatterButton; }
+	//! The spacing in metres, as the bar shows it.
+	irr::f32 scatterSpacing() const;
+	bool scatterBothSides() const;
+	//! Writes the bar's value beside "Scatter:".
+	void showSpacing();
+
 private:
 	void addTrackBlock(irr::gui::IGUIEnvironment* env);
+	void addScatterBlock(irr::gui::IGUIEnvironment* env);
 
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIButton* buttons[4] = {};
+	irr::gui::IGUIScrollBar* spacingBar = nullptr;
+	irr::gui::IGUIStaticText* spacingText = nullptr;
+	irr::gui::IGUICheckBox* bothSidesBox = nullptr;
+	irr::gui::IGUIButton* scatterButton = nullptr;
 	irr::gui::IGUIButton* checkTrackButton = nullptr;
 };
 
