@@ -189,6 +189,13 @@ private:
 	bool objectsPanelButton(irr::s32 id);
 	//! The objects panel's search box and category box.
 	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
+	//! The extra panel's scatter button (EditorScatterRoutes.cpp); false for other IDs.
+	bool scatterButton(irr::s32 id);
+	//! The scatter block's spacing bar; false for other events.
+	bool scatterEvent(const irr::SEvent::SGUIEvent& event);
+	//! the model of the thumbnail clicked last on the objects panel, which the
+	//! scatter button lines the road with; empty until one is clicked
+	irr::io::path scatterModel;
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
