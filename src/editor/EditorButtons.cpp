@@ -115,12 +115,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 	const io::path chosen(dialog->getFileName());
 	switch (dialog->getID())
 	{
-	case GuiId::GameExeDialog:
-		gameExe = chosen;
-		writeConfig();
-		if (viewport && viewport->getTrack())
-			launchGame(viewport->getTrack()->fileName.c_str());
-		break;
+	case GuiId::GameExeDialog: break; // answered in executableDialogEvent
 	case GuiId::MusicDialog:
 		chooseMusic(chosen);
 		break;
@@ -151,6 +146,7 @@ bool Editor::buttonClicked(s32 id)
 	case GuiId::SelectDriveLine: viewport->selectDriveLine(); return true;
 	case GuiId::HideTerrain: viewport->toggleTerrain(); return true;
 	case GuiId::TryTrack: launchGame(track->fileName.c_str()); return true;
+	case GuiId::CheckTrack: checkTrack(); return true;
 	case GuiId::Music:
 	{
 		viewport->setDialogOpen(true);
