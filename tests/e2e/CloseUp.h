@@ -11,7 +11,6 @@
 #include "ScreenLooks.h"
 #include "viewport/CameraController.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -63,25 +62,20 @@ inline void zoomFromTheStart(EditorSession& s, float terrainSize, float width, f
 	screen_looks::waitFor(s, [&] {
 		return screen_looks::distance(s.pixel(240, 377), grey) > 6 && screen_looks::distance(s.pixel(523, 660), grey) > 6;
 	}, 30);
-	const std::vector<irr::video::SColor> framed = screen_looks::look(s, view, 8);
-	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(std::abs(n)),
-		"--delay", "30", n > 0 ? "4" : "5"});
-	// the notches are drawn once the view has changed and then stood still for a while:
-	// a second, or twice as long as the first change took to show (a sanitizer's build
-	// of the editor takes over a second a frame on a large track)
-	const auto sent = std::chrono::steady_clock::now();
-	screen_looks::waitFor(s, [&] { return screen_looks::differing(framed, screen_looks::look(s, view, 8), 10) > 0; }, 30);
-	const auto quiet = std::max<std::chrono::steady_clock::duration>(std::chrono::seconds(1),
-		2 * (std::chrono::steady_clock::now() - sent));
-	std::vector<irr::video::SColor> before;
-	auto stillSince = std::chrono::steady_clock::now();
-	screen_looks::waitFor(s, [&] {
-		std::vector<irr::video::SColor> now = screen_looks::look(s, view, 8);
-		if (before.empty() || screen_looks::differing(before, now, 10) > 0)
-			stillSince = std::chrono::steady_clock::now();
-		before = std::move(now);
-		return std::chrono::steady_clock::now() - stillSince > quiet;
-	}, 90);
+	// one notch at a time, each once the one before it shows: the number of notches
+	// drawn is then the number sent, however slowly the editor draws
+	s.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+	std::vector<irr::video::SColor> shown = screen_looks::look(s, view, 4);
+	for (int i = 0; i < std::abs(n); ++i)
+	{
+		s.xdotool({"click", n > 0 ? "4" : "5"});
+		std::vector<irr::video::SColor> now;
+		screen_looks::waitFor(s, [&] {
+			now = screen_looks::look(s, view, 4);
+			return screen_looks::differing(shown, now, 10) > 0;
+		}, 20);
+		shown = std::move(now);
+	}
 }
 
 //! The view width after `closeUp`: about 250 units.
