@@ -1,5 +1,7 @@
 #include "terrain/Terrain.h"
 
+#include "terrain/TerrainShader.h"
+
 #include "terrain/ITerrainCmd.h"
 #include "terrain/TerrainChange.h"
 
@@ -196,6 +198,7 @@ void Terrain::updateHighlight(TerrainMod& brush)
 		hlVertices.clear();
 		hlIndices.clear();
 		hlVertexCount = hlQuadCount = 0;
+		brushRing.Z = 0.f;
 		return;
 	}
 	hlVertexCount = a * b;
@@ -210,7 +213,10 @@ void Terrain::updateHighlight(TerrainMod& brush)
 		v.TCoords.set(0.f, 0.f);
 		v.TCoords2.set(0.f, 0.f);
 	}
-	if (!intersect(brush.ray).hit)
+	const Pick pick = intersect(brush.ray);
+	// where the brush acts: around the picked vertex, out to its radius
+	brushRing.set(pick.x, pick.z, pick.hit ? brush.radius : 0.f);
+	if (!pick.hit)
 	{
 		hlIndices.set_used(6 * static_cast<u32>(hlQuadCount));
 		for (u32 i = 0; i < hlIndices.size(); ++i)
@@ -327,15 +333,13 @@ void Terrain::render()
 	if (!valid || !showTerrain)
 		return;
 	video::IVideoDriver* driver = SceneManager->getVideoDriver();
-	driver->setMaterial(material);
+	// the brush shows as its outline on the ground, drawn by the shader: the
+	// ground under it stays in sight
+	video::SMaterial drawn = material;
+	const bool ringShown = showHighlight && brushRing.Z > 0.f;
+	TerrainShader::setBrushRing(drawn, brushRing.X, brushRing.Y, ringShown ? brushRing.Z : 0.f);
+	driver->setMaterial(drawn);
 	driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 	driver->drawVertexPrimitiveList(vertices.const_pointer(), vertexCount, indices.const_pointer(),
 		static_cast<u32>(2 * quadCount), video::EVT_2TCOORDS, scene::EPT_TRIANGLES, video::EIT_32BIT);
-	if (showHighlight && hlVertexCount > 0 && hlQuadCount > 0)
-	{
-		driver->setMaterial(hlMaterial);
-		driver->drawVertexPrimitiveList(hlVertices.const_pointer(), static_cast<u32>(hlVertexCount),
-			hlIndices.const_pointer(), static_cast<u32>(2 * hlQuadCount), video::EVT_2TCOORDS,
-			scene::EPT_TRIANGLES, video::EIT_32BIT);
-	}
 }
