@@ -3,11 +3,11 @@
 
 #include <irrlicht.h>
 
-//! The light the 3D view shows the track in, shared by the scene's lights and the
-//! terrain's shader so that the ground and what stands on it read alike: a soft
-//! ambient term, a sun straight overhead that lights every upward face fully, and
-//! a weaker light from the side, low enough that walls facing it differ from those
-//! facing away and that slopes show their relief even seen from straight above.
+//! The light the 3D view shows the track in: a soft ambient term, a sun straight
+//! overhead that lights every upward face fully, and a weaker light from the side,
+//! low enough that walls facing it differ from those facing away. The terrain's
+//! shader shades the ground's relief by the same side light, so that slopes show
+//! even seen from straight above.
 namespace SceneLight
 {
 constexpr irr::f32 Ambient = 0.4f;

@@ -10,6 +10,9 @@ using namespace irr;
 namespace
 {
 const char* const RendererName = "vte terrain splatting";
+//! how much a slope's turn towards the side light changes its brightness
+const f32 ReliefGain = 1.3f;
+const f32 Darkest = 0.35f, Brightest = 1.3f;
 
 std::string padded(const char* const* lines, std::size_t count, std::size_t width)
 {
@@ -46,10 +49,14 @@ std::string TerrainShader::vertexSource()
 
 std::string TerrainShader::fragmentSource()
 {
+	// flat ground shows its textures as they are; a slope turned towards the side
+	// light is brighter, one turned away darker, by how far it turns: gentle relief
+	// reads from straight above, where the ground's upward light alone shows none
 	const core::vector3df toSide = -SceneLight::sideDirection();
-	char light[160];
-	std::snprintf(light, sizeof light, "    float light = min(1.0, %.3f + %.3f * max(0.0, n.y) + %.3f * max(0.0, dot(n, vec3(%.3f, %.3f, %.3f))));",
-		SceneLight::Ambient, SceneLight::Sun, SceneLight::Side, toSide.X, toSide.Y, toSide.Z);
+	char light[200];
+	std::snprintf(light, sizeof light,
+		"    float light = clamp(1.0 + %.3f * (dot(n, vec3(%.3f, %.3f, %.3f)) - %.3f), %.3f, %.3f);", ReliefGain,
+		toSide.X, toSide.Y, toSide.Z, toSide.Y, Darkest, Brightest);
 	const char* const lines[] = {
 		"uniform sampler2D splatting;",
 		"uniform sampler2D terrain_1;",

@@ -7,7 +7,8 @@
 
 //! The splatting shader: the splat map's red, green and blue weigh the ground
 //! textures of layers 2 to 4, whatever weight is left goes to layer 5, lit by a
-//! the view's light (SceneLight), with the brush's outline drawn on the ground.
+//! the view's side light (SceneLight) so that its relief shows, with the brush's
+//! outline drawn on the ground.
 //!
 //! The engine keeps a shader's constant callback for the driver's whole life, so
 //! the callback is this small object rather than a terrain, which may be long gone

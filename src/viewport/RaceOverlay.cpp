@@ -6,8 +6,8 @@
 using namespace irr;
 using core::vector3df;
 
-const video::SColor RaceOverlay::BandColour(110, 255, 170, 0);
-const video::SColor RaceOverlay::ArrowColour(210, 255, 255, 255);
+const video::SColor RaceOverlay::BandColour(230, 255, 170, 0);
+const video::SColor RaceOverlay::ArrowColour(230, 255, 190, 40);
 
 namespace
 {
@@ -15,6 +15,10 @@ namespace
 //! road: the band must not flicker against it
 const f32 Lift = 0.12f;
 const u32 StartSquares = 8;
+//! the share of the band's width each of its edges takes
+const f32 EdgeShare = 0.1f;
+//! the distance along the drive line between two arrows
+const f32 ArrowSpacing = 6.f;
 
 //! One section of the drive line's strip: its middle, the way across (half the
 //! width) and the way along to the next section.
@@ -53,13 +57,19 @@ std::vector<video::S3DVertex> RaceOverlay::bandTriangles(const DriveLine& line)
 {
 	std::vector<video::S3DVertex> out;
 	const std::vector<Section> s = sections(line);
+	// the band's two edges, a twentieth of its width each: the road under the band
+	// stays in sight
+	auto edge = [&](std::size_t i, f32 side, f32 inset) {
+		return s[i].middle + s[i].across * (side * (1.f - inset));
+	};
 	for (std::size_t i = 0; i + 1 < s.size(); ++i)
-	{
-		const vector3df a = s[i].middle - s[i].across, b = s[i].middle + s[i].across;
-		const vector3df c = s[i + 1].middle + s[i + 1].across, d = s[i + 1].middle - s[i + 1].across;
-		triangle(out, a, b, c, BandColour);
-		triangle(out, a, c, d, BandColour);
-	}
+		for (f32 side : {-1.f, 1.f})
+		{
+			const vector3df a = edge(i, side, 0.f), b = edge(i, side, EdgeShare), c = edge(i + 1, side, EdgeShare),
+							d = edge(i + 1, side, 0.f);
+			triangle(out, a, b, c, BandColour);
+			triangle(out, a, c, d, BandColour);
+		}
 	return out;
 }
 
@@ -67,19 +77,26 @@ std::vector<video::S3DVertex> RaceOverlay::arrowTriangles(const DriveLine& line)
 {
 	std::vector<video::S3DVertex> out;
 	const std::vector<Section> s = sections(line);
+	f32 sinceLast = ArrowSpacing;
 	for (std::size_t i = 0; i + 1 < s.size(); ++i)
 	{
 		const f32 length = s[i].along.getLength(), half = s[i].across.getLength();
-		if (!(length > 1e-4f) || !(half > 1e-4f))
+		sinceLast += length;
+		if (!(length > 1e-4f) || !(half > 1e-4f) || sinceLast < ArrowSpacing)
 			continue;
-		// a head of about half the way to the next section, never wider than the band
+		sinceLast = 0.f;
+		// a chevron pointing ahead, half the band wide, in the middle of the quad
 		const vector3df forward = s[i].along / length, side = s[i].across / half;
-		const f32 size = core::min_(length * 0.55f, half * 0.8f);
-		const vector3df middle = s[i].middle + s[i].along * 0.5f + vector3df(0, 0.02f, 0);
-		const vector3df tip = middle + forward * (size * 0.5f), back = middle - forward * (size * 0.5f);
-		const vector3df notch = middle - forward * (size * 0.15f);
-		triangle(out, tip, back + side * (size * 0.45f), notch, ArrowColour);
-		triangle(out, tip, notch, back - side * (size * 0.45f), ArrowColour);
+		const f32 size = core::min_(half, ArrowSpacing * 0.4f);
+		const f32 bar = size * 0.22f;
+		const vector3df tip = s[i].middle + s[i].along * 0.5f + forward * (size * 0.35f) + vector3df(0, 0.02f, 0);
+		for (f32 w : {-1.f, 1.f})
+		{
+			const vector3df wing = tip - forward * (size * 0.6f) + side * (w * size * 0.5f);
+			const vector3df back = -forward * bar;
+			triangle(out, tip, wing, wing + back, ArrowColour);
+			triangle(out, tip, wing + back, tip + back, ArrowColour);
+		}
 	}
 	return out;
 }
@@ -126,7 +143,7 @@ std::vector<RaceOverlay::Label> RaceOverlay::labels(const DriveLine* line, const
 	s32 number = 0;
 	for (const CheckLine* kept : checkLines->keptLines())
 	{
-		const vector3df middle = (kept->p1->getAbsolutePosition() + kept->p2->getAbsolutePosition()) * 0.5f;
+		const vector3df middle = (kept->p1->getPosition() + kept->p2->getPosition()) * 0.5f;
 		out.push_back({middle + vector3df(0, 0.5f, 0), core::stringw(++number)});
 	}
 	return out;

@@ -8,8 +8,9 @@
 class CheckLineList;
 class DriveLine;
 
-//! The race at a glance, drawn over the scene: the drive line as a wide band of
-//! its own colour with arrows in the driving direction, the start line across the
+//! The race at a glance, drawn over the scene: the drive line's full width as a
+//! band of its own colour (its two edges, so that the road under it stays in
+//! sight) with chevrons in the driving direction, the start line across the
 //! beginning of the drive line (where the game's lap line and start grid are), and
 //! each checkline's number in the order the game counts them.
 //!
@@ -30,8 +31,9 @@ public:
 	//! Draws the overlay for the scene manager's active camera; either part may be null.
 	void draw(irr::scene::ISceneManager* scene, const DriveLine* driveLine, const CheckLineList* checkLines) const;
 
-	//! The band and the arrows as triangles, each three vertices; empty for a drive
-	//! line without geometry.
+	//! The band's edges and the chevrons (one every few units along the line, two
+	//! bars of two triangles each) as triangles, each three vertices; empty for a
+	//! drive line without geometry.
 	static std::vector<irr::video::S3DVertex> bandTriangles(const DriveLine& driveLine);
 	static std::vector<irr::video::S3DVertex> arrowTriangles(const DriveLine& driveLine);
 	//! The chequered start line across the drive line's first section.

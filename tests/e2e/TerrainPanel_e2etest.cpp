@@ -114,14 +114,17 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	tap(s, Ground[1]);
 	moveTo(s, over);
 	int red = 0;
-	for (int i = 0; i < 10 && red < 1000; ++i)
+	for (int i = 0; i < 10 && red < 250; ++i)
 	{
 		s.screenshot("after-ground");
 		red = redPixels(s, NewTerrain);
 	}
-	// the brush of radius 6 at about 5 pixels a unit
-	EXPECT_GT(red, 1500) << "the brush highlight of the terrain state";
-	EXPECT_LT(red, 4000);
+	// the outline of the brush of radius 6 at about 5 pixels a unit: a circle some
+	// 190 pixels round, the ground inside it in sight
+	EXPECT_GT(red, 250) << "the brush outline of the terrain state";
+	EXPECT_LT(red, 1200) << "an outline, not a disc";
+	const SColor middle = s.pixel(over.x + 5, over.y + 5);
+	EXPECT_FALSE(middle.getRed() > 200 && middle.getGreen() < 80) << "the ground under the brush shows";
 
 	// the frame stands around the third edge button and moves to the one clicked
 	const auto frameAround = [&](int i) {

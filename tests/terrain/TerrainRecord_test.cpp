@@ -325,7 +325,7 @@ TEST_F(RecordTest, PaintingStrokeSavesEachByteOnceAndUndoRedoSwap)
 	t->unlockSplat();
 }
 
-TEST(TerrainShaderTest, SourcesArePaddedLinesJoinedAndLightTheGroundAsTheScene)
+TEST(TerrainShaderTest, SourcesArePaddedLinesJoinedAndShadeTheReliefByTheSideLight)
 {
 	const std::string vs = TerrainShader::vertexSource(), fs = TerrainShader::fragmentSource();
 	EXPECT_EQ(vs.find('\n'), std::string::npos);
@@ -336,9 +336,11 @@ TEST(TerrainShaderTest, SourcesArePaddedLinesJoinedAndLightTheGroundAsTheScene)
 	EXPECT_NE(vs.find("    ground = gl_Vertex.xz;"), std::string::npos);
 	const std::string line11 = "    vec4 splat = texture2D(splatting, gl_TexCoord[1].st);";
 	EXPECT_NE(fs.find(line11 + std::string(60 - line11.size(), ' ')), std::string::npos);
-	// the scene's ambient term, sun and side light, in the shader's own numbers
-	char light[64];
-	std::snprintf(light, sizeof light, "min(1.0, %.3f + %.3f * max(0.0, n.y)", SceneLight::Ambient, SceneLight::Sun);
+	// relief against the scene's side light, flat ground as its textures are
+	const core::vector3df toSide = -SceneLight::sideDirection();
+	char light[96];
+	std::snprintf(light, sizeof light, "clamp(1.0 + 1.300 * (dot(n, vec3(%.3f, %.3f, %.3f)) - %.3f)", toSide.X,
+		toSide.Y, toSide.Z, toSide.Y);
 	EXPECT_NE(fs.find(light), std::string::npos) << fs;
 	EXPECT_NE(fs.find("uniform vec4 brush;"), std::string::npos);
 	EXPECT_EQ(fs.substr(fs.size() - 60), "}" + std::string(59, ' '));
