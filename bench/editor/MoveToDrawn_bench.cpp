@@ -2,8 +2,9 @@
 // under the display in $DISPLAY with the sample open and the Spade taken, the pointer
 // moved over the terrain with nothing held after the editor has settled, and the
 // screen read until the brush's red outline stands at the new place. Each iteration
-// is one move; the counters give the moves' least, middle and longest time and the
-// middle one in frames of 60 a second.
+// is one move; the counters give the moves' least, middle and longest time, the
+// editor's own frame time on this machine (measured while a flying key is held, so
+// that it draws frame after frame) and the middle move in those frames.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -44,6 +45,40 @@ void run(const std::vector<std::string>& args)
 		_exit(127);
 	}
 	waitpid(pid, nullptr, 0);
+}
+
+//! A fingerprint of the pixels in a square around (x, y) of the screen.
+unsigned long long patchHash(Display* display, int x, int y, int half)
+{
+	XImage* image = XGetImage(display, DefaultRootWindow(display), x - half, y - half, 2 * half, 2 * half,
+		AllPlanes, ZPixmap);
+	if (!image)
+		return 0;
+	unsigned long long hash = 1469598103934665603ull;
+	for (int j = 0; j < 2 * half; j += 2)
+		for (int i = 0; i < 2 * half; i += 2)
+			hash = (hash ^ XGetPixel(image, i, j)) * 1099511628211ull;
+	XDestroyImage(image);
+	return hash;
+}
+
+//! The editor's own frame time: with a flying key held it draws frame after frame,
+//! each one moving the view; the mean time between two changed pictures.
+double frameMs(Display* display)
+{
+	run({"xdotool", "keydown", "w"});
+	pause(300);
+	unsigned long long last = patchHash(display, 500, 400, 60);
+	int changes = 0;
+	const Clock::time_point start = Clock::now();
+	while (Clock::now() - start < std::chrono::milliseconds(1500))
+	{
+		const unsigned long long now = patchHash(display, 500, 400, 60);
+		changes += now != last ? 1 : 0;
+		last = now;
+	}
+	run({"xdotool", "keyup", "w"});
+	return changes > 0 ? 1500.0 / changes : 1500.0;
 }
 
 //! Red outline pixels in a square around (x, y) of the screen.
@@ -122,6 +157,7 @@ void MoveToDrawn(benchmark::State& state)
 		took.push_back(seconds * 1000.0);
 		next = 1 - next;
 	}
+	const double frame = frameMs(display);
 	XCloseDisplay(display);
 	kill(editor, SIGTERM);
 	waitpid(editor, nullptr, 0);
@@ -132,7 +168,8 @@ void MoveToDrawn(benchmark::State& state)
 	state.counters["min_ms"] = took.front();
 	state.counters["median_ms"] = took[took.size() / 2];
 	state.counters["max_ms"] = took.back();
-	state.counters["median_frames"] = took[took.size() / 2] / (1000.0 / 60.0);
+	state.counters["frame_ms"] = frame;
+	state.counters["median_frames"] = took[took.size() / 2] / frame;
 }
 BENCHMARK(MoveToDrawn)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

@@ -143,6 +143,45 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
 
+// The brush in use shows pressed and framed, and taking another moves that look to
+// it; leaving the terrain page lets the brush go: no outline follows the mouse on
+// the road page, and back on its page no brush shows pressed until one is taken.
+TEST(TerrainPanel, TheBrushInUseShowsPressedAndLetsGoWhenItsPageIsLeft)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
+	// the pointer rests on an empty part of the panel: no button shows its hover look
+	const Point rest{px(200), py(20)};
+	const auto button = [&](Point at) { return look(s, around(at, 24), 1); };
+	const auto pressed = [&](Point at, const std::vector<SColor>& up) { return changedPixels(button(at), up) > 80; };
+	moveTo(s, rest);
+	pause(300);
+	s.screenshot("up");
+	const std::vector<SColor> spadeUp = button(Spade), softUp = button(SoftBrush);
+
+	tap(s, Spade);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return pressed(Spade, spadeUp); }, 20, "spade")) << "the Spade shows pressed";
+	EXPECT_FALSE(pressed(SoftBrush, softUp));
+	tap(s, SoftBrush);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return pressed(SoftBrush, softUp) && !pressed(Spade, spadeUp); }, 20, "soft"))
+		<< "the Soft Brush shows pressed, the Spade no longer";
+
+	tap(s, RoadTab);
+	moveTo(s, {716, 361});
+	pause(400);
+	s.screenshot("road-page");
+	EXPECT_EQ(redPixels(s, NewTerrain), 0) << "no outline follows the mouse on the road page";
+	tap(s, TerrainTab);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return !pressed(SoftBrush, softUp) && !pressed(Spade, spadeUp); }, 20, "back"))
+		<< "back on its page, no brush shows pressed";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
 // Radius and intensity bars at their ends, the two limits switched on and typed as a
 // person types them, a hill with the left button and a pit with the right; then a
 // word as the upper limit, and the smallest radius.
