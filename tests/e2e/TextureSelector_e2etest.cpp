@@ -125,9 +125,11 @@ TEST(TextureSelector, GroundSkyAndRoadTexturesChosenThroughTheGuiAreShownSavedAn
 	s.click(MessageOkX, MessageOkY);
 
 	s.key("ctrl+shift+s");
+	// scene.xml is written last, after the model copies: the export is done once it holds the new sky
 	ASSERT_TRUE(waitFor(s, [&] {
 		return TempDir::read(data + "tracks/vandrel_valley/materials.xml").find("splatting-texture-2=\"lava.jpg\"")
-			!= std::string::npos;
+			!= std::string::npos
+			&& TempDir::read(data + "tracks/vandrel_valley/scene.xml").find("snow.jpg") != std::string::npos;
 	})) << TempDir::read(data + "tracks/vandrel_valley/materials.xml");
 	const std::string materials = TempDir::read(data + "tracks/vandrel_valley/materials.xml");
 	EXPECT_NE(materials.find("splatting-texture-1=\"dirt.jpg\""), std::string::npos) << materials;
