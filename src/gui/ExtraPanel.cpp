@@ -26,6 +26,7 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i]->setUseAlphaChannel(true);
 		frames[i] = PressedFrame::attach(env, buttons[i], env->getVideoDriver()->getTexture(services.iconDir + "frame.png"));
 	}
+	addTrackBlock(env);
 	addScatterBlock(env);
 }
 
@@ -33,6 +34,14 @@ void ExtraPanel::showActive(s32 placing)
 {
 	for (s32 i = 0; i < 4; ++i)
 		frames[i]->show(i == placing);
+}
+
+//! "Track:" and the track check, which the editor routes.
+void ExtraPanel::addTrackBlock(gui::IGUIEnvironment* env)
+{
+	env->addStaticText(L"Track:", core::recti(10, 310, 200, 330), false, false, window, GuiId::NoId, false);
+	checkTrackButton = env->addButton(core::recti(10, 340, 240, 365), window, GuiId::CheckTrack, L"Check track",
+		L"Whether the game can race this track");
 }
 
 void ExtraPanel::reallocate(u32, u32 height)
@@ -51,9 +60,10 @@ void ExtraPanel::addScatterBlock(gui::IGUIEnvironment* env)
 	spacingBar->setSmallStep(1);
 	spacingBar->setLargeStep(5);
 	spacingBar->setToolTipText(L"spacing");
-	bothSidesBox = env->addCheckBox(true, core::recti(10, 440, 240, 460), window, GuiId::ScatterBothSides, L"Both sides");
-	scatterButton = env->addButton(core::recti(10, 470, 240, 495), window, GuiId::ScatterAlongRoad, L"Scatter along road",
-		L"Copies of the object chosen last on the Objects panel beside the active road");
+	bothSidesBox =
+		env->addCheckBox(true, core::recti(10, 440, 240, 460), window, GuiId::ScatterBothSides, L"Both sides");
+	scatterButton = env->addButton(core::recti(10, 470, 240, 495), window, GuiId::ScatterAlongRoad,
+		L"Scatter along road", L"Copies of the object chosen last on the Objects panel beside the active road");
 	showSpacing();
 }
 

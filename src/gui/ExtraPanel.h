@@ -9,8 +9,9 @@ class PressedFrame;
 
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
-//! hands the item to the 3D view to be placed like an object. Below them, the
-//! scatter block lines the active road with copies of the chosen library object.
+//! hands the item to the 3D view to be placed like an object. Below them, "Check
+//! track" asks whether the game can race the track, and the scatter block lines
+//! the active road with copies of the chosen library object.
 class ExtraPanel
 {
 public:
@@ -22,6 +23,7 @@ public:
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
 	//! Shows the button of the item being placed (0 to 3) pressed; -1 for none.
 	void showActive(irr::s32 placing);
+	irr::gui::IGUIButton* getCheckTrackButton() const { return checkTrackButton; }
 
 	// the scatter block: copies of the chosen object along the active road
 	irr::gui::IGUIScrollBar* getSpacingBar() const { return spacingBar; }
@@ -35,6 +37,7 @@ public:
 	void showSpacing();
 
 private:
+	void addTrackBlock(irr::gui::IGUIEnvironment* env);
 	void addScatterBlock(irr::gui::IGUIEnvironment* env);
 
 	irr::gui::IGUIWindow* window;
@@ -44,6 +47,7 @@ private:
 	irr::gui::IGUIStaticText* spacingText = nullptr;
 	irr::gui::IGUICheckBox* bothSidesBox = nullptr;
 	irr::gui::IGUIButton* scatterButton = nullptr;
+	irr::gui::IGUIButton* checkTrackButton = nullptr;
 };
 
 #endif

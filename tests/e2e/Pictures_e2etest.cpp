@@ -235,3 +235,79 @@ TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+TEST(Pictures, TheTrackCheckListsWhatWouldStopTheKarts)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	s.click(702, 512); // the welcome screen's "New"
+	s.click(705, 465); // "Create": a small track
+	s.click(1155, 75); // the road tab
+	s.click(1215, 592); // "Create New Road Mesh": placing its points begins
+	for (int x : {660, 715, 770})
+		s.click(x, 360);
+	s.click(715, 360, 3); // a right click ends the placing
+	s.click(1185, 520); // "Attach to DriveLine"
+	const std::size_t before = s.stdoutText().size();
+	s.click(1205, 75); // the extra tab
+	s.click(1155, 452); // "Check track"
+	restTheMouse(s);
+	// the report on standard output, and the message window grown over the view with it
+	EXPECT_TRUE(waitFor(s, [&] {
+		return s.stdoutText().find("The track check found", before) != std::string::npos
+			&& neutral(s.pixel(515, 200), 12) && s.pixel(515, 200).getRed() > 150;
+	}, 20, "track-check")) << s.stdoutText();
+	const std::string said = s.stdoutText().substr(before);
+	EXPECT_NE(said.find("Road \"RoadMesh_1\" stands"), std::string::npos) << said;
+	EXPECT_NE(said.find("no checklines"), std::string::npos) << said;
+	keep(s, "track-check", "track-check");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+namespace
+{
+//! Whether the editor has reported a scatter on its output.
+bool scatterReported(const EditorSession& s)
+{
+	return s.stdoutText().find("Scattered ") != std::string::npos;
+}
+} // namespace
+
+TEST(Pictures, ARowOfPinesScatteredAlongTheSampleRoad)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	// the road's left bend in the middle of the view, closer (as for its editing)
+	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
+	for (int x = 220; x <= 500; x += 20)
+		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
+	s.xdotool({"mouseup", "2", "keyup", "shift"});
+	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
+	restTheMouse(s);
+	ASSERT_TRUE(settle(s, "bend"));
+	ASSERT_TRUE(asphalt(s.pixel(398, 380))) << "the road runs through the middle";
+	const std::vector<SColor> before = look(s, View, 4);
+
+	// the pine tree of the objects panel (its eleventh thumbnail), placing ended at
+	// once; the road chosen with a click; the extra panel's scatter at its 10 m on both sides
+	s.click(1105, 75);
+	s.click(1185, 325);
+	s.xdotool({"mousemove", "60", "680", "click", "3"});
+	s.click(1155, 75);
+	s.click(425, 25);
+	s.click(398, 380);
+	s.click(1205, 75);
+	s.click(1155, 582);
+	ASSERT_TRUE(waitFor(s, [&] { return scatterReported(s); }, 30, "scatter")) << s.stdoutText() << s.stderrText();
+	// Escape lets go of the road: it is drawn solid again between its two rows
+	restTheMouse(s);
+	s.key("Escape");
+	ASSERT_TRUE(settle(s, "scatter"));
+	EXPECT_TRUE(asphalt(s.pixel(398, 380))) << "the road is drawn solid again";
+	EXPECT_GT(differing(before, look(s, View, 4), 60), 300) << "the trees stand along the road";
+	keep(s, "scatter", "scatter-row");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
