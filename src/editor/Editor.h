@@ -211,7 +211,15 @@ private:
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();
 	bool stopSignalled() const;
-	void writeRecovery();
+	//! Writes the recovery copy when there are unsaved edits; false, with the reason
+	//! on the error stream and in `why`, when it couldn't be written.
+	bool writeRecovery(irr::core::stringw* why = nullptr);
+	//! A way out the designer took (the quit question's "Ok", the close button):
+	//! unsaved edits are copied first, and a copy that can't be written is said on
+	//! screen, the editor staying until the designer answers.
+	void leave();
+	//! the way out has kept the work, or the designer chose to go without it
+	bool exitSettled = false;
 	void trackSaved(const irr::io::path& fileName);
 	void buildWelcomeScreen();
 	//! Opens a track file; when it has a newer recovery copy, asks which to open.
