@@ -167,6 +167,7 @@ void Editor::startWithDataDir()
 	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
+	showSettingsNotes();
 }
 
 void Editor::buildGui()

@@ -108,6 +108,7 @@ void Editor::buildWelcomeScreen()
 	// the recent tracks, and any track a recovery copy is waiting for, marked: one
 	// look into the maps folder serves both
 	const std::vector<std::string> recovered = RecoveryCopy::recovered(mapsDir.c_str());
+	keepDamagedRecentAside();
 	core::list<core::stringc> names = readRecent();
 	for (const std::string& name : recovered)
 	{
