@@ -111,7 +111,7 @@ core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
 bool Editor::addFolder(const io::path& folder, FolderArchive::Reach reach, io::IFileArchive** archive)
 {
 	io::IFileSystem* files = device->getFileSystem();
-	FolderArchive* mounted = FolderArchive::mount(files, folder, reach);
+	FolderArchive* mounted = FolderArchive::mount(files, folder, reach, folderWarnings());
 	if (!mounted)
 		return false;
 	// the file system keeps the one reference and drops it at the end
@@ -167,7 +167,10 @@ void Editor::startWithDataDir()
 	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
-	showSettingsNotes();
+	checkLibraryModels();
+	showDataWarnings();
+	// what became of the settings joins the data folder's summary rather than hide it
+	showSettingsNotes(true);
 }
 
 void Editor::buildGui()

@@ -4,6 +4,7 @@
 #include "base/FolderArchive.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/DataFolderWarnings.h"
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 #include "editor/InputQueue.h"
@@ -131,7 +132,8 @@ private:
 	//! A settings file that couldn't be read or written: on the error stream, and on
 	//! screen at once or, before the GUI is there, once the editor has started.
 	void tellAboutSettings(const std::string& note);
-	void showSettingsNotes();
+	//! `joinShown`: the notes follow the message on screen, whatever it is.
+	void showSettingsNotes(bool joinShown = false);
 	//! A recent.xml that can't be read is moved aside before the welcome screen reads it.
 	void keepDamagedRecentAside();
 	std::string settingsNotes;
@@ -229,6 +231,13 @@ private:
 	bool executableDialogEvent(const irr::SEvent& event);
 	void gameChosen(const irr::io::path& program);
 	ExecutableDialog* exeDialog = nullptr;
+	//! The data folder's warnings (EditorDataWarnings.cpp).
+	FolderArchive::Warn folderWarnings();
+	void textureWarning(const std::string& line);
+	void checkLibraryModels();
+	void showDataWarnings();
+	DataFolderWarnings dataWarnings;
+	bool dataWarningsShown = false;
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();

@@ -143,15 +143,21 @@ void Editor::tellAboutSettings(const std::string& note)
 		showSettingsNotes();
 }
 
-void Editor::showSettingsNotes()
+void Editor::showSettingsNotes(bool joinShown)
 {
 	if (settingsNotes.empty() || !messageWindow)
 		return;
+	core::stringw text = ExportText::wide(settingsNotes);
 	// notes that come one after the other stand together, not one over the other
-	if (messageWindow->isVisible() && messageWindow->getText() == shownSettingsNotes)
-		settingsNotes = ExportText::utf8(shownSettingsNotes) + settingsNotes;
-	shownSettingsNotes = ExportText::wide(settingsNotes);
-	messageWindow->show(shownSettingsNotes);
+	if (messageWindow->isVisible() && (joinShown || messageWindow->getText() == shownSettingsNotes))
+	{
+		core::stringw shown = messageWindow->getText();
+		if (!shown.empty() && shown.lastChar() != L'\n')
+			shown += L"\n";
+		text = shown + text;
+	}
+	shownSettingsNotes = text;
+	messageWindow->show(text);
 	settingsNotes.clear();
 }
 
