@@ -102,6 +102,10 @@ bool Editor::createWindow(const core::dimension2du& screen)
 	params.DriverType = video::EDT_OPENGL;
 	params.WindowSize = windowSizeFor(screenSize, screen);
 	params.Bits = 16;
+	// the ground fitted to a road lies 5 cm under its surface: with the engine's
+	// 16-bit depth the free camera's far view (and the top view's 3000-unit depth)
+	// can't tell them apart, and the ground shows through the road in jagged bands
+	params.ZBufferBits = 24;
 	params.Fullscreen = false;
 	params.Stencilbuffer = false;
 	params.Vsync = true;
@@ -177,8 +181,7 @@ void Editor::startWithDataDir()
 	}
 	addFolder(dataDir, FolderArchive::Reach::OwnFiles, nullptr);
 	started = true;
-	buildGui();
-
+	// the welcome screen, built with the GUI, looks into the maps folder for recovery copies
 	mapsDir = dataDir + "editor/maps";
 	if (!std::filesystem::is_directory(mapsDir.c_str()))
 	{
@@ -186,6 +189,8 @@ void Editor::startWithDataDir()
 		PHYSFS_setWriteDir(dataDir.c_str());
 		PHYSFS_mkdir("editor/maps");
 	}
+	buildGui();
+
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
@@ -194,12 +199,15 @@ void Editor::startWithDataDir()
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
 	checkLibraryModels();
 	showDataWarnings();
+	// what became of the settings joins the data folder's summary rather than hide it
+	showSettingsNotes(true);
 }
 
 void Editor::buildGui()
 {
 	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager, gui, iconDir);
 	font = gui->getFont(dataDir + "editor/font/font.xml");
+	raceOverlay.setFont(font);
 	if (font)
 		gui->getSkin()->setFont(font);
 	gui::IGUISkin* skin = gui->getSkin();
