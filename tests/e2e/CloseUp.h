@@ -62,20 +62,19 @@ inline void zoomFromTheStart(EditorSession& s, float terrainSize, float width, f
 	screen_looks::waitFor(s, [&] {
 		return screen_looks::distance(s.pixel(240, 377), grey) > 6 && screen_looks::distance(s.pixel(523, 660), grey) > 6;
 	}, 30);
-	// one notch at a time, each once the one before it shows: the number of notches
-	// drawn is then the number sent, however slowly the editor draws
-	s.xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-	std::vector<irr::video::SColor> shown = screen_looks::look(s, view, 4);
-	for (int i = 0; i < std::abs(n); ++i)
-	{
-		s.xdotool({"click", n > 0 ? "4" : "5"});
-		std::vector<irr::video::SColor> now;
-		screen_looks::waitFor(s, [&] {
-			now = screen_looks::look(s, view, 4);
-			return screen_looks::differing(shown, now, 10) > 0;
-		}, 20);
-		shown = std::move(now);
-	}
+	// the notches, then T to hide the terrain: the keys and the wheel reach the view in
+	// the order sent, so once the terrain is gone every notch has been drawn; T again
+	// brings it back
+	const auto greyShare = [&] {
+		return screen_looks::count(s, view, [&](irr::video::SColor p) { return screen_looks::distance(p, grey) < 4; }, 8);
+	};
+	const int samples = static_cast<int>(screen_looks::look(s, view, 8).size());
+	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(std::abs(n)),
+		"--delay", "30", n > 0 ? "4" : "5"});
+	s.key("t");
+	screen_looks::waitFor(s, [&] { return greyShare() > samples / 2; }, 60);
+	s.key("t");
+	screen_looks::waitFor(s, [&] { return greyShare() < samples / 10; }, 60);
 }
 
 //! The view width after `closeUp`: about 250 units.
