@@ -8,6 +8,7 @@
 #include "roads/RoadCmd.h"
 #include "track/Track.h"
 #include "viewport/IRoadObserver.h"
+#include "viewport/ObjectMarkers.h"
 #include "viewport/Selection.h"
 
 using namespace irr;
@@ -122,4 +123,5 @@ void Viewport::refreshActiveRoad()
 void Viewport::drawOverlay()
 {
 	checklines->render();
+	ObjectMarkers::draw(sceneManager);
 }
