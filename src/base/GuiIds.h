@@ -105,6 +105,11 @@ const irr::s32 GiftBox = 511;
 const irr::s32 SmallNitro = 512;
 const irr::s32 BigNitro = 513;
 
+// the extra panel's scatter block: lines the active road with the chosen object
+const irr::s32 ScatterAlongRoad = 540;
+const irr::s32 ScatterSpacing = 541;
+const irr::s32 ScatterBothSides = 542;
+
 // the welcome screen
 const irr::s32 OpenSelected = 550;
 const irr::s32 WelcomeOpen = 551;
