@@ -14,6 +14,7 @@
 #include <irrlicht.h>
 
 #include <cmath>
+#include <malloc.h>
 #include <string>
 
 using namespace irr;
@@ -77,7 +78,31 @@ void BM_RoadLoadRebuild(benchmark::State& state)
 		road->refresh();
 	device->drop();
 }
+//! What the control points of a spline take in memory, their markers included (the
+//! time is not the point: each added point recomputes the tangents of all).
+void BM_SplinePoints(benchmark::State& state)
+{
+	IrrlichtDevice* device = createSilentNullDevice();
+	scene::ISceneManager* smgr = device->getSceneManager();
+	const u32 points = static_cast<u32>(state.range(0));
+	size_t bytes = 0;
+	for (auto _ : state)
+	{
+		const size_t before = mallinfo2().uordblks;
+		TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+		for (u32 i = 0; i < points; ++i)
+			spline->addControlPoint(core::vector3df(10.f * i, 0.f, 0.f), core::vector3df(0, 1, 0));
+		bytes = mallinfo2().uordblks - before;
+		state.PauseTiming();
+		spline->remove();
+		spline->drop();
+		state.ResumeTiming();
+	}
+	state.counters["bytes/point"] = static_cast<double>(bytes) / points;
+	device->drop();
+}
 } // namespace
 
+BENCHMARK(BM_SplinePoints)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoadLoad)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoadLoadRebuild)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
