@@ -1,6 +1,7 @@
 #include "viewport/ObjectMarkers.h"
 
 #include "base/ObjectIds.h"
+#include "base/SceneIds.h"
 #include "track/ObjectWalk.h"
 
 #include <vector>
@@ -16,9 +17,16 @@ const video::SColor Outline(0xFF101010);
 //! what the engine answers for a place behind the camera
 const core::position2di Behind(-10000, -10000);
 
+//! The visible objects and items. They hang from the scene's root, so the walk
+//! stays off the splines below it, whose markers may number millions.
 std::vector<scene::ISceneNode*> placed(scene::ISceneManager* manager)
 {
-	return ObjectWalk::objects(manager, nextObjectId);
+	std::vector<scene::ISceneNode*> out;
+	const s32 last = core::min_(nextObjectId, SceneId::LastObject);
+	for (scene::ISceneNode* node : manager->getRootSceneNode()->getChildren())
+		if (node->getID() > SceneId::ObjectNone && node->getID() <= last && node->isVisible())
+			out.push_back(node);
+	return out;
 }
 } // namespace
 
