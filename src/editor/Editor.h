@@ -14,6 +14,7 @@
 #include <string>
 
 class CrossSectionEditor;
+class ExecutableDialog;
 class Indicator;
 class Viewport;
 class MessageWindow;
@@ -176,6 +177,14 @@ private:
 	bool textureSelectorButton(irr::s32 id);
 	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
+	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
+	void textureChosen(ISubscriber* subscriber, irr::video::ITexture* texture);
+	//! The music file chosen in the music dialog, as one step of the history.
+	void chooseMusic(const irr::io::path& file);
+	//! Undo and redo, with the panels showing what the step gave back.
+	void undo();
+	void redo();
+	void showStepTaken();
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).
@@ -198,7 +207,14 @@ private:
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
-	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	void reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome);
+	//! The executable dialog of "Try your track" (EditorGameRoutes.cpp).
+	void askGameExecutable();
+	void closeExecutableDialog();
+	//! The executable dialog's keys and GUI events, before anything else sees them.
+	bool executableDialogEvent(const irr::SEvent& event);
+	void gameChosen(const irr::io::path& program);
+	ExecutableDialog* exeDialog = nullptr;
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();

@@ -13,6 +13,8 @@ using namespace irr;
 bool Editor::OnEvent(const SEvent& event)
 {
 	pacer.noteEvent(event, device->getTimer()->getTime());
+	if (executableDialogEvent(event))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;
@@ -309,8 +311,8 @@ void Editor::ctrlKey(EKEY_CODE key)
 	case KEY_KEY_N: commonButton(GuiId::New); break;
 	case KEY_KEY_O: commonButton(GuiId::Open); break;
 	case KEY_KEY_S: saveTrack(); break;
-	case KEY_KEY_Y: viewport->redo(); break;
-	case KEY_KEY_Z: viewport->undo(); break;
+	case KEY_KEY_Y: redo(); break;
+	case KEY_KEY_Z: undo(); break;
 	default: break;
 	}
 }

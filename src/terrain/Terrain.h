@@ -6,6 +6,8 @@
 
 #include <irrlicht.h>
 
+#include <string>
+
 class RecordReader;
 struct BrushStroke;
 
@@ -35,8 +37,10 @@ public:
 	bool save(irr::io::IWriteFile* file);
 	//! A copy of the grid for the export (32-bit indices when 16 bits don't reach all
 	//! vertices), with the splat map written to folder + "/splatt.png". The caller drops it.
-	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr);
-	bool writeSplatImage(const irr::io::path& file);
+	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr,
+		std::string* splatError = nullptr);
+	//! Replaces the file with the splat map as a PNG, or keeps the old file and says why.
+	bool writeSplatImage(const irr::io::path& file, std::string* error = nullptr);
 
 	//! One application of the brush where the stroke is now: sculpting in the height
 	//! mode, painting in the others (smoothing and flattening are the shaper's).
@@ -88,6 +92,11 @@ public:
 	const irr::video::SMaterial& getHighlightMaterial() const { return hlMaterial; }
 
 	void setTextureSlot(irr::s32 slot) { textureSlot = slot; }
+	//! Layers 2 to 5 of the material hold ground types 1 to 4; 0 and 1 the splat map.
+	static bool isGroundLayer(irr::s32 layer) { return layer >= 2 && layer <= 5; }
+	irr::video::ITexture* getGroundTexture(irr::s32 layer) const;
+	//! Puts the texture into a ground layer; other layers are left alone.
+	void setGroundTexture(irr::s32 layer, irr::video::ITexture* texture);
 	irr::s32 getTextureSlot() const { return textureSlot; }
 	void setShowTerrain(bool show) { showTerrain = show; }
 	bool isTerrainShown() const { return showTerrain; }
