@@ -168,8 +168,9 @@ public:
 		for (int y = 300; y <= 360; y += 10)
 		{
 			int first = -1, last = -1;
+			// the edited road's frame is red, which the sand test alone takes for sand
 			for (int x = 190; x <= 320; ++x)
-				if (!sandy(s.pixel(x, y)))
+				if (!sandy(s.pixel(x, y)) || redLine(s.pixel(x, y)))
 				{
 					first = first < 0 ? x : first;
 					last = x;
