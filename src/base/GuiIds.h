@@ -105,6 +105,9 @@ const irr::s32 GiftBox = 511;
 const irr::s32 SmallNitro = 512;
 const irr::s32 BigNitro = 513;
 
+// the extra panel's track check
+const irr::s32 CheckTrack = 530;
+
 // the extra panel's scatter block: lines the active road with the chosen object
 const irr::s32 ScatterAlongRoad = 540;
 const irr::s32 ScatterSpacing = 541;

@@ -24,7 +24,16 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i]->setImage(env->getVideoDriver()->getTexture(services.iconDir + Icons[i]));
 		buttons[i]->setUseAlphaChannel(true);
 	}
+	addTrackBlock(env);
 	addScatterBlock(env);
+}
+
+//! "Track:" and the track check, which the editor routes.
+void ExtraPanel::addTrackBlock(gui::IGUIEnvironment* env)
+{
+	env->addStaticText(L"Track:", core::recti(10, 310, 200, 330), false, false, window, GuiId::NoId, false);
+	checkTrackButton = env->addButton(core::recti(10, 340, 240, 365), window, GuiId::CheckTrack, L"Check track",
+		L"Whether the game can race this track");
 }
 
 void ExtraPanel::reallocate(u32, u32 height)
