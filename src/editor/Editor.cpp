@@ -111,7 +111,7 @@ core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
 bool Editor::addFolder(const io::path& folder, FolderArchive::Reach reach, io::IFileArchive** archive)
 {
 	io::IFileSystem* files = device->getFileSystem();
-	FolderArchive* mounted = FolderArchive::mount(files, folder, reach);
+	FolderArchive* mounted = FolderArchive::mount(files, folder, reach, folderWarnings());
 	if (!mounted)
 		return false;
 	// the file system keeps the one reference and drops it at the end
@@ -151,8 +151,7 @@ void Editor::startWithDataDir()
 	}
 	addFolder(dataDir, FolderArchive::Reach::OwnFiles, nullptr);
 	started = true;
-	buildGui();
-
+	// the welcome screen, built with the GUI, looks into the maps folder for recovery copies
 	mapsDir = dataDir + "editor/maps";
 	if (!std::filesystem::is_directory(mapsDir.c_str()))
 	{
@@ -160,12 +159,18 @@ void Editor::startWithDataDir()
 		PHYSFS_setWriteDir(dataDir.c_str());
 		PHYSFS_mkdir("editor/maps");
 	}
+	buildGui();
+
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
 	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
+	checkLibraryModels();
+	showDataWarnings();
+	// what became of the settings joins the data folder's summary rather than hide it
+	showSettingsNotes(true);
 }
 
 void Editor::buildGui()
