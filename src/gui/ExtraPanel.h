@@ -7,7 +7,8 @@
 
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
-//! hands the item to the 3D view to be placed like an object.
+//! hands the item to the 3D view to be placed like an object. Below them, the
+//! terrain's heights and paint go to and come from pictures.
 class ExtraPanel
 {
 public:
@@ -19,6 +20,9 @@ public:
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
 
 private:
+	//! "Terrain:": the heights and the paint to and from pictures.
+	void addTerrainBlock(irr::gui::IGUIEnvironment* env);
+
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIButton* buttons[4] = {};
 };
