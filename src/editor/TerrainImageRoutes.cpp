@@ -195,7 +195,7 @@ bool TerrainImageRoutes::exportHeights()
 		return false;
 	}
 	say("Heights exported to " + path + "\nblack is height " + heightText(range.black) + ", white is height "
-		+ heightText(range.white) + ".\nType these as Min and Max to import them again.");
+		+ heightText(range.white) + ".");
 	return true;
 }
 
