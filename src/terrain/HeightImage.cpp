@@ -32,7 +32,7 @@ PngImage HeightImage::exportHeights(const Terrain& terrain, Range& range)
 		for (u32 x = 0; x < nx; ++x)
 		{
 			const f64 share = (terrain.vertex(x, z).Pos.Y - static_cast<f64>(lowest)) / span;
-			image.grey[static_cast<std::size_t>(z) * nx + x] =
+			image.grey[static_cast<std::size_t>(nz - 1 - z) * nx + x] =
 				static_cast<u16>(std::lround(core::clamp(share, 0., 1.) * 65535.));
 		}
 	return image;
@@ -50,7 +50,7 @@ HeightSetCmd* HeightImage::importHeights(Terrain& terrain, const PngImage& image
 		for (u32 x = 1; x + 1 < nx; ++x)
 		{
 			cmd->beforeChange(static_cast<s32>(x), static_cast<s32>(z));
-			const f64 share = ImageResampler::grey(image, x, z, nx, nz);
+			const f64 share = ImageResampler::grey(image, x, nz - 1 - z, nx, nz);
 			terrain.vertex(x, z).Pos.Y = static_cast<f32>(black + span * share);
 		}
 	terrain.recalculateNormals();

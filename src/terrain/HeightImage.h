@@ -7,8 +7,10 @@ class HeightSetCmd;
 class PngImage;
 class Terrain;
 
-//! The terrain's heights as a grey picture, one pixel per vertex (row z of the
-//! grid is the picture's row z), and a grey picture of any size as heights.
+//! The terrain's heights as a grey picture, one pixel per vertex, and a grey
+//! picture of any size as heights. A picture shows the terrain as the view from
+//! above does: its top row is the grid's last row (the highest Z), its left column
+//! the grid's first column.
 class HeightImage
 {
 public:

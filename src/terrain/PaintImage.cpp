@@ -7,18 +7,31 @@
 
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace irr;
 
 namespace
 {
-//! The terrain keeps blue, green, red, alpha; the picture red, green, blue, alpha.
-void swapRedBlue(u8* pixels, std::size_t count)
+const std::size_t RowBytes = static_cast<std::size_t>(Terrain::SplatWidth) * 4;
+
+//! Between the terrain's map and a picture of its size: the rows in the other
+//! order, and blue, green, red, alpha (the terrain's) to red, green, blue, alpha
+//! (the picture's) or back.
+void copyFlipped(const u8* from, u8* to)
 {
-	for (std::size_t i = 0; i < count; ++i, pixels += 4)
-		std::swap(pixels[0], pixels[2]);
+	for (u32 row = 0; row < Terrain::SplatHeight; ++row)
+	{
+		const u8* in = from + (Terrain::SplatHeight - 1 - row) * RowBytes;
+		u8* out = to + row * RowBytes;
+		for (std::size_t i = 0; i < RowBytes; i += 4)
+		{
+			out[i] = in[i + 2];
+			out[i + 1] = in[i + 1];
+			out[i + 2] = in[i];
+			out[i + 3] = in[i + 3];
+		}
+	}
 }
 } // namespace
 
@@ -31,9 +44,8 @@ bool PaintImage::exportPaint(Terrain& terrain, PngImage& out, std::string& error
 		return false;
 	}
 	out = PngImage::makeRgba8(Terrain::SplatWidth, Terrain::SplatHeight);
-	std::memcpy(out.rgba.data(), pixels, Terrain::SplatBytes);
+	copyFlipped(pixels, out.rgba.data());
 	terrain.unlockSplat();
-	swapRedBlue(out.rgba.data(), static_cast<std::size_t>(Terrain::SplatWidth) * Terrain::SplatHeight);
 	return true;
 }
 
@@ -45,9 +57,9 @@ ReplaceSplatCmd* PaintImage::importPaint(Terrain& terrain, const PngImage& image
 		error = "it holds no colour picture";
 		return nullptr;
 	}
-	std::vector<u8> bytes(Terrain::SplatBytes);
-	ImageResampler::rgba(image, Terrain::SplatWidth, Terrain::SplatHeight, bytes.data());
-	swapRedBlue(bytes.data(), static_cast<std::size_t>(Terrain::SplatWidth) * Terrain::SplatHeight);
+	std::vector<u8> stretched(Terrain::SplatBytes), bytes(Terrain::SplatBytes);
+	ImageResampler::rgba(image, Terrain::SplatWidth, Terrain::SplatHeight, stretched.data());
+	copyFlipped(stretched.data(), bytes.data());
 	const u8* current = terrain.lockSplat(true);
 	if (!current)
 	{

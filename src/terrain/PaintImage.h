@@ -9,7 +9,8 @@ class Terrain;
 
 //! The splat map as an RGBA picture of its own size and back: red, green and blue
 //! are the weights of ground types 1 to 3 and alpha the fourth byte, as the terrain
-//! stores them; the picture's row y is the map's row y.
+//! stores them. A picture shows the ground as the view from above does: its top row
+//! is the map's last row (the terrain's highest Z), the first row the texture holds.
 class PaintImage
 {
 public:

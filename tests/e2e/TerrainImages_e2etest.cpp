@@ -90,6 +90,9 @@ TEST(TerrainImages, AGreyPictureBecomesTheGroundUndoTakesItBackAndTheExportsLand
 	})) << "the extra panel shows";
 	s.screenshot("flat");
 	const std::vector<SColor> flat = look(s, NewTerrain, 4);
+	const Area top{NewTerrain.left, NewTerrain.top, NewTerrain.right, NewTerrain.top + 40};
+	const Area foot{NewTerrain.left, NewTerrain.bottom - 40, NewTerrain.right, NewTerrain.bottom};
+	const std::vector<SColor> sandTop = look(s, top, 4), sandFoot = look(s, foot, 4);
 
 	// Enter takes the typed path
 	ASSERT_NO_FATAL_FAILURE(typeIntoDialog(s, ImportHeights, ground));
@@ -121,9 +124,11 @@ TEST(TerrainImages, AGreyPictureBecomesTheGroundUndoTakesItBackAndTheExportsLand
 	EXPECT_EQ(100u, image.height);
 	ASSERT_NO_FATAL_FAILURE(dismissMessage(s));
 
-	// "OK" takes the typed path: ground type 1 everywhere
-	const std::string dirt = s.root().write("dirt.png",
-		png_files::pngBytes(2, 2, 8, PNG_COLOR_TYPE_RGB, std::vector<irr::u8>{255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0}));
+	// "OK" takes the typed path: ground type 1 in the picture's upper third, none in its lower third
+	std::vector<irr::u8> dirtAtTop(2 * 4 * 3, 0);
+	for (int i = 0; i < 4; ++i)
+		dirtAtTop[3 * i] = 255;
+	const std::string dirt = s.root().write("dirt.png", png_files::pngBytes(2, 4, 8, PNG_COLOR_TYPE_RGB, dirtAtTop));
 	s.key("ctrl+z");
 	EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, NewTerrain, 4), flat, 30) < 20; }));
 	ASSERT_NO_FATAL_FAILURE(typeIntoDialog(s, ImportPaint, dirt));
@@ -131,8 +136,10 @@ TEST(TerrainImages, AGreyPictureBecomesTheGroundUndoTakesItBackAndTheExportsLand
 	ASSERT_TRUE(waitForLine(s, "Paint imported from " + dirt)) << s.stdoutText() << s.stderrText();
 	ASSERT_NO_FATAL_FAILURE(tap(s, MessageOk));
 	moveTo(s, {1150, 712});
-	EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, NewTerrain, 4), flat, 30) > 500; }, 20, "dirt"))
-		<< "the sand gives way to dirt";
+	// the view from above shows the picture the right way up
+	EXPECT_TRUE(waitFor(s, [&] { return differing(look(s, top, 4), sandTop, 30) > 300; }, 20, "dirt"))
+		<< "the sand gives way to dirt at the top";
+	EXPECT_LT(differing(look(s, foot, 4), sandFoot, 30), 30) << "and stays at the foot";
 
 	tap(s, ExportPaint);
 	const std::string paint = s.dataDir() + "editor/maps/file_name_paint.png";

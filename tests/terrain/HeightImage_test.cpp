@@ -72,7 +72,9 @@ TEST_F(HeightImageTest, AThreeByThreeGreyPictureGivesTheInnerVerticesItsBilinear
 	std::unique_ptr<HeightSetCmd> cmd(HeightImage::importHeights(*terrain, image, -2.f, 8.f));
 	ASSERT_TRUE(cmd);
 
-	const f32 expected[3][3] = {{0.5f, 2.f, 3.5f}, {2.f, 4.f, 6.f}, {3.5f, 6.f, 6.5f}};
+	// the picture's top row is the grid's last: row 3 of the grid lies between the
+	// picture's first two rows
+	const f32 expected[3][3] = {{3.5f, 6.f, 6.5f}, {2.f, 4.f, 6.f}, {0.5f, 2.f, 3.5f}};
 	for (u32 z = 1; z <= 3; ++z)
 		for (u32 x = 1; x <= 3; ++x)
 			EXPECT_NEAR(expected[z - 1][x - 1], terrain->vertex(x, z).Pos.Y, 1e-5f) << "vertex " << x << ", " << z;
@@ -84,11 +86,11 @@ TEST_F(HeightImageTest, AThreeByThreeGreyPictureGivesTheInnerVerticesItsBilinear
 		EXPECT_EQ(7.f, terrain->vertex(4, i).Pos.Y);
 	}
 	// the normals follow the new slopes: the middle one leans away from the rise
-	// towards the lower right corner
+	// towards the picture's lower right corner, the grid's first row and last column
 	const core::vector3df n = terrain->vertex(2, 2).Normal;
 	EXPECT_NEAR(1.f, n.getLength(), 1e-4f);
 	EXPECT_LT(n.X, -0.1f);
-	EXPECT_LT(n.Z, -0.1f);
+	EXPECT_GT(n.Z, 0.1f);
 	EXPECT_FLOAT_EQ(0.5f, terrain->getBoundingBox().MinEdge.Y);
 	EXPECT_FLOAT_EQ(7.f, terrain->getBoundingBox().MaxEdge.Y);
 }
@@ -172,9 +174,9 @@ TEST_F(HeightImageTest, BlackAboveWhiteTurnsTheGroundOverAndNonNumbersChangeNoth
 	image.grey = {0, 0, 65535, 65535};
 	std::unique_ptr<HeightSetCmd> cmd(HeightImage::importHeights(*terrain, image, 5.f, -1.f));
 	ASSERT_TRUE(cmd);
-	// row 1 of 4 is a third of the way down the picture, row 2 two thirds
-	EXPECT_NEAR(3.f, terrain->vertex(1, 1).Pos.Y, 1e-5f);
-	EXPECT_NEAR(1.f, terrain->vertex(2, 2).Pos.Y, 1e-5f);
+	// the grid's row 2 of 4 is a third of the way down the picture, row 1 two thirds
+	EXPECT_NEAR(3.f, terrain->vertex(2, 2).Pos.Y, 1e-5f);
+	EXPECT_NEAR(1.f, terrain->vertex(1, 1).Pos.Y, 1e-5f);
 
 	const std::vector<f32> before = heights(*terrain);
 	EXPECT_EQ(nullptr, HeightImage::importHeights(*terrain, image, std::nanf(""), 1.f));

@@ -75,7 +75,10 @@ TEST_F(PaintImageTest, TheExportedPictureHoldsTheGroundTypesAsRedGreenBlueAndThe
 	ASSERT_TRUE(PaintImage::exportPaint(*terrain, image, error)) << error;
 	EXPECT_EQ(Terrain::SplatWidth, image.width);
 	EXPECT_EQ(Terrain::SplatHeight, image.height);
-	EXPECT_EQ((std::vector<u8>{230, 20, 10, 40}), std::vector<u8>(image.rgba.begin() + at, image.rgba.begin() + at + 4));
+	// the picture's top row is the map's last
+	const std::size_t shown = 4 * ((Terrain::SplatHeight - 1 - 2) * Terrain::SplatWidth + 3);
+	EXPECT_EQ((std::vector<u8>{230, 20, 10, 40}),
+		std::vector<u8>(image.rgba.begin() + shown, image.rgba.begin() + shown + 4));
 	// a new terrain is all ground type 4: no weights, alpha full
 	EXPECT_EQ((std::vector<u8>{0, 0, 0, 255}), std::vector<u8>(image.rgba.begin(), image.rgba.begin() + 4));
 }
@@ -114,10 +117,11 @@ TEST_F(PaintImageTest, APictureOfAnotherSizeIsStretchedOverTheWholeMap)
 		// back to red, green, blue, alpha
 		return std::vector<u8>{bytes[at + 2], bytes[at + 1], bytes[at], bytes[at + 3]};
 	};
-	EXPECT_EQ((std::vector<u8>{255, 0, 0, 255}), pixel(0, 0));
-	EXPECT_EQ((std::vector<u8>{0, 255, 0, 255}), pixel(1023, 0));
-	EXPECT_EQ((std::vector<u8>{0, 0, 255, 255}), pixel(0, 1023));
-	EXPECT_EQ((std::vector<u8>{255, 255, 255, 255}), pixel(1023, 1023));
+	// the picture's top row is the map's last
+	EXPECT_EQ((std::vector<u8>{255, 0, 0, 255}), pixel(0, 1023));
+	EXPECT_EQ((std::vector<u8>{0, 255, 0, 255}), pixel(1023, 1023));
+	EXPECT_EQ((std::vector<u8>{0, 0, 255, 255}), pixel(0, 0));
+	EXPECT_EQ((std::vector<u8>{255, 255, 255, 255}), pixel(1023, 0));
 	// half-way down the left edge: red and blue in equal parts
 	const std::vector<u8> middle = pixel(0, 511);
 	EXPECT_NEAR(128, middle[0], 1);
