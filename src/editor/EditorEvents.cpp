@@ -43,7 +43,7 @@ bool Editor::OnEvent(const SEvent& event)
 		return true;
 	}
 	// after the wait: a typed path's Enter comes behind the keys that typed it
-	if (terrainImages && viewport->getTrack() && terrainImages->event(event))
+	if (terrainImages && terrainImages->event(event))
 		return true;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{

@@ -31,7 +31,7 @@ public:
 	};
 	explicit TerrainImageRoutes(const Setup& setup);
 
-	//! Any event, with a track open; true when it was the terrain pictures' and is used up.
+	//! Any event; true when it was the terrain pictures' and is used up.
 	bool event(const irr::SEvent& event);
 
 	//! The four actions, as the buttons and their dialogs call them; false when
