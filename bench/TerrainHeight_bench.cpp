@@ -3,7 +3,7 @@
 // plain variant adds a whole-grid recompute, and both must leave identical vertices.
 #include "terrain/HeightModCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "HeldBrush.h"
 
 #include "SilentNullDevice.h"
 
@@ -36,12 +36,12 @@ struct Scene
 	IrrlichtDevice* device = nullptr;
 };
 
-TerrainMod brushAt(f32 radius, f32 x, f32 z, bool raise)
+HeldBrush brushAt(f32 radius, f32 x, f32 z, bool raise)
 {
-	TerrainMod b;
+	HeldBrush b;
 	b.radius = radius;
 	b.intensity = 0.1f;
-	b.edge = 3;
+	b.edge = BrushEdge::Round;
 	b.raise = raise;
 	b.ray = core::line3df(x, 50.f, z, x, -50.f, z);
 	return b;
@@ -65,9 +65,9 @@ void HeightApplication(benchmark::State& state, bool wholeGrid)
 	Terrain* other = scene.terrain(n);
 	for (int i = 0; i < 40; ++i)
 	{
-		TerrainMod b = brushAt(radius, middle * (0.2f + 0.04f * i), middle * (1.7f - 0.035f * i), i % 3 != 0);
-		t->modify(b);
-		other->modify(b);
+		HeldBrush b = brushAt(radius, middle * (0.2f + 0.04f * i), middle * (1.7f - 0.035f * i), i % 3 != 0);
+		t->modify(b, b);
+		other->modify(b, b);
 		other->recalculateNormals();
 	}
 	if (!sameVertices(*t, *other))
@@ -81,9 +81,9 @@ void HeightApplication(benchmark::State& state, bool wholeGrid)
 	bool raise = true;
 	for (auto _ : state)
 	{
-		TerrainMod b = brushAt(radius, middle, middle, raise);
+		HeldBrush b = brushAt(radius, middle, middle, raise);
 		b.cmd = &cmd;
-		t->modify(b);
+		t->modify(b, b);
 		if (wholeGrid)
 			t->recalculateNormals();
 		raise = !raise;

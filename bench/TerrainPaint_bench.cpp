@@ -4,7 +4,7 @@
 // OpenGL driver with the texture's upload and mipmaps.
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "HeldBrush.h"
 
 #include "editor/X11Platform.h"
 
@@ -48,11 +48,11 @@ struct Scene
 };
 
 //! Soft paint of ground type 1 at the middle: the largest panel radius, 10, is 204 pixels here.
-TerrainMod softBrush(f32 radius, ITerrainCmd* cmd)
+HeldBrush softBrush(f32 radius, ITerrainCmd* cmd)
 {
-	TerrainMod b;
-	b.mode = 2;
-	b.edge = 2;
+	HeldBrush b;
+	b.mode = BrushMode::SoftPaint;
+	b.edge = BrushEdge::Linear;
 	b.color = 0x00FF0000;
 	b.radius = radius;
 	b.intensity = 0.1f;
@@ -65,10 +65,10 @@ void PaintLargestRadius(benchmark::State& state)
 {
 	Scene scene;
 	TexModCmd cmd(scene.terrain);
-	TerrainMod b = softBrush(10.f, &cmd);
+	HeldBrush b = softBrush(10.f, &cmd);
 	for (auto _ : state)
 	{
-		scene.terrain->modify(b);
+		scene.terrain->modify(b, b);
 		benchmark::ClobberMemory();
 	}
 	state.counters["pixels"] = 3.14159 * 204 * 204;
@@ -83,9 +83,9 @@ void FinishStroke(benchmark::State& state)
 	{
 		state.PauseTiming();
 		std::unique_ptr<TexModCmd> cmd(new TexModCmd(scene.terrain));
-		TerrainMod b = softBrush(10.f, cmd.get());
+		HeldBrush b = softBrush(10.f, cmd.get());
 		for (int i = 0; i < state.range(0); ++i)
-			scene.terrain->modify(b);
+			scene.terrain->modify(b, b);
 		state.ResumeTiming();
 		cmd->finish();
 		benchmark::DoNotOptimize(cmd->getChangeCount());
@@ -113,8 +113,8 @@ void UndoRedoWholeMap(benchmark::State& state)
 		return;
 	}
 	TexModCmd cmd(scene.terrain);
-	TerrainMod b = softBrush(50.f, &cmd);
-	scene.terrain->modify(b);
+	HeldBrush b = softBrush(50.f, &cmd);
+	scene.terrain->modify(b, b);
 	cmd.finish();
 	for (auto _ : state)
 	{
@@ -135,8 +135,8 @@ void FinishWholeMap(benchmark::State& state)
 	{
 		state.PauseTiming();
 		std::unique_ptr<TexModCmd> cmd(new TexModCmd(scene.terrain));
-		TerrainMod b = softBrush(50.f, cmd.get());
-		scene.terrain->modify(b);
+		HeldBrush b = softBrush(50.f, cmd.get());
+		scene.terrain->modify(b, b);
 		state.ResumeTiming();
 		cmd->finish();
 		state.PauseTiming();

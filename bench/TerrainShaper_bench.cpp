@@ -5,7 +5,7 @@
 #include "roads/TCR.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "HeldBrush.h"
 #include "terrain/TerrainShaper.h"
 
 #include "SilentNullDevice.h"
@@ -31,43 +31,43 @@ Terrain* rollingTerrain(IrrlichtDevice* device, u32 n)
 	return t;
 }
 
-TerrainMod brushAt(f32 radius, f32 x, f32 z)
+HeldBrush brushAt(f32 radius, f32 x, f32 z)
 {
-	TerrainMod b;
+	HeldBrush b;
 	b.radius = radius;
 	b.intensity = 0.1f;
-	b.edge = 3;
+	b.edge = BrushEdge::Round;
 	b.ray = core::line3df(x, 50.f, z, x, -50.f, z);
 	return b;
 }
 
-//! mode 0 height, 4 smooth, 5 flatten; range(0) the grid, range(1) the radius
-void BrushApplication(benchmark::State& state, s32 mode)
+//! range(0) the grid, range(1) the radius
+void BrushApplication(benchmark::State& state, BrushMode mode)
 {
 	IrrlichtDevice* device = createSilentNullDevice();
 	const u32 n = static_cast<u32>(state.range(0));
 	Terrain* t = rollingTerrain(device, n);
 	const f32 middle = 0.625f * n / 2.f;
-	TerrainMod b = brushAt(static_cast<f32>(state.range(1)), middle, middle);
+	HeldBrush b = brushAt(static_cast<f32>(state.range(1)), middle, middle);
 	HeightSetCmd cmd(t);
 	b.cmd = &cmd;
 	for (auto _ : state)
 	{
-		if (mode == TerrainShaper::SmoothMode)
-			TerrainShaper::smooth(*t, b);
-		else if (mode == TerrainShaper::FlattenMode)
-			TerrainShaper::flatten(*t, b, 1.f);
+		if (mode == BrushMode::Smooth)
+			TerrainShaper::smooth(*t, b, b);
+		else if (mode == BrushMode::Flatten)
+			TerrainShaper::flatten(*t, b, b, 1.f);
 		else
-			t->modify(b);
+			t->modify(b, b);
 		benchmark::DoNotOptimize(t->vertex(n / 2, n / 2).Pos.Y);
 	}
 	b.cmd = nullptr;
 	device->drop();
 }
 
-void HeightBrush(benchmark::State& s) { BrushApplication(s, 0); }
-void SmoothBrush(benchmark::State& s) { BrushApplication(s, TerrainShaper::SmoothMode); }
-void FlattenBrush(benchmark::State& s) { BrushApplication(s, TerrainShaper::FlattenMode); }
+void HeightBrush(benchmark::State& s) { BrushApplication(s, BrushMode::Height); }
+void SmoothBrush(benchmark::State& s) { BrushApplication(s, BrushMode::Smooth); }
+void FlattenBrush(benchmark::State& s) { BrushApplication(s, BrushMode::Flatten); }
 
 BENCHMARK(HeightBrush)->Args({200, 6})->Args({200, 10})->Args({400, 6})->Args({400, 10})->Unit(benchmark::kMicrosecond);
 BENCHMARK(SmoothBrush)->Args({200, 6})->Args({200, 10})->Args({400, 6})->Args({400, 10})->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,9 @@
 #include "roads/ISpline.h"
 #include "roads/Road.h"
 #include "terrain/Sky.h"
+#include "terrain/BrushStroke.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 
@@ -51,38 +52,39 @@ core::vector3df acrossLoop(f32 a)
 }
 
 //! Holds the brush down at one place for a number of brush steps.
-void stroke(Terrain* terrain, TerrainMod brush, f32 x, f32 z, int steps)
+void stroke(Terrain* terrain, const Brush& brush, f32 x, f32 z, int steps, bool raise = true)
 {
-	brush.ray = down(x, z);
+	BrushStroke held;
+	held.ray = down(x, z);
+	held.raise = raise;
 	for (int i = 0; i < steps; ++i)
-		terrain->modify(brush);
+		terrain->modify(brush, held);
 }
 
 void sculpt(Terrain* terrain)
 {
-	TerrainMod hills;
-	hills.mode = 0;
+	Brush hills;
+	hills.mode = BrushMode::Height;
 	hills.radius = 38.f;
 	hills.intensity = 0.6f;
-	hills.edge = 3;
+	hills.edge = BrushEdge::Round;
 	const f32 spots[][2] = {{35, 35}, {315, 40}, {40, 310}, {310, 315}, {175, 25}, {175, 330}, {20, 175}, {330, 170}};
 	for (const auto& p : spots)
 		stroke(terrain, hills, p[0], p[1], 30);
 	// the valley inside the loop
-	TerrainMod valley = hills;
-	valley.raise = false;
+	Brush valley = hills;
 	valley.radius = 45.f;
 	valley.intensity = 0.4f;
 	valley.minOn = true;
 	valley.min = -9.f;
-	stroke(terrain, valley, Centre.X, Centre.Z, 40);
+	stroke(terrain, valley, Centre.X, Centre.Z, 40, false);
 }
 
 void paint(Terrain* terrain)
 {
-	TerrainMod brush;
-	brush.mode = 1; // hard paint
-	brush.edge = 1;
+	Brush brush;
+	brush.mode = BrushMode::HardPaint;
+	brush.edge = BrushEdge::Flat;
 	brush.radius = 60.f;
 	// grass (ground type 2) everywhere, then rock on the hills, sand in the valley
 	brush.color = 0x0000FF00;

@@ -114,6 +114,11 @@ const irr::s32 ExportPaint = 523;
 const irr::s32 ImportHeightsDialog = 524;
 const irr::s32 ImportPaintDialog = 525;
 
+// the extra panel's scatter block: lines the active road with the chosen object
+const irr::s32 ScatterAlongRoad = 540;
+const irr::s32 ScatterSpacing = 541;
+const irr::s32 ScatterBothSides = 542;
+
 // the welcome screen
 const irr::s32 OpenSelected = 550;
 const irr::s32 WelcomeOpen = 551;

@@ -106,14 +106,24 @@ core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
 	return wanted;
 }
 
-bool Editor::addFolder(const io::path& folder, io::IFileArchive** archive)
+//! Mounts a folder of the data folder through our own bounded walk (FolderArchive):
+//! the engine's mount lists everything under it and follows links round and round.
+bool Editor::addFolder(const io::path& folder, FolderArchive::Reach reach, io::IFileArchive** archive)
 {
-	return device->getFileSystem()->addFileArchive(folder, false, false, io::EFAT_FOLDER, "", archive);
+	io::IFileSystem* files = device->getFileSystem();
+	FolderArchive* mounted = FolderArchive::mount(files, folder, reach);
+	if (!mounted)
+		return false;
+	// the file system keeps the one reference and drops it at the end
+	files->addFileArchive(mounted);
+	if (archive)
+		*archive = mounted;
+	return true;
 }
 
 void Editor::tryDataDir()
 {
-	if (addFolder(dataDir + "textures", &texturesArchive))
+	if (addFolder(dataDir + "textures", FolderArchive::Reach::Tree, &texturesArchive))
 	{
 		// no folder configured, but the program runs inside one: name it, because the
 		// engine can't mount an empty path and later relative paths must not follow
@@ -133,13 +143,13 @@ void Editor::tryDataDir()
 
 void Editor::startWithDataDir()
 {
-	if (!addFolder(dataDir + "editor/xml", &xmlArchive))
+	if (!addFolder(dataDir + "editor/xml", FolderArchive::Reach::Tree, &xmlArchive))
 	{
 		std::fputs("Bad news: i couldn't find the xml directory.\n", stderr);
 		std::fputs("Maybe the whole editor folder is missing? :(\n", stderr);
 		std::exit(-1);
 	}
-	addFolder(dataDir, nullptr);
+	addFolder(dataDir, FolderArchive::Reach::OwnFiles, nullptr);
 	started = true;
 	buildGui();
 
@@ -155,7 +165,7 @@ void Editor::startWithDataDir()
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
 	buildTextureSelector();
 	buildToolBox();
-	addFolder(dataDir + "editor", nullptr);
+	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
 }
 
 void Editor::buildGui()
@@ -211,7 +221,7 @@ void Editor::askDataDir()
 
 bool Editor::setDataDir(const io::path& path)
 {
-	if (!addFolder(path + "textures", &texturesArchive))
+	if (!addFolder(path + "textures", FolderArchive::Reach::Tree, &texturesArchive))
 		return false;
 	dataDir = path;
 	iconDir = path + "editor/icons/";

@@ -1,6 +1,7 @@
 #ifndef VTE_EDITOR_EDITOR_H
 #define VTE_EDITOR_EDITOR_H
 
+#include "base/FolderArchive.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "editor/FramePacer.h"
@@ -170,7 +171,7 @@ private:
 	void askTrackToOpen();
 	//! With no track open and the welcome screen gone, nothing on screen would lead on.
 	void welcomeAgainWithoutTrack();
-	bool addFolder(const irr::io::path& folder, irr::io::IFileArchive** archive);
+	bool addFolder(const irr::io::path& folder, FolderArchive::Reach reach, irr::io::IFileArchive** archive);
 	//! Builds the texture selector on the textures folder.
 	void buildTextureSelector();
 	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
@@ -191,6 +192,13 @@ private:
 	bool objectsPanelButton(irr::s32 id);
 	//! The objects panel's search box and category box.
 	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
+	//! The extra panel's scatter button (EditorScatterRoutes.cpp); false for other IDs.
+	bool scatterButton(irr::s32 id);
+	//! The scatter block's spacing bar; false for other events.
+	bool scatterEvent(const irr::SEvent::SGUIEvent& event);
+	//! the model of the thumbnail clicked last on the objects panel, which the
+	//! scatter button lines the road with; empty until one is clicked
+	irr::io::path scatterModel;
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();

@@ -176,6 +176,8 @@ bool Editor::buttonClicked(s32 id)
 		}
 		if (textureSelectorButton(id))
 			return true;
+		if (scatterButton(id))
+			return true;
 		if (roadRoutes && roadRoutes->buttonClicked(id))
 			return true;
 		std::fputs("Button click isn't handled!\n", stderr);

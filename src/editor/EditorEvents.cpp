@@ -75,6 +75,9 @@ bool Editor::OnEvent(const SEvent& event)
 		welcomeAgainWithoutTrack();
 		return true;
 	}
+	// the spacing shown follows its bar with or without a track
+	if (event.EventType == EET_GUI_EVENT && scatterEvent(event.GUIEvent))
+		return true;
 	if (!viewport->getTrack())
 		return false;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)

@@ -18,7 +18,8 @@ bool Editor::objectsPanelButton(s32 id)
 	{
 		viewport->setRoadEditing(false);
 		// the library's paths are text from its files: back to the file system's bytes
-		viewport->setObjectToPlace(ExportText::utf8(panel->getModel(id)).c_str());
+		scatterModel = ExportText::utf8(panel->getModel(id)).c_str();
+		viewport->setObjectToPlace(scatterModel);
 		return true;
 	}
 	if (panel->isPrevious(id) || panel->isNext(id))

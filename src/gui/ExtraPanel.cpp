@@ -2,6 +2,7 @@
 
 #include "base/GuiIds.h"
 #include "gui/ToolBox.h"
+#include "track/ScatterPlan.h"
 
 using namespace irr;
 
@@ -24,6 +25,7 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i]->setUseAlphaChannel(true);
 	}
 	addTerrainBlock(env);
+	addScatterBlock(env);
 }
 
 void ExtraPanel::addTerrainBlock(gui::IGUIEnvironment* env)
@@ -42,4 +44,39 @@ void ExtraPanel::addTerrainBlock(gui::IGUIEnvironment* env)
 void ExtraPanel::reallocate(u32, u32 height)
 {
 	window->setMinSize(ToolBox::panelSize(height));
+}
+
+void ExtraPanel::addScatterBlock(gui::IGUIEnvironment* env)
+{
+	env->addStaticText(L"Scatter:", core::recti(10, 390, 200, 410), false, false, window, GuiId::NoId, false);
+	spacingText = env->addStaticText(L"", core::recti(200, 390, 240, 410), false, false, window, GuiId::NoId, false);
+	spacingBar = env->addScrollBar(true, core::recti(10, 420, 240, 430), window, GuiId::ScatterSpacing);
+	spacingBar->setMin(static_cast<s32>(ScatterPlan::MinSpacing));
+	spacingBar->setMax(static_cast<s32>(ScatterPlan::MaxSpacing));
+	spacingBar->setPos(static_cast<s32>(ScatterPlan::DefaultSpacing));
+	spacingBar->setSmallStep(1);
+	spacingBar->setLargeStep(5);
+	spacingBar->setToolTipText(L"spacing");
+	bothSidesBox = env->addCheckBox(true, core::recti(10, 440, 240, 460), window, GuiId::ScatterBothSides, L"Both sides");
+	scatterButton = env->addButton(core::recti(10, 470, 240, 495), window, GuiId::ScatterAlongRoad, L"Scatter along road",
+		L"Copies of the object chosen last on the Objects panel beside the active road");
+	showSpacing();
+}
+
+f32 ExtraPanel::scatterSpacing() const
+{
+	return static_cast<f32>(spacingBar->getPos());
+}
+
+bool ExtraPanel::scatterBothSides() const
+{
+	return bothSidesBox->isChecked();
+}
+
+void ExtraPanel::showSpacing()
+{
+	core::stringw text;
+	text += spacingBar->getPos();
+	text += L" m";
+	spacingText->setText(text.c_str());
 }

@@ -8,7 +8,8 @@
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
 //! hands the item to the 3D view to be placed like an object. Below them, the
-//! terrain's heights and paint go to and come from pictures.
+//! terrain's heights and paint go to and come from pictures, and the scatter
+//! block lines the active road with copies of the chosen library object.
 class ExtraPanel
 {
 public:
@@ -19,12 +20,28 @@ public:
 	//! The item buttons in the order banana, gift box, small nitro, big nitro.
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
 
+	// the scatter block: copies of the chosen object along the active road
+	irr::gui::IGUIScrollBar* getSpacingBar() const { return spacingBar; }
+	irr::gui::IGUIStaticText* getSpacingText() const { return spacingText; }
+	irr::gui::IGUICheckBox* getBothSidesBox() const { return bothSidesBox; }
+	irr::gui::IGUIButton* getScatterButton() const { return scatterButton; }
+	//! The spacing in metres, as the bar shows it.
+	irr::f32 scatterSpacing() const;
+	bool scatterBothSides() const;
+	//! Writes the bar's value beside "Scatter:".
+	void showSpacing();
+
 private:
 	//! "Terrain:": the heights and the paint to and from pictures.
 	void addTerrainBlock(irr::gui::IGUIEnvironment* env);
+	void addScatterBlock(irr::gui::IGUIEnvironment* env);
 
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIButton* buttons[4] = {};
+	irr::gui::IGUIScrollBar* spacingBar = nullptr;
+	irr::gui::IGUIStaticText* spacingText = nullptr;
+	irr::gui::IGUICheckBox* bothSidesBox = nullptr;
+	irr::gui::IGUIButton* scatterButton = nullptr;
 };
 
 #endif

@@ -1,13 +1,12 @@
 #include "gui/TerrainPanel.h"
 
-#include "terrain/TerrainShaper.h"
 
 #include "base/GuiIds.h"
 #include "gui/ITextureRequests.h"
 #include "gui/ToolBox.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "viewport/Viewport.h"
 
 #include <cmath>
@@ -88,15 +87,14 @@ const s32 EdgeFrameTop = 95;
 } // namespace
 
 TerrainPanel::TerrainPanel(gui::IGUIWindow* window, const PanelServices& services)
-	: window(window), brush(services.viewport->getTerrainMod()), services(services)
+	: window(window), brush(services.viewport->getBrush()), services(services)
 {
 	// below the tab buttons
 	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
 	build();
 	makeFirstSky();
-	brush.mode = 0;
-	brush.timer = -1;
-	brush.edge = 3;
+	brush.mode = BrushMode::Height;
+	brush.edge = BrushEdge::Round;
 	brush.maxOn = false;
 	brush.minOn = false;
 	brush.color = GroundColours[3];
@@ -206,23 +204,24 @@ void TerrainPanel::buttonClicked(s32 id)
 	if (id >= GuiId::Edge1 && id <= GuiId::Edge3)
 	{
 		const s32 k = id - GuiId::Edge1;
-		brush.edge = k + 1;
+		const BrushEdge edges[3] = {BrushEdge::Flat, BrushEdge::Linear, BrushEdge::Round};
+		brush.edge = edges[k];
 		ToolBox::place(edgeFrame, core::position2di(EdgeFrameLeft[k], EdgeFrameTop));
 	}
 	else if (id >= GuiId::Ground1 && id <= GuiId::Ground4)
 		brush.color = GroundColours[id - GuiId::Ground1];
 	else if (id == GuiId::Spade)
-		brush.mode = 0;
+		brush.mode = BrushMode::Height;
 	else if (id == GuiId::SoftBrush)
-		brush.mode = 2;
+		brush.mode = BrushMode::SoftPaint;
 	else if (id == GuiId::HardBrush)
-		brush.mode = 1;
+		brush.mode = BrushMode::HardPaint;
 	else if (id == GuiId::BrightnessBrush)
-		brush.mode = 3;
+		brush.mode = BrushMode::Brightness;
 	else if (id == GuiId::SmoothBrush)
-		brush.mode = TerrainShaper::SmoothMode;
+		brush.mode = BrushMode::Smooth;
 	else if (id == GuiId::FlattenBrush)
-		brush.mode = TerrainShaper::FlattenMode;
+		brush.mode = BrushMode::Flatten;
 	else if (id >= GuiId::Vary1 && id <= GuiId::Vary4)
 		changeGroundTexture(id - GuiId::Vary1 + 1);
 	else if (id >= GuiId::SkyUp && id <= GuiId::SkyBack)

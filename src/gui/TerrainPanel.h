@@ -6,7 +6,7 @@
 #include <irrlicht.h>
 
 class Sky;
-struct TerrainMod;
+class Brush;
 
 //! The tool box's first page: the settings of the terrain brush (radius,
 //! intensity, edge profile, height limits, mode, ground type), the four ground
@@ -32,7 +32,7 @@ public:
 	void showSky(const Sky* sky);
 	void reallocate(irr::u32 width, irr::u32 height);
 
-	TerrainMod& getBrush() { return brush; }
+	Brush& getBrush() { return brush; }
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	irr::gui::IGUIScrollBar* getRadiusBar() const { return radiusBar; }
 	irr::gui::IGUIScrollBar* getIntensityBar() const { return intensityBar; }
@@ -66,7 +66,7 @@ private:
 	irr::gui::IGUIButton* groundButtons[4] = {};
 	irr::gui::IGUIButton* skyButtons[6] = {};
 	//! the 3D view's brush
-	TerrainMod& brush;
+	Brush& brush;
 	PanelServices services;
 };
 

@@ -1,5 +1,6 @@
 #include "terrain/Terrain.h"
 
+#include "terrain/BrushStroke.h"
 #include "terrain/ITerrainCmd.h"
 #include "terrain/TerrainChange.h"
 
@@ -106,91 +107,81 @@ Terrain::Pick Terrain::intersect(const core::line3df& ray) const
 	return pick;
 }
 
-void Terrain::forEachBrushVertex(TerrainMod& brush, bool visitAll, bool ignoreRadius)
+template <class Visit>
+void Terrain::forEachBrushVertex(const Brush& brush, const Pick& pick, bool visitAll, bool ignoreRadius,
+	Visit visit) const
 {
-	const Pick pick = intersect(brush.ray);
-	if (!pick.hit)
-		return;
-	const s32 rx = static_cast<s32>(brush.radius / cellX() + 1.f);
-	const s32 rz = static_cast<s32>(brush.radius / cellZ() + 1.f);
-	brush.counter = 0;
-	for (s32 dz = -rz; dz <= rz; ++dz)
-		for (s32 dx = -rx; dx <= rx; ++dx, ++brush.counter)
+	const BrushSquare square = brush.square(cellX(), cellZ());
+	BrushVertex at;
+	for (s32 dz = -square.cellsZ; dz <= square.cellsZ; ++dz)
+		for (s32 dx = -square.cellsX; dx <= square.cellsX; ++dx, ++at.index)
 		{
-			const s32 x = pick.ix + dx, z = pick.iz + dz;
-			brush.inside = x >= 1 && x <= static_cast<s32>(nx) - 2 && z >= 1 && z <= static_cast<s32>(nz) - 2;
-			if (!brush.inside)
+			at.x = pick.ix + dx;
+			at.z = pick.iz + dz;
+			at.inside = at.x >= 1 && at.x <= static_cast<s32>(nx) - 2 && at.z >= 1
+				&& at.z <= static_cast<s32>(nz) - 2;
+			if (!at.inside)
 			{
 				if (visitAll)
-					(this->*vertexOp)(brush, pick.ix, pick.iz, dx, dz);
+					visit(at);
 				continue;
 			}
-			const core::vector3df& p = vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos;
+			const core::vector3df& p = vertex(static_cast<u32>(at.x), static_cast<u32>(at.z)).Pos;
 			const f32 ddx = p.X - pick.x, ddz = p.Z - pick.z;
-			brush.remaining = brush.radius - std::sqrt(ddx * ddx + ddz * ddz);
-			if (brush.remaining > 0.f || ignoreRadius)
-				(this->*vertexOp)(brush, pick.ix, pick.iz, dx, dz);
+			at.remaining = brush.radius - std::sqrt(ddx * ddx + ddz * ddz);
+			if (at.remaining > 0.f || ignoreRadius)
+				visit(at);
 		}
 }
 
-void Terrain::modifyHeight(TerrainMod& brush, s32 ix, s32 iz, s32 dx, s32 dz)
+void Terrain::modifyHeight(const Brush& brush, const BrushStroke& stroke, const BrushVertex& at)
 {
-	const s32 x = ix + dx, z = iz + dz;
-	video::S3DVertex2TCoords& v = vertex(static_cast<u32>(x), static_cast<u32>(z));
-	f32 d = brush.edge == 1 ? brush.intensity : brush.remaining * brush.intensity / brush.radius;
-	if (brush.edge == 3)
-		d = d < 0.f ? -std::sqrt(-d) : std::sqrt(d);
+	video::S3DVertex2TCoords& v = vertex(static_cast<u32>(at.x), static_cast<u32>(at.z));
+	const f32 strength = stroke.raise ? brush.intensity : -brush.intensity;
 	const f32 old = v.Pos.Y;
-	f32 height = old + d;
-	if (brush.maxOn && height > brush.max)
-		height = brush.max;
-	if (brush.minOn && brush.min > height)
-		height = brush.min;
+	const f32 height = brush.limit(old + brush.falloff(strength, at.remaining, brush.radius));
 	v.Pos.Y = height;
-	if (brush.cmd)
+	if (stroke.cmd)
 	{
 		TerrainChange change;
 		change.delta = height - old;
-		change.x = x;
-		change.z = z;
+		change.x = at.x;
+		change.z = at.z;
 		change.vertex = &v;
-		brush.cmd->addModification(change);
+		stroke.cmd->addModification(change);
 	}
 }
 
-void Terrain::modify(TerrainMod& brush)
+void Terrain::modify(const Brush& brush, const BrushStroke& stroke)
 {
 	if (!valid)
 		return;
-	if (brush.mode != 0)
+	if (brush.paints())
 	{
-		paint(brush);
+		paint(brush, stroke);
 		return;
 	}
-	const Pick pick = intersect(brush.ray);
-	if (!brush.raise)
-		brush.intensity = -brush.intensity;
-	vertexOp = &Terrain::modifyHeight;
-	forEachBrushVertex(brush, false, false);
-	if (!brush.raise)
-		brush.intensity = -brush.intensity;
+	const Pick pick = intersect(stroke.ray);
 	if (pick.hit)
 	{
+		forEachBrushVertex(brush, pick, false, false,
+			[&](const BrushVertex& at) { modifyHeight(brush, stroke, at); });
 		// a normal depends only on its four neighbours: one ring beyond the brush square suffices
-		const s32 rx = static_cast<s32>(brush.radius / cellX() + 1.f) + 1;
-		const s32 rz = static_cast<s32>(brush.radius / cellZ() + 1.f) + 1;
-		recalculateNormals(pick.ix - rx, pick.iz - rz, pick.ix + rx, pick.iz + rz);
+		const BrushSquare square = brush.square(cellX(), cellZ());
+		recalculateNormals(pick.ix - square.cellsX - 1, pick.iz - square.cellsZ - 1,
+			pick.ix + square.cellsX + 1, pick.iz + square.cellsZ + 1);
 	}
-	updateHighlight(brush);
+	updateHighlight(brush, stroke.ray);
 	recalculateBoundingBox();
 }
 
-void Terrain::updateHighlight(TerrainMod& brush)
+void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 {
 	if (!valid)
 		return;
-	const s32 a = 2 * static_cast<s32>(brush.radius / cellX() + 1.f) + 1;
-	const s32 b = 2 * static_cast<s32>(brush.radius / cellZ() + 1.f) + 1;
+	const BrushSquare square = brush.square(cellX(), cellZ());
+	const s32 a = 2 * square.cellsX + 1;
+	const s32 b = 2 * square.cellsZ + 1;
 	if (a < 1 || b < 1)
 	{
 		hlVertices.clear();
@@ -210,31 +201,30 @@ void Terrain::updateHighlight(TerrainMod& brush)
 		v.TCoords.set(0.f, 0.f);
 		v.TCoords2.set(0.f, 0.f);
 	}
-	if (!intersect(brush.ray).hit)
+	const Pick pick = intersect(ray);
+	if (!pick.hit)
 	{
 		hlIndices.set_used(6 * static_cast<u32>(hlQuadCount));
 		for (u32 i = 0; i < hlIndices.size(); ++i)
 			hlIndices[i] = 0;
 		return;
 	}
-	vertexOp = &Terrain::highlightVertex;
-	forEachBrushVertex(brush, true, true);
+	forEachBrushVertex(brush, pick, true, true, [this](const BrushVertex& at) { highlightVertex(at); });
 	buildIndices(hlIndices, static_cast<u32>(a), static_cast<u32>(b));
 }
 
-void Terrain::highlightVertex(TerrainMod& brush, s32 ix, s32 iz, s32 dx, s32 dz)
+void Terrain::highlightVertex(const BrushVertex& at)
 {
-	video::S3DVertex2TCoords& h = hlVertices[static_cast<u32>(brush.counter)];
-	const s32 x = ix + dx, z = iz + dz;
-	if (!brush.inside)
+	video::S3DVertex2TCoords& h = hlVertices[at.index];
+	if (!at.inside)
 	{
-		h.Pos.set(cellX() * static_cast<f32>(x), 0.f, cellZ() * static_cast<f32>(z));
+		h.Pos.set(cellX() * static_cast<f32>(at.x), 0.f, cellZ() * static_cast<f32>(at.z));
 		h.Color = video::SColor(0x00FF0000);
 		return;
 	}
-	h = vertex(static_cast<u32>(x), static_cast<u32>(z));
+	h = vertex(static_cast<u32>(at.x), static_cast<u32>(at.z));
 	h.Pos.Y += 0.2f;
-	h.Color = video::SColor(brush.remaining >= 0.f ? 0xFFFF0000 : 0x00FF0000);
+	h.Color = video::SColor(at.remaining >= 0.f ? 0xFFFF0000 : 0x00FF0000);
 }
 
 void Terrain::normalAt(u32 x, u32 z)

@@ -2,11 +2,12 @@
 #define VTE_TERRAIN_TERRAIN_H
 
 #include "base/ISubscriber.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 
 #include <irrlicht.h>
 
 class RecordReader;
+struct BrushStroke;
 
 //! The track's ground: a regular grid of vertices over [0, sizeX) x [0, sizeZ) whose
 //! heights the brush sculpts, textured by splatting four ground textures under a
@@ -37,9 +38,11 @@ public:
 	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr);
 	bool writeSplatImage(const irr::io::path& file);
 
-	//! One application of the brush at its ray: sculpting in mode 0, painting otherwise.
-	void modify(TerrainMod& brush);
-	void updateHighlight(TerrainMod& brush);
+	//! One application of the brush where the stroke is now: sculpting in the height
+	//! mode, painting in the others (smoothing and flattening are the shaper's).
+	void modify(const Brush& brush, const BrushStroke& stroke);
+	//! Lays the highlight over the vertices the brush at `ray` would touch.
+	void updateHighlight(const Brush& brush, const irr::core::line3df& ray);
 	//! Where an object with this bounding box (taken at the origin) rests on the
 	//! highest ground under it at the ray.
 	irr::core::vector3df placeOnTerrain(const irr::core::aabbox3df& box, const irr::core::line3df& ray) const;
@@ -95,7 +98,17 @@ public:
 	void recalculateNormals(irr::s32 x0, irr::s32 z0, irr::s32 x1, irr::s32 z1);
 
 private:
-	typedef void (Terrain::*VertexOp)(TerrainMod& brush, irr::s32 ix, irr::s32 iz, irr::s32 dx, irr::s32 dz);
+	//! A vertex of the brush's square as the brush visits it.
+	struct BrushVertex
+	{
+		irr::s32 x = 0, z = 0;
+		//! running number within the square, row by row
+		irr::u32 index = 0;
+		//! off the grid's outer ring (and on the grid)
+		bool inside = false;
+		//! the radius minus the vertex's distance from the centre
+		irr::f32 remaining = 0.f;
+	};
 
 	void setUp(irr::f32 sizeX, irr::f32 sizeZ, irr::u32 nx, irr::u32 nz);
 	void buildGrid();
@@ -105,10 +118,15 @@ private:
 	bool readSplat(RecordReader& in);
 	void setUpMaterials();
 
-	void forEachBrushVertex(TerrainMod& brush, bool visitAll, bool ignoreRadius);
-	void modifyHeight(TerrainMod& brush, irr::s32 ix, irr::s32 iz, irr::s32 dx, irr::s32 dz);
-	void highlightVertex(TerrainMod& brush, irr::s32 ix, irr::s32 iz, irr::s32 dx, irr::s32 dz);
-	void paint(TerrainMod& brush);
+	//! Calls `visit` for the vertices of the brush's square around `pick`: those
+	//! under the brush, or every one inside the ring with `ignoreRadius`, and those
+	//! on or beyond the ring too with `visitAll`.
+	template <class Visit>
+	void forEachBrushVertex(const Brush& brush, const Pick& pick, bool visitAll, bool ignoreRadius,
+		Visit visit) const;
+	void modifyHeight(const Brush& brush, const BrushStroke& stroke, const BrushVertex& at);
+	void highlightVertex(const BrushVertex& at);
+	void paint(const Brush& brush, const BrushStroke& stroke);
 
 	irr::f32 cellX() const { return sizeX / static_cast<irr::f32>(nx); }
 	irr::f32 cellZ() const { return sizeZ / static_cast<irr::f32>(nz); }
@@ -129,7 +147,6 @@ private:
 	irr::u32 nx = 0, nz = 0;
 	irr::core::aabbox3df box;
 	bool showHighlight = false;
-	VertexOp vertexOp = nullptr;
 	irr::video::SMaterial material;
 	irr::video::SMaterial hlMaterial;
 	irr::video::IImage* splatImage = nullptr;

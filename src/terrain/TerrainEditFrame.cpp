@@ -7,7 +7,6 @@
 #include "terrain/HeightSetCmd.h"
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
 #include "terrain/TerrainShaper.h"
 
 #include <limits>
@@ -26,54 +25,54 @@ void TerrainEditFrame::run(Terrain& terrain, MouseState& mouse, const KeyState& 
 		return;
 	if (pending && strokeTerrain != &terrain)
 		discardStroke();
-	brush.ray = ray;
-	terrain.updateHighlight(brush);
+	stroke.ray = ray;
+	terrain.updateHighlight(brush, ray);
 	if (!keys.keySpace && (MouseState::take(mouse.leftPressed) || MouseState::take(mouse.rightPressed)))
 		startStroke(terrain);
 	if (MouseState::take(mouse.leftReleased) || MouseState::take(mouse.rightReleased))
 	{
-		brush.timer = -1;
+		timer = -1;
 		endStroke();
 	}
 	// the timer runs down between strokes too; a floor keeps it from wrapping round
-	brush.timer = core::max_(brush.timer - static_cast<s32>(core::min_(elapsedMs, 1000000u)), -1000000);
-	if (brush.timer >= 1 || !pending)
+	timer = core::max_(timer - static_cast<s32>(core::min_(elapsedMs, 1000000u)), -1000000);
+	if (timer >= 1 || !pending)
 		return;
 	if (mouse.leftHeld || mouse.rightHeld)
 	{
-		brush.timer = Interval;
-		brush.raise = !mouse.rightHeld;
+		timer = Interval;
+		stroke.raise = !mouse.rightHeld;
 		apply(terrain);
 	}
 }
 
 void TerrainEditFrame::apply(Terrain& terrain)
 {
-	if (brush.mode == TerrainShaper::SmoothMode)
-		TerrainShaper::smooth(terrain, brush);
-	else if (brush.mode == TerrainShaper::FlattenMode)
-		TerrainShaper::flatten(terrain, brush, flattenHeight);
+	if (brush.mode == BrushMode::Smooth)
+		TerrainShaper::smooth(terrain, brush, stroke);
+	else if (brush.mode == BrushMode::Flatten)
+		TerrainShaper::flatten(terrain, brush, stroke, flattenHeight);
 	else
-		terrain.modify(brush);
+		terrain.modify(brush, stroke);
 }
 
 void TerrainEditFrame::startStroke(Terrain& terrain)
 {
 	// a second button pressed during a stroke starts a new one; the first stays undoable
 	endStroke();
-	if (brush.mode == TerrainShaper::SmoothMode || brush.mode == TerrainShaper::FlattenMode)
+	if (brush.setsHeights())
 	{
 		pending = new HeightSetCmd(&terrain);
 		// a flattening stroke levels to the ground under its start, wherever it goes
-		if (!TerrainShaper::heightUnder(terrain, brush.ray, flattenHeight))
+		if (!TerrainShaper::heightUnder(terrain, stroke.ray, flattenHeight))
 			flattenHeight = std::numeric_limits<f32>::quiet_NaN();
 	}
-	else if (brush.mode != 0)
+	else if (brush.paints())
 		pending = new TexModCmd(&terrain);
 	else
 		pending = new HeightModCmd(&terrain, terrain.getNX(), terrain.getNZ());
 	strokeTerrain = &terrain;
-	brush.cmd = pending;
+	stroke.cmd = pending;
 }
 
 void TerrainEditFrame::endStroke()
@@ -84,7 +83,7 @@ void TerrainEditFrame::endStroke()
 	history.add(pending);
 	pending = nullptr;
 	strokeTerrain = nullptr;
-	brush.cmd = nullptr;
+	stroke.cmd = nullptr;
 }
 
 void TerrainEditFrame::discardStroke()
@@ -92,5 +91,5 @@ void TerrainEditFrame::discardStroke()
 	delete pending;
 	pending = nullptr;
 	strokeTerrain = nullptr;
-	brush.cmd = nullptr;
+	stroke.cmd = nullptr;
 }

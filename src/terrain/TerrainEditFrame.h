@@ -1,6 +1,8 @@
 #ifndef VTE_TERRAIN_TERRAINEDITFRAME_H
 #define VTE_TERRAIN_TERRAINEDITFRAME_H
 
+#include "terrain/BrushStroke.h"
+
 #include <irrlicht.h>
 
 class CmdHistory;
@@ -8,7 +10,7 @@ class ITerrainCmd;
 class Terrain;
 struct KeyState;
 struct MouseState;
-struct TerrainMod;
+class Brush;
 
 //! The 3D view's terrain state, one frame at a time: the brush highlight follows
 //! the mouse; a press starts a stroke, which applies the brush at once and then at
@@ -20,7 +22,7 @@ class TerrainEditFrame
 public:
 	static constexpr irr::s32 Interval = 50;
 
-	TerrainEditFrame(TerrainMod& brush, CmdHistory& history) : brush(brush), history(history) {}
+	TerrainEditFrame(const Brush& brush, CmdHistory& history) : brush(brush), history(history) {}
 	~TerrainEditFrame();
 	TerrainEditFrame(const TerrainEditFrame&) = delete;
 	TerrainEditFrame& operator=(const TerrainEditFrame&) = delete;
@@ -33,14 +35,20 @@ public:
 	//! Drops a running stroke without recording it (its terrain is going away).
 	void discardStroke();
 	bool isStrokeRunning() const { return pending != nullptr; }
+	//! where the brush was last, which way it worked and what records it
+	const BrushStroke& getStroke() const { return stroke; }
+	//! milliseconds until the next application; -1 while no stroke runs
+	irr::s32 getTimer() const { return timer; }
 
 private:
 	void startStroke(Terrain& terrain);
 	//! One application of the brush in its mode.
 	void apply(Terrain& terrain);
 
-	TerrainMod& brush;
+	const Brush& brush;
 	CmdHistory& history;
+	BrushStroke stroke;
+	irr::s32 timer = -1;
 	ITerrainCmd* pending = nullptr;
 	Terrain* strokeTerrain = nullptr;
 	//! the height a flattening stroke levels the ground to

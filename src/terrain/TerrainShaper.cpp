@@ -1,5 +1,6 @@
 #include "terrain/TerrainShaper.h"
 
+#include "terrain/BrushStroke.h"
 #include "terrain/ITerrainCmd.h"
 #include "terrain/Terrain.h"
 
@@ -12,20 +13,10 @@ namespace
 {
 //! How strongly one application pulls a vertex `remaining` inside the brush's rim:
 //! the brush's edge profile, scaled so that the strongest brush moves all the way.
-f32 weight(const TerrainMod& brush, f32 remaining)
+f32 weight(const Brush& brush, f32 remaining)
 {
-	const f32 r = core::clamp(remaining / brush.radius, 0.f, 1.f);
-	const f32 profile = brush.edge == 1 ? 1.f : brush.edge == 2 ? r : std::sqrt(r);
+	const f32 profile = brush.falloff(1.f, core::clamp(remaining, 0.f, brush.radius), brush.radius);
 	return core::min_(1.f, 2.f * brush.intensity * profile);
-}
-
-f32 limited(const TerrainMod& brush, f32 height)
-{
-	if (brush.maxOn && height > brush.max)
-		height = brush.max;
-	if (brush.minOn && brush.min > height)
-		height = brush.min;
-	return height;
 }
 
 //! The interior vertices under the brush, each with how far inside the rim it is.
@@ -35,16 +26,21 @@ struct BrushVertex
 	f32 remaining;
 };
 
-std::vector<BrushVertex> verticesUnder(const Terrain& terrain, const TerrainMod& brush, Terrain::Pick& pick)
+BrushSquare squareOn(const Terrain& terrain, const Brush& brush)
+{
+	return brush.square(terrain.getSizeX() / static_cast<f32>(terrain.getNX()),
+		terrain.getSizeZ() / static_cast<f32>(terrain.getNZ()));
+}
+
+std::vector<BrushVertex> verticesUnder(const Terrain& terrain, const Brush& brush, const core::line3df& ray,
+	Terrain::Pick& pick)
 {
 	std::vector<BrushVertex> out;
-	pick = terrain.intersect(brush.ray);
+	pick = terrain.intersect(ray);
 	if (!pick.hit || !(brush.radius > 0.f))
 		return out;
-	const f32 cellX = terrain.getSizeX() / static_cast<f32>(terrain.getNX());
-	const f32 cellZ = terrain.getSizeZ() / static_cast<f32>(terrain.getNZ());
-	const s32 rx = static_cast<s32>(brush.radius / cellX + 1.f);
-	const s32 rz = static_cast<s32>(brush.radius / cellZ + 1.f);
+	const BrushSquare square = squareOn(terrain, brush);
+	const s32 rx = square.cellsX, rz = square.cellsZ;
 	const s32 nx = static_cast<s32>(terrain.getNX()), nz = static_cast<s32>(terrain.getNZ());
 	for (s32 z = core::max_(1, pick.iz - rz); z <= core::min_(nz - 2, pick.iz + rz); ++z)
 		for (s32 x = core::max_(1, pick.ix - rx); x <= core::min_(nx - 2, pick.ix + rx); ++x)
@@ -60,7 +56,7 @@ std::vector<BrushVertex> verticesUnder(const Terrain& terrain, const TerrainMod&
 
 //! Writes the new heights (reporting each to the command first), then brings the
 //! normals around them, the bounding box and the highlight up to date.
-void applyHeights(Terrain& terrain, TerrainMod& brush, const Terrain::Pick& pick,
+void applyHeights(Terrain& terrain, const Brush& brush, const BrushStroke& stroke, const Terrain::Pick& pick,
 	const std::vector<BrushVertex>& under, const std::vector<f32>& heights)
 {
 	for (std::size_t i = 0; i < under.size(); ++i)
@@ -68,24 +64,22 @@ void applyHeights(Terrain& terrain, TerrainMod& brush, const Terrain::Pick& pick
 		f32& y = terrain.vertex(static_cast<u32>(under[i].x), static_cast<u32>(under[i].z)).Pos.Y;
 		if (heights[i] == y)
 			continue;
-		if (brush.cmd)
-			brush.cmd->beforeChange(under[i].x, under[i].z);
+		if (stroke.cmd)
+			stroke.cmd->beforeChange(under[i].x, under[i].z);
 		y = heights[i];
 	}
-	const f32 cellX = terrain.getSizeX() / static_cast<f32>(terrain.getNX());
-	const f32 cellZ = terrain.getSizeZ() / static_cast<f32>(terrain.getNZ());
-	const s32 rx = static_cast<s32>(brush.radius / cellX + 1.f) + 1;
-	const s32 rz = static_cast<s32>(brush.radius / cellZ + 1.f) + 1;
+	const BrushSquare square = squareOn(terrain, brush);
+	const s32 rx = square.cellsX + 1, rz = square.cellsZ + 1;
 	terrain.recalculateNormals(pick.ix - rx, pick.iz - rz, pick.ix + rx, pick.iz + rz);
-	terrain.updateHighlight(brush);
+	terrain.updateHighlight(brush, stroke.ray);
 	terrain.recalculateBoundingBox();
 }
 } // namespace
 
-void TerrainShaper::smooth(Terrain& terrain, TerrainMod& brush)
+void TerrainShaper::smooth(Terrain& terrain, const Brush& brush, const BrushStroke& stroke)
 {
 	Terrain::Pick pick;
-	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, pick);
+	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, stroke.ray, pick);
 	if (under.empty())
 		return;
 	// every mean is taken from the heights before this application, so the result
@@ -98,24 +92,24 @@ void TerrainShaper::smooth(Terrain& terrain, TerrainMod& brush)
 		const f32 mean = (terrain.vertex(x - 1, z).Pos.Y + terrain.vertex(x + 1, z).Pos.Y
 							 + terrain.vertex(x, z - 1).Pos.Y + terrain.vertex(x, z + 1).Pos.Y)
 			/ 4.f;
-		heights[i] = limited(brush, old + weight(brush, under[i].remaining) * (mean - old));
+		heights[i] = brush.limit(old + weight(brush, under[i].remaining) * (mean - old));
 	}
-	applyHeights(terrain, brush, pick, under, heights);
+	applyHeights(terrain, brush, stroke, pick, under, heights);
 }
 
-void TerrainShaper::flatten(Terrain& terrain, TerrainMod& brush, f32 height)
+void TerrainShaper::flatten(Terrain& terrain, const Brush& brush, const BrushStroke& stroke, f32 height)
 {
 	Terrain::Pick pick;
-	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, pick);
+	const std::vector<BrushVertex> under = verticesUnder(terrain, brush, stroke.ray, pick);
 	if (under.empty() || !std::isfinite(height))
 		return;
 	std::vector<f32> heights(under.size());
 	for (std::size_t i = 0; i < under.size(); ++i)
 	{
 		const f32 old = terrain.vertex(static_cast<u32>(under[i].x), static_cast<u32>(under[i].z)).Pos.Y;
-		heights[i] = limited(brush, old + weight(brush, under[i].remaining) * (height - old));
+		heights[i] = brush.limit(old + weight(brush, under[i].remaining) * (height - old));
 	}
-	applyHeights(terrain, brush, pick, under, heights);
+	applyHeights(terrain, brush, stroke, pick, under, heights);
 }
 
 bool TerrainShaper::heightUnder(const Terrain& terrain, const core::line3df& ray, f32& height)

@@ -1,12 +1,13 @@
 #ifndef VTE_TERRAIN_TERRAINSHAPER_H
 #define VTE_TERRAIN_TERRAINSHAPER_H
 
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 
 #include <irrlicht.h>
 
 class Terrain;
 class ITerrainCmd;
+struct BrushStroke;
 
 //! The ground shaped by more than raising and lowering: brushes that smooth it or
 //! flatten it to one height, and the ground fitted under a road. Every change is
@@ -15,18 +16,15 @@ class ITerrainCmd;
 class TerrainShaper
 {
 public:
-	//! brush modes beyond height (0) and the three painting modes
-	static constexpr irr::s32 SmoothMode = 4;
-	static constexpr irr::s32 FlattenMode = 5;
 	//! how far below a road's surface the fitted ground lies
 	static constexpr irr::f32 RoadClearance = 0.05f;
 
 	//! One application of the smoothing brush at its ray: each vertex under it
 	//! moves towards the mean of its four neighbours.
-	static void smooth(Terrain& terrain, TerrainMod& brush);
+	static void smooth(Terrain& terrain, const Brush& brush, const BrushStroke& stroke);
 	//! One application of the flattening brush: each vertex under it moves
 	//! towards `height`.
-	static void flatten(Terrain& terrain, TerrainMod& brush, irr::f32 height);
+	static void flatten(Terrain& terrain, const Brush& brush, const BrushStroke& stroke, irr::f32 height);
 	//! The height of the vertex the ray picks; false when it picks none.
 	static bool heightUnder(const Terrain& terrain, const irr::core::line3df& ray, irr::f32& height);
 

@@ -1,6 +1,7 @@
 // The terrain's splat map: its materials, locking and the three painting modes.
 #include "terrain/Terrain.h"
 
+#include "terrain/BrushStroke.h"
 #include "terrain/ITerrainCmd.h"
 #include "terrain/TerrainChange.h"
 #include "terrain/TerrainShader.h"
@@ -106,9 +107,9 @@ void Terrain::unlockSplat()
 		splatTexture->regenerateMipMapLevels();
 }
 
-void Terrain::paint(TerrainMod& brush)
+void Terrain::paint(const Brush& brush, const BrushStroke& stroke)
 {
-	const Pick pick = intersect(brush.ray);
+	const Pick pick = intersect(stroke.ray);
 	if (!pick.hit)
 		return;
 	const video::S3DVertex2TCoords& centre = vertex(static_cast<u32>(pick.ix), static_cast<u32>(pick.iz));
@@ -120,7 +121,7 @@ void Terrain::paint(TerrainMod& brush)
 		return;
 	const u8 colour[4] = {static_cast<u8>(brush.color), static_cast<u8>(brush.color >> 8),
 		static_cast<u8>(brush.color >> 16), static_cast<u8>(brush.color >> 24)};
-	const f32 base = brush.raise ? brush.intensity / 5.f : -brush.intensity / 5.f;
+	const f32 base = stroke.raise ? brush.intensity / 5.f : -brush.intensity / 5.f;
 	const s32 last = static_cast<s32>(SplatWidth) - 1;
 	// row 0 and column 0 are never painted
 	const s32 x0 = core::max_(cx - r, 1), x1 = core::min_(cx + r - 1, last);
@@ -131,28 +132,25 @@ void Terrain::paint(TerrainMod& brush)
 			const s32 d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
 			if (d2 >= r * r)
 				continue;
-			f32 a = base;
-			if (brush.edge == 2 || brush.edge == 3)
-				a = (1.f - static_cast<f32>(d2) / static_cast<f32>(r * r)) * a;
-			if (brush.edge == 3)
-				a = a < 0.f ? -std::sqrt(-a) : std::sqrt(a);
+			// on the splat map the profile runs over the squared distance from the rim
+			const f32 a = brush.falloff(base, 1.f - static_cast<f32>(d2) / static_cast<f32>(r * r), 1.f);
 			u8* p = pixels + 4 * (static_cast<u32>(y) * SplatWidth + static_cast<u32>(x));
 			TerrainChange change;
 			std::memcpy(change.oldBytes, p, 4);
-			if (brush.mode == 1)
-				hardPaint(p, colour, brush.raise);
-			else if (brush.mode == 2)
+			if (brush.mode == BrushMode::HardPaint)
+				hardPaint(p, colour, stroke.raise);
+			else if (brush.mode == BrushMode::SoftPaint)
 				softPaint(p, colour, a);
-			else if (brush.mode == 3)
+			else if (brush.mode == BrushMode::Brightness)
 				brighten(p, a);
-			if (!brush.cmd)
+			if (!stroke.cmd)
 				continue;
 			for (int k = 0; k < 4; ++k)
 				change.changed[k] = p[k] != change.oldBytes[k];
 			change.x = x;
 			change.z = y;
 			change.pixels = pixels;
-			brush.cmd->addModification(change);
+			stroke.cmd->addModification(change);
 		}
 	unlockSplat();
 }

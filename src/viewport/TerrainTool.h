@@ -8,7 +8,7 @@ class CmdHistory;
 class Viewport;
 struct KeyState;
 struct MouseState;
-struct TerrainMod;
+class Brush;
 
 //! The `TerrainEdit` state: the brush highlight follows the mouse and a held
 //! button sculpts or paints (the strokes are `TerrainEditFrame`'s). Leaving the
@@ -16,7 +16,7 @@ struct TerrainMod;
 class TerrainTool : public IViewTool
 {
 public:
-	TerrainTool(Viewport& view, MouseState& mouse, const KeyState& keys, TerrainMod& brush,
+	TerrainTool(Viewport& view, MouseState& mouse, const KeyState& keys, Brush& brush,
 		CmdHistory& history)
 		: view(view), mouse(mouse), keys(keys), edit(brush, history)
 	{

@@ -4,7 +4,7 @@
 #include "commands/CmdHistory.h"
 #include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "viewport/CameraController.h"
 #include "viewport/CheckLineTool.h"
 #include "viewport/FreeCameraTool.h"
@@ -136,7 +136,7 @@ public:
 	CheckLineList* getCheckLines() const { return checklines; }
 	CameraController& getCamera() { return camera; }
 	//! The terrain brush; the terrain panel fills it in place.
-	TerrainMod& getTerrainMod() { return brush; }
+	Brush& getBrush() { return brush; }
 	bool isTerrainStrokeRunning() const { return terrainTool.isStrokeRunning(); }
 	//! The tool of the `Transform` state, for what others add to its frames.
 	TransformTool& getTransformTool() { return transformTool; }
@@ -193,7 +193,7 @@ private:
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
 	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
-	TerrainMod brush;
+	Brush brush;
 	irr::scene::ISceneManager* sceneManager;
 
 	// the tools, one per state; each owns what its state builds

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 using namespace screen_looks;
@@ -140,4 +141,32 @@ TEST(DataDir, ClosingWhileTheDialogAsksKeepsTheConfiguredFolderAndCancelAsksAgai
 		EXPECT_EQ(TempDir::read(s.home() + "/.vdl-te/config.xml"),
 			"<config>\n  <data_dir path=\"" + c.dataDirWritten + "\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n");
 	}
+}
+
+TEST(DataDir, LinksThatLeadRoundAreSkippedWithAWarningAndTheEditorStarts)
+{
+	namespace fs = std::filesystem;
+	EditorSession s;
+	const std::string data = s.copyDemoData();
+	fs::create_symlink("..", data + "textures/loop");
+	fs::create_symlink(".", data + "textures/here");
+	fs::create_symlink("../..", data + "editor/xml/up");
+	// a texture pack kept elsewhere, linked in twice: read once
+	const std::string pack = s.root().mkdir("pack/inner");
+	fs::copy_file(data + "textures/gravel.jpg", pack + "/pebbles.jpg");
+	fs::create_symlink(s.root() / "pack", data + "textures/pack");
+	fs::create_symlink(s.root() / "pack", data + "textures/pack-again");
+	fs::create_symlink("../data/textures", s.root() / "pack/back");
+
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	const std::string err = s.stderrText();
+	for (const std::string folder : {"textures/loop", "textures/here", "editor/xml/up", "textures/pack/back"})
+		EXPECT_NE(err.find("Warning: folder " + data + folder + " skipped: it leads back into itself (a link loop) :("),
+			std::string::npos)
+			<< folder << "\n" << err;
+	EXPECT_NE(err.find("Warning: folder " + data + "textures/pack-again skipped: it leads to a folder already listed :("),
+		std::string::npos)
+		<< err;
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

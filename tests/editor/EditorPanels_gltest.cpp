@@ -12,7 +12,7 @@
 #include "gui/ToolBox.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -97,7 +97,7 @@ TEST_F(EditorFixture, ThePanelsControlsReachTheBrushAndTheViewsState)
 	frames();
 	Viewport* view = editor->getViewport();
 	TerrainPanel* panel = editor->getToolBoxPtr()->getTerrainPanel();
-	TerrainMod& brush = view->getTerrainMod();
+	Brush& brush = view->getBrush();
 
 	panel->getRadiusBar()->setPos(100);
 	report(GuiId::RadiusBar, gui::EGET_SCROLL_BAR_CHANGED);
@@ -127,9 +127,9 @@ TEST_F(EditorFixture, ThePanelsControlsReachTheBrushAndTheViewsState)
 		EXPECT_EQ(view->getState() == ViewportState::TerrainEdit, b.editsTerrain) << b.id;
 		view->setDialogOpen(false);
 	}
-	EXPECT_EQ(brush.edge, 1);
+	EXPECT_EQ(brush.edge, BrushEdge::Flat);
 	EXPECT_EQ(brush.color, 0x0000FF00u);
-	EXPECT_EQ(brush.mode, 1);
+	EXPECT_EQ(brush.mode, BrushMode::HardPaint);
 
 	ToolBox* box = editor->getToolBoxPtr();
 	report(GuiId::ExtraTab, gui::EGET_BUTTON_CLICKED);
@@ -165,7 +165,7 @@ TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
 	report(GuiId::HardBrush, gui::EGET_BUTTON_CLICKED);
 	report(GuiId::Ground1, gui::EGET_BUTTON_CLICKED);
 	ASSERT_EQ(view->getState(), ViewportState::TerrainEdit);
-	ASSERT_EQ(panel->getBrush().mode, 1);
+	ASSERT_EQ(panel->getBrush().mode, BrushMode::HardPaint);
 	frames();
 
 	// the report of a save, its "Ok" over the terrain in the middle of the view

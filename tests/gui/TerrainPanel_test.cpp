@@ -3,7 +3,7 @@
 #include "base/GuiIds.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "track/Track.h"
 
 #include "PanelFixture.h"
@@ -127,7 +127,7 @@ TEST_F(TerrainPanelTest, EveryElementStandsAtItsPlaceWithItsId)
 
 TEST_F(TerrainPanelTest, TheBrushStartsWithThePanelsSettings)
 {
-	const TerrainMod& brush = view->getTerrainMod();
+	const Brush& brush = view->getBrush();
 	EXPECT_EQ(&panel.getBrush(), &brush) << "the panel fills the 3D view's brush";
 	EXPECT_FLOAT_EQ(brush.radius, 6.f);
 	EXPECT_FLOAT_EQ(brush.intensity, 0.1f);
@@ -135,10 +135,9 @@ TEST_F(TerrainPanelTest, TheBrushStartsWithThePanelsSettings)
 	EXPECT_FLOAT_EQ(brush.min, -3.f);
 	EXPECT_FALSE(brush.maxOn);
 	EXPECT_FALSE(brush.minOn);
-	EXPECT_EQ(brush.edge, 3);
+	EXPECT_EQ(brush.edge, BrushEdge::Round);
 	EXPECT_EQ(brush.color, 0xFF000000u);
-	EXPECT_EQ(brush.mode, 0);
-	EXPECT_EQ(brush.timer, -1);
+	EXPECT_EQ(brush.mode, BrushMode::Height);
 }
 
 TEST_F(TerrainPanelTest, TheBarsGiveRadiusAndIntensityAndTheChecksTheLimits)
@@ -226,9 +225,10 @@ TEST_F(TerrainPanelTest, TheButtonsSetEdgeColourAndModeAndMoveTheFrame)
 	struct
 	{
 		s32 id;
-		s32 edge;
+		BrushEdge edge;
 		core::position2di frame;
-	} edges[] = {{202, 1, {100, 95}}, {203, 2, {150, 95}}, {204, 3, {200, 95}}, {203, 2, {150, 95}}};
+	} edges[] = {{202, BrushEdge::Flat, {100, 95}}, {203, BrushEdge::Linear, {150, 95}},
+		{204, BrushEdge::Round, {200, 95}}, {203, BrushEdge::Linear, {150, 95}}};
 	for (const auto& e : edges)
 	{
 		panel.buttonClicked(e.id);
@@ -244,15 +244,17 @@ TEST_F(TerrainPanelTest, TheButtonsSetEdgeColourAndModeAndMoveTheFrame)
 	}
 	struct
 	{
-		s32 id, mode;
-	} modes[] = {{214, 2}, {215, 1}, {216, 3}, {213, 0}, {227, 4}, {228, 5}, {213, 0}};
+		s32 id;
+		BrushMode mode;
+	} modes[] = {{214, BrushMode::SoftPaint}, {215, BrushMode::HardPaint}, {216, BrushMode::Brightness},
+		{213, BrushMode::Height}, {227, BrushMode::Smooth}, {228, BrushMode::Flatten}, {213, BrushMode::Height}};
 	for (const auto& m : modes)
 	{
 		panel.buttonClicked(m.id);
 		EXPECT_EQ(panel.getBrush().mode, m.mode) << m.id;
 	}
 	// the check and edit boxes do nothing as buttons
-	const TerrainMod before = panel.getBrush();
+	const Brush before = panel.getBrush();
 	for (s32 id = 209; id <= 212; ++id)
 		panel.buttonClicked(id);
 	EXPECT_EQ(panel.getBrush().edge, before.edge);

@@ -4,7 +4,7 @@
 #include "base/MouseState.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainEditFrame.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 
 #include "TerrainFixture.h"
 
@@ -29,7 +29,7 @@ protected:
 		scene::ISceneManager* smgr = device->getSceneManager();
 		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
 		terrain->drop();
-		brush.edge = 1;
+		brush.edge = BrushEdge::Flat;
 		brush.radius = 1.f;
 		brush.intensity = 0.25f;
 		mouse.inView = true;
@@ -56,7 +56,7 @@ protected:
 
 	IrrlichtDevice* device = nullptr;
 	Terrain* terrain = nullptr;
-	TerrainMod brush;
+	Brush brush;
 	MouseState mouse;
 	KeyState keys;
 	CmdHistory history;
@@ -83,8 +83,8 @@ TEST_F(FrameTest, HeldStrokeAppliesOnTheFirstFrameAndThenEveryThird)
 	release(true);
 	step(20);
 	EXPECT_FALSE(frame.isStrokeRunning());
-	EXPECT_EQ(brush.timer, -1 - 20);
-	EXPECT_EQ(brush.cmd, nullptr);
+	EXPECT_EQ(frame.getTimer(), -1 - 20);
+	EXPECT_EQ(frame.getStroke().cmd, nullptr);
 	ASSERT_EQ(history.size(), 1u);
 	history.undo();
 	EXPECT_EQ(centre(), 0.f);
@@ -97,12 +97,12 @@ TEST_F(FrameTest, RightButtonLowersAndPaintingModesRecordPixels)
 	press(false);
 	step();
 	EXPECT_EQ(centre(), -0.25f);
-	EXPECT_FALSE(brush.raise);
+	EXPECT_FALSE(frame.getStroke().raise);
 	release(false);
 	step();
 	ASSERT_EQ(history.size(), 1u);
 
-	brush.mode = 1;
+	brush.mode = BrushMode::HardPaint;
 	brush.color = 0x00FF0000;
 	press(true);
 	step();
@@ -160,7 +160,7 @@ TEST_F(FrameTest, HighlightFollowsTheMouseEveryFrame)
 	step();
 	ASSERT_EQ(terrain->getHighlightVertices().size(), 49u);
 	EXPECT_EQ(terrain->getHighlightVertices()[24].Pos, core::vector3df(10.f, 0.2f, 10.f));
-	EXPECT_EQ(brush.ray.start, down(10.f, 10.f).start);
+	EXPECT_EQ(frame.getStroke().ray.start, down(10.f, 10.f).start);
 }
 
 TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
@@ -175,7 +175,7 @@ TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
 	frame.run(*next, mouse, keys, down(10.f, 10.f), 20);
 	EXPECT_FALSE(frame.isStrokeRunning());
 	EXPECT_EQ(history.size(), 0u);
-	EXPECT_EQ(brush.cmd, nullptr);
+	EXPECT_EQ(frame.getStroke().cmd, nullptr);
 	EXPECT_EQ(next->vertex(20, 20).Pos.Y, 0.f); // the held button starts nothing without a press
 }
 
@@ -189,7 +189,7 @@ TEST_F(FrameTest, AFlatteningStrokeLevelsToItsStartAndUndoesInOneStep)
 	std::vector<f32> before;
 	for (u32 x = 0; x < 100; ++x)
 		before.push_back(terrain->vertex(x, 20).Pos.Y);
-	brush.mode = 5;
+	brush.mode = BrushMode::Flatten;
 	brush.intensity = 0.5f;
 	brush.radius = 2.f;
 	press(false); // either button flattens
@@ -211,7 +211,7 @@ TEST_F(FrameTest, AFlatteningStrokeLevelsToItsStartAndUndoesInOneStep)
 TEST_F(FrameTest, ASmoothingStrokeEvensASpike)
 {
 	terrain->vertex(20, 20).Pos.Y = 3.f;
-	brush.mode = 4;
+	brush.mode = BrushMode::Smooth;
 	brush.intensity = 0.5f;
 	press(true);
 	step();

@@ -2,6 +2,8 @@
 #define VTE_TESTS_TERRAINFIXTURE_H
 
 #include "TempDir.h"
+#include "terrain/Brush.h"
+#include "terrain/BrushStroke.h"
 
 #include <irrlicht.h>
 
@@ -9,6 +11,12 @@
 
 //! Small solid-colour stand-ins for the default ground and sky textures, written as
 //! real JPEG files into a temporary data folder that the device's file system mounts.
+//! A brush with the stroke that holds it, set up together the way the tests need
+//! them: `terrain.modify(b, b)`.
+struct HeldBrush : Brush, BrushStroke
+{
+};
+
 namespace terrain_fixture
 {
 struct NamedColour

@@ -60,9 +60,9 @@ protected:
 		return std::vector<u8>(all.begin() + static_cast<long>(o), all.begin() + static_cast<long>(o) + 4);
 	}
 
-	void paint(s32 mode, u32 colour, bool raise, s32 edge = 1, f32 x = 25.f, f32 z = 25.f, f32 radius = 2.f)
+	void paint(BrushMode mode, u32 colour, bool raise, BrushEdge edge = BrushEdge::Flat, f32 x = 25.f, f32 z = 25.f, f32 radius = 2.f)
 	{
-		TerrainMod b;
+		HeldBrush b;
 		b.mode = mode;
 		b.color = colour;
 		b.raise = raise;
@@ -70,7 +70,7 @@ protected:
 		b.radius = radius;
 		b.intensity = 0.1f; // an amount of 0.02, 5.1 in bytes
 		b.ray = down(x, z);
-		terrain->modify(b);
+		terrain->modify(b, b);
 	}
 
 	GlDevice gl;
@@ -111,7 +111,7 @@ TEST_F(PaintTest, HardBrushPaintsAndErasesEachGroundType)
 	{
 		SCOPED_TRACE(c.what);
 		fill(c.start[0], c.start[1], c.start[2], c.start[3]);
-		paint(1, c.colour, c.raise);
+		paint(BrushMode::HardPaint, c.colour, c.raise);
 		const Bytes all = pixels();
 		// the disc: d^2 < r^2 over columns and rows cx - r to cx + r - 1
 		EXPECT_EQ(at(all, C, C), c.inDisc);
@@ -130,21 +130,21 @@ TEST_F(PaintTest, SoftBrushAndBrightnessShiftTheBytes)
 	const struct
 	{
 		const char* what;
-		s32 mode;
+		BrushMode mode;
 		u32 colour;
 		bool raise;
 		Bytes start, centre;
 	} cases[] = {
 		// the chosen channel grows by 5.1, every other one shrinks by it
-		{"soft 1", 2, Type1, true, {100, 100, 100, 200}, {94, 94, 105, 194}},
-		{"soft 4", 2, Type4, true, {100, 100, 100, 252}, {94, 94, 94, 255}},
-		{"soft 4 at zero", 2, Type4, true, {3, 0, 100, 100}, {0, 0, 94, 105}},
+		{"soft 1", BrushMode::SoftPaint, Type1, true, {100, 100, 100, 200}, {94, 94, 105, 194}},
+		{"soft 4", BrushMode::SoftPaint, Type4, true, {100, 100, 100, 252}, {94, 94, 94, 255}},
+		{"soft 4 at zero", BrushMode::SoftPaint, Type4, true, {3, 0, 100, 100}, {0, 0, 94, 105}},
 		// erasing shrinks only the chosen channel
-		{"soft erase 1", 2, Type1, false, {100, 100, 100, 200}, {100, 100, 94, 200}},
-		{"soft erase 2 at zero", 2, Type2, false, {100, 3, 100, 200}, {100, 0, 100, 200}},
+		{"soft erase 1", BrushMode::SoftPaint, Type1, false, {100, 100, 100, 200}, {100, 100, 94, 200}},
+		{"soft erase 2 at zero", BrushMode::SoftPaint, Type2, false, {100, 3, 100, 200}, {100, 0, 100, 200}},
 		// brightness: non-zero bytes move by 5.1 within 1 to 255, zero bytes stay
-		{"brighter", 3, Type1, true, {100, 0, 252, 1}, {105, 0, 255, 6}},
-		{"darker", 3, Type1, false, {100, 0, 3, 6}, {94, 0, 1, 1}},
+		{"brighter", BrushMode::Brightness, Type1, true, {100, 0, 252, 1}, {105, 0, 255, 6}},
+		{"darker", BrushMode::Brightness, Type1, false, {100, 0, 3, 6}, {94, 0, 1, 1}},
 	};
 	for (const auto& c : cases)
 	{
@@ -161,12 +161,12 @@ TEST_F(PaintTest, BrightnessNeverMakesZeroOrRaisesZero)
 {
 	fill(0, 1, 2, 255);
 	for (int i = 0; i < 3; ++i)
-		paint(3, Type1, false);
+		paint(BrushMode::Brightness, Type1, false);
 	Bytes all = pixels();
 	for (s32 x = C - R + 1; x < C + R; ++x)
 		ASSERT_EQ(at(all, x, C), (Bytes{0, 1, 1, 237})) << x;
 	for (int i = 0; i < 3; ++i)
-		paint(3, Type1, true);
+		paint(BrushMode::Brightness, Type1, true);
 	all = pixels();
 	EXPECT_EQ(at(all, C, C), (Bytes{0, 16, 16, 252}));
 }
@@ -176,14 +176,14 @@ TEST_F(PaintTest, EdgeProfilesFadeTowardsTheRim)
 	// at d^2 = r^2 / 4 the profile factor is 0.75: an amount of 0.015
 	const struct
 	{
-		s32 edge;
+		BrushEdge edge;
 		u8 centre, quarter;
-	} cases[] = {{1, 105, 105}, {2, 105, 103}, {3, 136, 131}};
+	} cases[] = {{BrushEdge::Flat, 105, 105}, {BrushEdge::Linear, 105, 103}, {BrushEdge::Round, 136, 131}};
 	for (const auto& c : cases)
 	{
-		SCOPED_TRACE(c.edge);
+		SCOPED_TRACE(static_cast<int>(c.edge));
 		fill(100, 100, 100, 100);
-		paint(3, Type1, true, c.edge);
+		paint(BrushMode::Brightness, Type1, true, c.edge);
 		const Bytes all = pixels();
 		EXPECT_EQ(at(all, C, C)[0], c.centre);
 		EXPECT_EQ(at(all, C + R / 2, C)[0], c.quarter);
@@ -192,9 +192,9 @@ TEST_F(PaintTest, EdgeProfilesFadeTowardsTheRim)
 
 TEST_F(PaintTest, RowAndColumnZeroNeverChange)
 {
-	paint(1, Type1, true, 1, 0.f, 0.f);
-	paint(1, Type2, true, 1, 0.f, 25.f);
-	paint(1, Type3, true, 1, 25.f, 0.f);
+	paint(BrushMode::HardPaint, Type1, true, BrushEdge::Flat, 0.f, 0.f);
+	paint(BrushMode::HardPaint, Type2, true, BrushEdge::Flat, 0.f, 25.f);
+	paint(BrushMode::HardPaint, Type3, true, BrushEdge::Flat, 25.f, 0.f);
 	const Bytes all = pixels();
 	for (s32 i = 0; i < 1024; ++i)
 	{
@@ -209,10 +209,10 @@ TEST_F(PaintTest, RowAndColumnZeroNeverChange)
 TEST_F(PaintTest, BrushUnderOnePixelPaintsNothing)
 {
 	const Bytes before = pixels();
-	paint(1, Type1, true, 1, 25.f, 25.f, 0.04f); // under 50 / 1024
+	paint(BrushMode::HardPaint, Type1, true, BrushEdge::Flat, 25.f, 25.f, 0.04f); // under 50 / 1024
 	EXPECT_TRUE(pixels() == before);
 	// the texture is unlocked again: it can be painted normally
-	paint(1, Type1, true);
+	paint(BrushMode::HardPaint, Type1, true);
 	EXPECT_EQ(at(pixels(), C, C), (Bytes{0, 0, 255, 255}));
 }
 
@@ -220,16 +220,16 @@ TEST_F(PaintTest, StrokeUndoAndRedoRestoreExactBytes)
 {
 	const Bytes before = pixels();
 	TexModCmd cmd(terrain);
-	TerrainMod b;
-	b.mode = 2;
-	b.edge = 3;
+	HeldBrush b;
+	b.mode = BrushMode::SoftPaint;
+	b.edge = BrushEdge::Round;
 	b.color = Type2;
 	b.radius = 3.f;
 	b.cmd = &cmd;
 	for (int i = 0; i < 8; ++i)
 	{
 		b.ray = down(20.f + 0.5f * i, 20.f);
-		terrain->modify(b);
+		terrain->modify(b, b);
 	}
 	cmd.finish();
 	const Bytes painted = pixels();
@@ -244,7 +244,7 @@ TEST_F(PaintTest, StrokeUndoAndRedoRestoreExactBytes)
 
 TEST_F(PaintTest, RecordCarriesThePaintedSplatMap)
 {
-	paint(1, Type3, true);
+	paint(BrushMode::HardPaint, Type3, true);
 	std::vector<char> buffer(5 << 20);
 	io::IFileSystem* fs = gl.device()->getFileSystem();
 	io::IWriteFile* out = fs->createMemoryWriteFile(buffer.data(), static_cast<s32>(buffer.size()), "mem");

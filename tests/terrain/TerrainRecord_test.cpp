@@ -88,12 +88,12 @@ TEST_F(RecordTest, NewSmallTerrainSavesTheDefaultRecord)
 TEST_F(RecordTest, SculptedAndPaintedTerrainSurvivesSaveAndLoad)
 {
 	Terrain* t = make(125.f, 200);
-	TerrainMod b;
+	HeldBrush b;
 	b.ray = down(40.f, 60.f);
-	t->modify(b);
-	b.mode = 1;
+	t->modify(b, b);
+	b.mode = BrushMode::HardPaint;
 	b.color = 0x0000FF00;
-	t->modify(b);
+	t->modify(b, b);
 	t->setTextureSlot(4);
 	t->notify(device->getVideoDriver()->getTexture("other.jpg"));
 	const std::string first = saved(*t);
@@ -137,8 +137,8 @@ TEST_F(RecordTest, ReaderRefusesUnsoundRecords)
 		SCOPED_TRACE(c.what);
 		Terrain* t = load(c.bytes);
 		EXPECT_FALSE(t->isValid());
-		TerrainMod b;
-		t->modify(b); // an invalid terrain ignores the brush
+		HeldBrush b;
+		t->modify(b, b); // an invalid terrain ignores the brush
 		t->remove();
 	}
 	// the smallest and largest grids load
@@ -166,9 +166,9 @@ TEST_F(RecordTest, DamagedRecordsLoadOrAreRefusedWithoutHarm)
 			EXPECT_GE(t->getNX(), 2u);
 			EXPECT_LE(t->getNX(), 400u);
 			EXPECT_TRUE(std::isfinite(t->getBoundingBox().MaxEdge.Y));
-			TerrainMod b;
+			HeldBrush b;
 			b.ray = down(5.f, 5.f);
-			t->modify(b);
+			t->modify(b, b);
 		}
 		t->remove();
 	}
@@ -293,15 +293,15 @@ TEST_F(RecordTest, PaintingStrokeSavesEachByteOnceAndUndoRedoSwap)
 	t->unlockSplat();
 
 	TexModCmd cmd(t);
-	TerrainMod b;
-	b.mode = 2;
-	b.edge = 1;
+	HeldBrush b;
+	b.mode = BrushMode::SoftPaint;
+	b.edge = BrushEdge::Flat;
 	b.color = 0x00FF0000;
 	b.radius = 2.f;
 	b.ray = down(20.f, 20.f);
 	b.cmd = &cmd;
 	for (int i = 0; i < 5; ++i)
-		t->modify(b);
+		t->modify(b, b);
 	cmd.finish();
 	pixels = t->lockSplat(true);
 	const std::vector<u8> painted(pixels, pixels + Terrain::SplatBytes);

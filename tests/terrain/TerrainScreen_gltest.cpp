@@ -104,12 +104,12 @@ TEST_F(ScreenTest, NewTerrainShowsSandAndAPaintedDiscShowsDirt)
 	EXPECT_PRED2(near, at(25.f, 25.f), colourOf("sand2.jpg")) << text(at(25.f, 25.f));
 	EXPECT_PRED2(near, at(5.f, 45.f), colourOf("sand2.jpg")) << text(at(5.f, 45.f));
 
-	TerrainMod b;
-	b.mode = 1;
+	HeldBrush b;
+	b.mode = BrushMode::HardPaint;
 	b.color = 0x00FF0000;
 	b.radius = 8.f;
 	b.ray = down(25.f, 25.f);
-	t->modify(b);
+	t->modify(b, b);
 	draw();
 	EXPECT_PRED2(near, at(25.f, 25.f), colourOf("dirt.jpg")) << text(at(25.f, 25.f));
 	EXPECT_PRED2(near, at(30.f, 22.f), colourOf("dirt.jpg")) << text(at(30.f, 22.f));
@@ -127,11 +127,11 @@ TEST_F(ScreenTest, SubPixelBrushStillUploadsTheTexture)
 	t->getSplatTexture()->unlock();
 	draw();
 	EXPECT_PRED2(near, at(25.f, 25.f), colourOf("sand2.jpg")) << text(at(25.f, 25.f));
-	TerrainMod b;
-	b.mode = 1;
+	HeldBrush b;
+	b.mode = BrushMode::HardPaint;
 	b.radius = 0.01f;
 	b.ray = down(25.f, 25.f);
-	t->modify(b);
+	t->modify(b, b);
 	draw();
 	EXPECT_PRED2(near, at(25.f, 25.f), colourOf("dirt.jpg")) << text(at(25.f, 25.f));
 }
@@ -141,10 +141,10 @@ TEST_F(ScreenTest, HighlightIsARedWireframeAndHidingTheTerrainHidesOnlyIt)
 	Terrain* t = makeTerrain();
 	scene::IMeshSceneNode* cube = gl.scene()->addCubeSceneNode(4.f, nullptr, -1, core::vector3df(8.f, 2.f, 8.f));
 	cube->setMaterialFlag(video::EMF_LIGHTING, false);
-	TerrainMod b;
+	HeldBrush b;
 	b.radius = 3.f;
 	b.ray = down(30.f, 30.f);
-	t->updateHighlight(b);
+	t->updateHighlight(b, b.ray);
 	draw();
 	EXPECT_EQ(redPixels(), 0); // not shown outside the terrain state
 	t->setShowHighlight(true);

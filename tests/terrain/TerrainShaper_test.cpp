@@ -38,9 +38,9 @@ protected:
 	}
 	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
 
-	static TerrainMod brush(f32 x, f32 z, f32 radius, f32 intensity, s32 edge = 1)
+	static HeldBrush brush(f32 x, f32 z, f32 radius, f32 intensity, BrushEdge edge = BrushEdge::Flat)
 	{
-		TerrainMod b;
+		HeldBrush b;
 		b.ray = down(x, z);
 		b.radius = radius;
 		b.intensity = intensity;
@@ -86,14 +86,14 @@ TEST_F(TerrainShaperTest, SmoothingASpikeLowersItRaisesItsNeighboursAndKeepsTheL
 		t->recalculateNormals();
 		t->recalculateBoundingBox();
 		const std::vector<f32> before = heights(t);
-		TerrainMod b = brush(25.f, 25.f, 3.f, 0.5f);
+		HeldBrush b = brush(25.f, 25.f, 3.f, 0.5f);
 		b.maxOn = c.maxOn;
 		b.max = c.max;
 		b.minOn = c.minOn;
 		b.min = c.min;
 		HeightSetCmd cmd(t);
 		b.cmd = &cmd;
-		TerrainShaper::smooth(*t, b);
+		TerrainShaper::smooth(*t, b, b);
 		cmd.finish();
 		EXPECT_FLOAT_EQ(t->vertex(25, 25).Pos.Y, c.spike) << c.what;
 		EXPECT_FLOAT_EQ(t->vertex(24, 25).Pos.Y, c.neighbour) << c.what;
@@ -123,12 +123,12 @@ TEST_F(TerrainShaperTest, FlatteningASlopeGivesTheStartHeightInTheMiddle)
 
 	// the stroke keeps its start height while the brush moves on; at full intensity
 	// with a flat edge every vertex under the brush takes it
-	TerrainMod b = brush(25.f, 25.f, 4.f, 0.5f);
+	HeldBrush b = brush(25.f, 25.f, 4.f, 0.5f);
 	HeightSetCmd cmd(t);
 	b.cmd = &cmd;
-	TerrainShaper::flatten(*t, b, start);
+	TerrainShaper::flatten(*t, b, b, start);
 	b.ray = down(26.f, 25.f);
-	TerrainShaper::flatten(*t, b, start);
+	TerrainShaper::flatten(*t, b, b, start);
 	cmd.finish();
 	for (u32 x = 22; x <= 29; ++x)
 		EXPECT_FLOAT_EQ(t->vertex(x, 25).Pos.Y, start) << x;
@@ -139,8 +139,8 @@ TEST_F(TerrainShaperTest, FlatteningASlopeGivesTheStartHeightInTheMiddle)
 	for (u32 z = 0; z < 50; ++z)
 		for (u32 x = 0; x < 50; ++x)
 			soft->vertex(x, z).Pos.Y = 0.3f * static_cast<f32>(x);
-	TerrainMod s3 = brush(25.f, 25.f, 4.f, 0.5f, 3);
-	TerrainShaper::flatten(*soft, s3, 7.5f);
+	HeldBrush s3 = brush(25.f, 25.f, 4.f, 0.5f, BrushEdge::Round);
+	TerrainShaper::flatten(*soft, s3, s3, 7.5f);
 	EXPECT_FLOAT_EQ(soft->vertex(25, 25).Pos.Y, 7.5f);
 	const f32 rim = soft->vertex(22, 25).Pos.Y;
 	EXPECT_GT(rim, 0.3f * 22.f);
@@ -149,12 +149,104 @@ TEST_F(TerrainShaperTest, FlatteningASlopeGivesTheStartHeightInTheMiddle)
 	// a weak brush moves only part of the way
 	Terrain* weak = make();
 	weak->vertex(25, 25).Pos.Y = 2.f;
-	TerrainMod w = brush(25.f, 25.f, 2.f, 0.1f);
-	TerrainShaper::flatten(*weak, w, 0.f);
+	HeldBrush w = brush(25.f, 25.f, 2.f, 0.1f);
+	TerrainShaper::flatten(*weak, w, w, 0.f);
 	EXPECT_NEAR(weak->vertex(25, 25).Pos.Y, 2.f * (1.f - 0.2f), 1e-5f);
 
 	cmd.undo();
 	EXPECT_TRUE(sameBits(heights(t), before));
+}
+
+TEST_F(TerrainShaperTest, SmoothingAndFlatteningFollowTheBrushsEdgeProfile)
+{
+	// a vertex 2 units from the centre of a radius-4 brush of intensity 0.5 is halfway to
+	// the rim: the flat edge moves it all the way, the linear one half, the round one sqrt(0.5)
+	const struct
+	{
+		BrushEdge edge;
+		f32 share;
+	} cases[] = {{BrushEdge::Flat, 1.f}, {BrushEdge::Linear, 0.5f}, {BrushEdge::Round, std::sqrt(0.5f)}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(static_cast<int>(c.edge));
+		Terrain* flat = make();
+		HeldBrush b = brush(25.f, 25.f, 4.f, 0.5f, c.edge);
+		TerrainShaper::flatten(*flat, b, b, 1.f);
+		EXPECT_FLOAT_EQ(flat->vertex(27, 25).Pos.Y, c.share);
+		EXPECT_FLOAT_EQ(flat->vertex(25, 27).Pos.Y, c.share);
+		flat->remove();
+
+		// a lone bump among flat neighbours is pulled towards their mean, 0
+		Terrain* bump = make();
+		bump->vertex(27, 25).Pos.Y = 1.f;
+		TerrainShaper::smooth(*bump, b, b);
+		EXPECT_NEAR(bump->vertex(27, 25).Pos.Y, 1.f - c.share, 1e-6f);
+		bump->remove();
+	}
+}
+
+TEST_F(TerrainShaperTest, FlatteningKeepsTheHeightLimits)
+{
+	const struct
+	{
+		const char* what;
+		bool maxOn, minOn;
+		f32 target, expected;
+	} cases[] = {
+		{"above the ticked Max", true, false, 5.f, 2.f},
+		{"below the ticked Min", false, true, -5.f, -1.f},
+		{"limits not ticked", false, false, 5.f, 5.f},
+	};
+	for (const auto& c : cases)
+	{
+		Terrain* t = make();
+		HeldBrush b = brush(25.f, 25.f, 3.f, 0.5f);
+		b.maxOn = c.maxOn;
+		b.max = 2.f;
+		b.minOn = c.minOn;
+		b.min = -1.f;
+		TerrainShaper::flatten(*t, b, b, c.target);
+		EXPECT_FLOAT_EQ(t->vertex(25, 25).Pos.Y, c.expected) << c.what;
+		EXPECT_FLOAT_EQ(t->vertex(26, 26).Pos.Y, c.expected) << c.what;
+		t->remove();
+	}
+}
+
+TEST_F(TerrainShaperTest, NoBrushMovesTheOuterRing)
+{
+	const BrushMode modes[] = {BrushMode::Height, BrushMode::Smooth, BrushMode::Flatten};
+	// the middle of each side, on and just inside it, and both corners
+	const core::vector2df centres[] = {{25.f, 0.f}, {25.f, 49.f}, {0.f, 25.f}, {49.f, 25.f}, {25.f, 0.6f},
+		{0.f, 0.f}, {49.f, 49.f}, {48.6f, 48.6f}};
+	for (BrushMode mode : modes)
+		for (const core::vector2df& c : centres)
+		{
+			SCOPED_TRACE(::testing::Message() << static_cast<int>(mode) << " at " << c.X << "," << c.Y);
+			Terrain* t = make();
+			// ground that slopes up to the ring, so that smoothing has somewhere to pull
+			for (u32 z = 1; z + 1 < 50; ++z)
+				for (u32 x = 1; x + 1 < 50; ++x)
+					t->vertex(x, z).Pos.Y = 2.f + 0.1f * static_cast<f32>((x * 7 + z * 3) % 11);
+			HeldBrush b = brush(c.X, c.Y, 6.f, 1.f);
+			b.mode = mode;
+			for (int i = 0; i < 5; ++i)
+			{
+				if (mode == BrushMode::Smooth)
+					TerrainShaper::smooth(*t, b, b);
+				else if (mode == BrushMode::Flatten)
+					TerrainShaper::flatten(*t, b, b, 9.f);
+				else
+					t->modify(b, b);
+			}
+			for (u32 i = 0; i < 50; ++i)
+			{
+				ASSERT_EQ(t->vertex(i, 0).Pos.Y, 0.f) << i;
+				ASSERT_EQ(t->vertex(i, 49).Pos.Y, 0.f) << i;
+				ASSERT_EQ(t->vertex(0, i).Pos.Y, 0.f) << i;
+				ASSERT_EQ(t->vertex(49, i).Pos.Y, 0.f) << i;
+			}
+			t->remove();
+		}
 }
 
 namespace

@@ -1,7 +1,7 @@
 // The terrain's geometry and brush on the null device.
 #include "terrain/HeightModCmd.h"
 #include "terrain/Terrain.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 
 #include "TerrainFixture.h"
 
@@ -39,10 +39,10 @@ protected:
 	}
 	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
 
-	static TerrainMod flatBrush(f32 radius, f32 intensity)
+	static HeldBrush flatBrush(f32 radius, f32 intensity)
 	{
-		TerrainMod b;
-		b.edge = 1;
+		HeldBrush b;
+		b.edge = BrushEdge::Flat;
 		b.radius = radius;
 		b.intensity = intensity;
 		return b;
@@ -160,11 +160,11 @@ TEST_F(TerrainTest, FlatBrushRaisesExactlyTheInteriorVerticesWithinItsRadius)
 	{
 		SCOPED_TRACE(::testing::Message() << c.X << "," << c.Y);
 		Terrain* t = make(50.f, 100);
-		TerrainMod b = flatBrush(1.f, 0.1f);
+		HeldBrush b = flatBrush(1.f, 0.1f);
 		b.ray = down(c.X, c.Y);
 		const Terrain::Pick pick = t->intersect(b.ray);
 		ASSERT_TRUE(pick.hit);
-		t->modify(b);
+		t->modify(b, b);
 		int raised = 0;
 		for (u32 z = 0; z < 100; ++z)
 			for (u32 x = 0; x < 100; ++x)
@@ -188,20 +188,21 @@ TEST_F(TerrainTest, ProfilesScaleTheChangeByTheDistance)
 	Terrain* t = make(50.f, 100);
 	const struct
 	{
-		s32 edge;
+		BrushEdge edge;
 		f32 atCentre, atHalfCell;
-	} cases[] = {{1, 0.4f, 0.4f}, {2, 0.4f, 0.2f}, {3, std::sqrt(0.4f), std::sqrt(0.2f)}};
+	} cases[] = {{BrushEdge::Flat, 0.4f, 0.4f}, {BrushEdge::Linear, 0.4f, 0.2f},
+		{BrushEdge::Round, std::sqrt(0.4f), std::sqrt(0.2f)}};
 	for (const auto& c : cases)
 	{
-		SCOPED_TRACE(c.edge);
-		TerrainMod b = flatBrush(1.f, 0.4f);
+		SCOPED_TRACE(static_cast<int>(c.edge));
+		HeldBrush b = flatBrush(1.f, 0.4f);
 		b.edge = c.edge;
 		b.ray = down(10.f, 10.f);
-		t->modify(b);
+		t->modify(b, b);
 		EXPECT_FLOAT_EQ(t->vertex(20, 20).Pos.Y, c.atCentre);
 		EXPECT_FLOAT_EQ(t->vertex(21, 20).Pos.Y, c.atHalfCell);
 		b.raise = false;
-		t->modify(b);
+		t->modify(b, b);
 		EXPECT_NEAR(t->vertex(20, 20).Pos.Y, 0.f, 1e-6);
 		EXPECT_EQ(b.intensity, 0.4f); // lowering hands the panel's value back unchanged
 	}
@@ -210,26 +211,26 @@ TEST_F(TerrainTest, ProfilesScaleTheChangeByTheDistance)
 TEST_F(TerrainTest, HeightLimitsClampBothWays)
 {
 	Terrain* t = make(50.f, 100);
-	TerrainMod b = flatBrush(1.f, 0.7f);
+	HeldBrush b = flatBrush(1.f, 0.7f);
 	b.ray = down(10.f, 10.f);
 	b.maxOn = true;
 	b.max = 3.f;
 	for (int i = 0; i < 10; ++i)
-		t->modify(b);
+		t->modify(b, b);
 	EXPECT_EQ(t->vertex(20, 20).Pos.Y, 3.f);
 	EXPECT_EQ(t->getBoundingBox().MaxEdge.Y, 3.f);
 	// a vertex above the limit is pulled down to it by a stroke in either direction
 	t->vertex(20, 20).Pos.Y = 5.f;
 	b.raise = false;
 	b.intensity = 0.1f;
-	t->modify(b);
+	t->modify(b, b);
 	EXPECT_EQ(t->vertex(20, 20).Pos.Y, 3.f);
 	EXPECT_EQ(b.intensity, 0.1f);
 	b.maxOn = false;
 	b.minOn = true;
 	b.min = -0.5f;
 	for (int i = 0; i < 50; ++i)
-		t->modify(b);
+		t->modify(b, b);
 	EXPECT_EQ(t->vertex(20, 20).Pos.Y, -0.5f);
 	EXPECT_EQ(t->getBoundingBox().MinEdge.Y, -0.5f);
 }
@@ -242,14 +243,15 @@ TEST_F(TerrainTest, LocalNormalsMatchAWholeGridRecompute)
 	std::uniform_real_distribution<f32> where(-1.f, 51.f), radius(0.3f, 6.f);
 	for (int i = 0; i < 60; ++i)
 	{
-		TerrainMod b;
-		b.edge = 1 + i % 3;
+		HeldBrush b;
+		const BrushEdge edges[3] = {BrushEdge::Flat, BrushEdge::Linear, BrushEdge::Round};
+		b.edge = edges[i % 3];
 		b.radius = radius(random);
 		b.intensity = 0.3f;
 		b.raise = i % 4 != 0;
 		b.ray = down(where(random), where(random));
-		local->modify(b);
-		whole->modify(b);
+		local->modify(b, b);
+		whole->modify(b, b);
 		whole->recalculateNormals();
 	}
 	for (u32 i = 0; i < 100 * 100; ++i)
@@ -266,9 +268,9 @@ TEST_F(TerrainTest, HighlightCoversTheBrushSquare)
 {
 	Terrain* t = make(50.f, 100);
 	t->vertex(20, 20).Pos.Y = 1.f;
-	TerrainMod b = flatBrush(1.f, 0.1f);
+	HeldBrush b = flatBrush(1.f, 0.1f);
 	b.ray = down(10.f, 10.f);
-	t->updateHighlight(b);
+	t->updateHighlight(b, b.ray);
 	// radius 1 on cells of 0.5: 3 cells each way, a 7 x 7 grid
 	ASSERT_EQ(t->getHighlightVertices().size(), 49u);
 	ASSERT_EQ(t->getHighlightIndices().size(), 6u * 36);
@@ -281,7 +283,7 @@ TEST_F(TerrainTest, HighlightCoversTheBrushSquare)
 
 	// at the corner of the grid the cells off the interior lie flat at y = 0
 	b.ray = down(0.f, 0.f);
-	t->updateHighlight(b);
+	t->updateHighlight(b, b.ray);
 	const video::S3DVertex2TCoords& off = t->getHighlightVertices()[0];
 	EXPECT_EQ(off.Pos, core::vector3df(-1.5f, 0.f, -1.5f));
 	EXPECT_EQ(off.Color, video::SColor(0x00FF0000));
@@ -289,7 +291,7 @@ TEST_F(TerrainTest, HighlightCoversTheBrushSquare)
 
 	// a miss leaves an empty (all-zero) highlight
 	b.ray = down(80.f, 80.f);
-	t->updateHighlight(b);
+	t->updateHighlight(b, b.ray);
 	const core::array<video::S3DVertex2TCoords>& missed = t->getHighlightVertices();
 	ASSERT_EQ(missed.size(), 49u);
 	for (u32 i = 0; i < missed.size(); ++i)
@@ -322,12 +324,12 @@ TEST_F(TerrainTest, HeightStrokeUndoesToTheHeightsBeforeIt)
 	// raising and lowering by the same amount cancels out
 	{
 		HeightModCmd cmd(t, 100, 100);
-		TerrainMod b = flatBrush(1.f, 0.25f);
+		HeldBrush b = flatBrush(1.f, 0.25f);
 		b.ray = down(10.f, 10.f);
 		b.cmd = &cmd;
-		t->modify(b);
+		t->modify(b, b);
 		b.raise = false;
-		t->modify(b);
+		t->modify(b, b);
 		cmd.finish();
 		EXPECT_TRUE(cmd.getChanges().empty());
 	}
@@ -335,13 +337,13 @@ TEST_F(TerrainTest, HeightStrokeUndoesToTheHeightsBeforeIt)
 	t->vertex(20, 20).Pos.Y = 2.9f;
 	t->recalculateNormals();
 	HeightModCmd cmd(t, 100, 100);
-	TerrainMod b = flatBrush(1.f, 0.5f);
+	HeldBrush b = flatBrush(1.f, 0.5f);
 	b.ray = down(10.f, 10.f);
 	b.maxOn = true;
 	b.max = 3.f;
 	b.cmd = &cmd;
-	t->modify(b);
-	t->modify(b);
+	t->modify(b, b);
+	t->modify(b, b);
 	EXPECT_EQ(t->vertex(20, 20).Pos.Y, 3.f);
 	cmd.finish();
 	EXPECT_EQ(cmd.getChanges().size(), 9u);
@@ -357,13 +359,13 @@ TEST_F(TerrainTest, HeightStrokeUndoesToTheHeightsBeforeIt)
 TEST_F(TerrainTest, StrokeClampedAwayLeavesNoEntryButUndoStillRecomputesNormals)
 {
 	Terrain* t = make(50.f, 100);
-	TerrainMod b = flatBrush(1.f, 0.5f);
+	HeldBrush b = flatBrush(1.f, 0.5f);
 	b.ray = down(10.f, 10.f);
 	b.maxOn = true;
 	b.max = 0.f;
 	HeightModCmd cmd(t, 100, 100);
 	b.cmd = &cmd;
-	t->modify(b);
+	t->modify(b, b);
 	cmd.finish();
 	EXPECT_TRUE(cmd.getChanges().empty());
 	// heights changed behind the normals' back show in them after undo and after redo

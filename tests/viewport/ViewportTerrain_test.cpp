@@ -2,7 +2,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "terrain/TerrainMod.h"
+#include "terrain/Brush.h"
 #include "viewport/Viewport.h"
 
 #include "NullScene.h"
@@ -59,13 +59,12 @@ TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 
 TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
 {
-	const TerrainMod& brush = view->getTerrainMod();
+	const Brush& brush = view->getBrush();
 	EXPECT_EQ(brush.radius, 6.f);
 	EXPECT_EQ(brush.intensity, 0.1f);
-	EXPECT_EQ(brush.edge, 3);
-	EXPECT_EQ(brush.timer, -1);
+	EXPECT_EQ(brush.edge, BrushEdge::Round);
 	EXPECT_EQ(brush.color, 0xFF000000u);
-	EXPECT_EQ(brush.mode, 0);
+	EXPECT_EQ(brush.mode, BrushMode::Height);
 	EXPECT_FALSE(brush.maxOn || brush.minOn);
 	view->toggleTerrain();
 	view->setState(ViewportState::TerrainEdit);

@@ -1,0 +1,79 @@
+#include "track/RoadCentreLine.h"
+
+#include "roads/ISpline.h"
+#include "roads/Road.h"
+
+#include <algorithm>
+
+using namespace irr;
+
+RoadCentreLine::RoadCentreLine(const Road& road)
+{
+	const core::array<core::vector2df>& outline = road.getCrossSection();
+	if (outline.empty())
+		return;
+	f32 lo = outline[0].X, hi = outline[0].X;
+	for (u32 i = 1; i < outline.size(); ++i)
+	{
+		lo = std::min(lo, outline[i].X);
+		hi = std::max(hi, outline[i].X);
+	}
+	// the sweep scales the outline's x by the width over the point count
+	const f32 scale = road.getWidth() / static_cast<f32>(outline.size());
+	leftScale = scale * hi;
+	rightScale = -scale * lo;
+
+	const ISpline* spline = road.getSpline();
+	const u32 n = spline ? spline->getPointCount() : 0;
+	if (n < 2)
+		return;
+	const u32 count = SamplesPerInterval * (n - 1);
+	samples.reserve(count + 2);
+	for (u32 k = 0; k <= count; ++k)
+	{
+		const f32 t = static_cast<f32>(k) / static_cast<f32>(count);
+		addSample(spline->getPoint(t), spline->getNormal(t), spline->getWidth(t));
+	}
+	// the mesh of a closed road joins its last section to its first
+	if (road.closed && n > 3)
+	{
+		const Sample first = samples.front();
+		addSample(first.centre, first.normal, first.widthFactor);
+	}
+}
+
+void RoadCentreLine::addSample(const core::vector3df& centre, const core::vector3df& normal, f32 widthFactor)
+{
+	Sample s;
+	s.centre = centre;
+	s.normal = normal;
+	s.widthFactor = widthFactor;
+	s.distance = samples.empty() ? 0.f : samples.back().distance + centre.getDistanceFrom(samples.back().centre);
+	samples.push_back(s);
+}
+
+RoadCentreLine::Place RoadCentreLine::at(f32 distance) const
+{
+	Place place;
+	if (samples.size() < 2)
+		return place;
+	distance = core::clamp(distance, 0.f, length());
+	// the first sample past the distance ends the stretch that holds it
+	auto after = std::upper_bound(samples.begin() + 1, samples.end() - 1, distance,
+		[](f32 d, const Sample& s) { return d < s.distance; });
+	const Sample& b = *after;
+	const Sample& a = *(after - 1);
+	const f32 stretch = b.distance - a.distance;
+	const f32 f = stretch > 0.f ? (distance - a.distance) / stretch : 0.f;
+	place.centre = a.centre + (b.centre - a.centre) * f;
+	place.direction = b.centre - a.centre;
+	place.direction.normalize();
+	core::vector3df normal = a.normal + (b.normal - a.normal) * f;
+	// the road's own side vector: direction x normal (a zero vector stays zero)
+	place.side = place.direction.crossProduct(normal);
+	place.side.normalize();
+	const f32 w = a.widthFactor + (b.widthFactor - a.widthFactor) * f;
+	place.leftReach = leftScale * w;
+	place.rightReach = rightScale * w;
+	return place;
+}
