@@ -1,11 +1,9 @@
 #include "commands/MoveCmd.h"
 
-#include "roads/IRoad.h"
-
 using namespace irr;
 
-MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, IRoad* road)
-	: IObjectCmd(std::move(nodes)), road(road)
+MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, Moved moved)
+	: IObjectCmd(std::move(nodes)), moved(std::move(moved))
 {
 	startRay = currentRay = pickRay(x, y);
 }
@@ -13,8 +11,8 @@ MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, IRoad* road)
 void MoveCmd::redoNode(scene::ISceneNode* node)
 {
 	node->setPosition(node->getPosition() + delta());
-	if (road)
-		road->refresh();
+	if (moved)
+		moved();
 }
 
 void MoveCmd::undoNode(scene::ISceneNode* node)
@@ -22,8 +20,8 @@ void MoveCmd::undoNode(scene::ISceneNode* node)
 	const core::vector3df d = delta();
 	if (d.getLength() > 0.f)
 		node->setPosition(node->getPosition() - d);
-	if (road)
-		road->refresh();
+	if (moved)
+		moved();
 }
 
 void MoveCmd::update(s32 x, s32 y)

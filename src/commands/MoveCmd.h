@@ -3,7 +3,7 @@
 
 #include "commands/IObjectCmd.h"
 
-class IRoad;
+#include <functional>
 
 //! Moves the nodes with the mouse: by the distance the pick ray's start has travelled
 //! since the drag began. Under the orthographic editing camera that start lies on the
@@ -11,9 +11,11 @@ class IRoad;
 class MoveCmd : public IObjectCmd
 {
 public:
-	//! `road`, when given, is the road whose control-point markers are moved: it is
-	//! rebuilt from them after every change of a node.
-	MoveCmd(NodeList nodes, irr::s32 x, irr::s32 y, IRoad* road = nullptr);
+	//! Called after every change of a node's place, to bring what is built from the
+	//! nodes up to date (a road rebuilt from its moved control-point markers).
+	using Moved = std::function<void()>;
+
+	MoveCmd(NodeList nodes, irr::s32 x, irr::s32 y, Moved moved = nullptr);
 
 	void redoNode(irr::scene::ISceneNode* node) override;
 	void undoNode(irr::scene::ISceneNode* node) override;
@@ -24,7 +26,7 @@ public:
 private:
 	irr::core::line3df startRay;
 	irr::core::line3df currentRay;
-	IRoad* road;
+	Moved moved;
 };
 
 #endif

@@ -178,6 +178,14 @@ private:
 	bool textureSelectorButton(irr::s32 id);
 	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
+	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
+	void textureChosen(ISubscriber* subscriber, irr::video::ITexture* texture);
+	//! The music file chosen in the music dialog, as one step of the history.
+	void chooseMusic(const irr::io::path& file);
+	//! Undo and redo, with the panels showing what the step gave back.
+	void undo();
+	void redo();
+	void showStepTaken();
 	//! The texture selector's search box; false for other events.
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).

@@ -122,12 +122,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 			launchGame(viewport->getTrack()->fileName.c_str());
 		break;
 	case GuiId::MusicDialog:
-		if (viewport && viewport->getTrack())
-		{
-			// only the part after the last '/' is stored: the game finds music by name
-			const std::string name(chosen.c_str());
-			viewport->getTrack()->setMusic(name.substr(name.find_last_of('/') + 1).c_str());
-		}
+		chooseMusic(chosen);
 		break;
 	default: openOfferingRecovery(chosen); break;
 	}
@@ -144,8 +139,8 @@ bool Editor::buttonClicked(s32 id)
 	{
 	case GuiId::Save: saveTrack(); return true;
 	case GuiId::Export: exportTrack(); return true;
-	case GuiId::Redo: viewport->redo(); return true;
-	case GuiId::Undo: viewport->undo(); return true;
+	case GuiId::Redo: redo(); return true;
+	case GuiId::Undo: undo(); return true;
 	case GuiId::CameraMode: viewport->setState(ViewportState::Camera); return true;
 	case GuiId::RestoreCamera: viewport->restoreCamera(); return true;
 	case GuiId::Select: viewport->setState(ViewportState::Select); return true;

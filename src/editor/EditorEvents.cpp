@@ -313,8 +313,8 @@ void Editor::ctrlKey(EKEY_CODE key)
 	case KEY_KEY_N: commonButton(GuiId::New); break;
 	case KEY_KEY_O: commonButton(GuiId::Open); break;
 	case KEY_KEY_S: saveTrack(); break;
-	case KEY_KEY_Y: viewport->redo(); break;
-	case KEY_KEY_Z: viewport->undo(); break;
+	case KEY_KEY_Y: redo(); break;
+	case KEY_KEY_Z: undo(); break;
 	default: break;
 	}
 }

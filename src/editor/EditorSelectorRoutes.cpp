@@ -24,6 +24,7 @@ void Editor::buildTextureSelector()
 			viewport->setDialogOpen(open);
 	};
 	setup.isAlive = [this](ISubscriber* subscriber) { return isTrackSubscriber(subscriber); };
+	setup.deliver = [this](ISubscriber* subscriber, video::ITexture* texture) { textureChosen(subscriber, texture); };
 	textureSelector = getTextureSelector(&setup);
 }
 

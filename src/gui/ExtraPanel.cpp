@@ -57,9 +57,10 @@ void ExtraPanel::addScatterBlock(gui::IGUIEnvironment* env)
 	spacingBar->setSmallStep(1);
 	spacingBar->setLargeStep(5);
 	spacingBar->setToolTipText(L"spacing");
-	bothSidesBox = env->addCheckBox(true, core::recti(10, 440, 240, 460), window, GuiId::ScatterBothSides, L"Both sides");
-	scatterButton = env->addButton(core::recti(10, 470, 240, 495), window, GuiId::ScatterAlongRoad, L"Scatter along road",
-		L"Copies of the object chosen last on the Objects panel beside the active road");
+	bothSidesBox =
+		env->addCheckBox(true, core::recti(10, 440, 240, 460), window, GuiId::ScatterBothSides, L"Both sides");
+	scatterButton = env->addButton(core::recti(10, 470, 240, 495), window, GuiId::ScatterAlongRoad,
+		L"Scatter along road", L"Copies of the object chosen last on the Objects panel beside the active road");
 	showSpacing();
 }
 

@@ -251,8 +251,12 @@ void TerrainPanel::changeSkyFace(s32 f)
 
 void TerrainPanel::setGroundTextures(const video::SMaterial& material)
 {
+	// the selector gave the pressed look the chosen texture too: an undone choice leaves both
 	for (u32 i = 0; i < 4; ++i)
+	{
 		groundButtons[i]->setImage(material.getTexture(i + 2));
+		groundButtons[i]->setPressedImage(material.getTexture(i + 2));
+	}
 }
 
 void TerrainPanel::showSky(const Sky* sky)
@@ -260,7 +264,10 @@ void TerrainPanel::showSky(const Sky* sky)
 	if (!sky)
 		return;
 	for (s32 i = 0; i < 6; ++i)
+	{
 		skyButtons[i]->setImage(sky->getTexture(i + 1));
+		skyButtons[i]->setPressedImage(sky->getTexture(i + 1));
+	}
 }
 
 void TerrainPanel::reallocate(u32, u32 height)

@@ -125,7 +125,12 @@ bool TextureSelector::choose(u32 index)
 	}
 	for (ISubscriber* subscriber : subscribers)
 		if (subscriber && (!isAlive || isAlive(subscriber)))
-			subscriber->notify(texture);
+		{
+			if (deliver)
+				deliver(subscriber, texture);
+			else
+				subscriber->notify(texture);
+		}
 	targetButtons.clear();
 	subscribers.clear();
 	return true;

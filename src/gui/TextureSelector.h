@@ -45,6 +45,9 @@ public:
 		//! whether a queued subscriber is still part of the track (a road can be
 		//! undone and freed while the selector is open); unset, every one is
 		std::function<bool(ISubscriber*)> isAlive;
+		//! hands a chosen texture to a live subscriber, so that the change can be
+		//! one step of the undo history; unset, the subscriber's `notify` takes it
+		std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
 	};
 
 	//! The side of a thumbnail texture in pixels; the buttons scale it to theirs.
@@ -129,6 +132,7 @@ private:
 	std::function<void()> render;
 	std::function<void(bool)> setDialogOpen;
 	std::function<bool(ISubscriber*)> isAlive;
+	std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
 
 	irr::gui::IGUIWindow* window = nullptr;
 	irr::gui::IGUIEditBox* searchBox = nullptr;

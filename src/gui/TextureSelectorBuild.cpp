@@ -46,6 +46,7 @@ TextureSelector::TextureSelector(const Setup& setup)
 	: device(setup.device), driver(setup.device->getVideoDriver()), gui(setup.device->getGUIEnvironment()),
 	  archive(setup.textures), iconDir(setup.iconDir), render(setup.render), setDialogOpen(setup.setDialogOpen),
 	  isAlive(setup.isAlive),
+	  deliver(setup.deliver),
 	  workers(std::make_unique<ThumbnailWorkers>(ThumbnailSide))
 {
 	const s32 W = sx(setup.screenSize.Width), H = sx(setup.screenSize.Height);

@@ -302,6 +302,11 @@ void Road::notify(video::ITexture* texture)
 	material.TextureLayer[0].TextureWrapV = video::ETC_REPEAT;
 }
 
+video::ITexture* Road::getTexture() const
+{
+	return meshBuffer->getMaterial().getTexture(0);
+}
+
 core::stringc Road::getTextureName() const
 {
 	return textureBaseName(meshBuffer->getMaterial().getTexture(0));

@@ -43,6 +43,7 @@ public:
 	virtual bool loadCrossSection(const RoadRecord& record);
 
 	void notify(irr::video::ITexture* texture) override;
+	irr::video::ITexture* getTexture() const;
 
 	void render() override;
 	const irr::core::aabbox3df& getBoundingBox() const override;

@@ -88,6 +88,15 @@ void Sky::notify(video::ITexture* texture)
 	build();
 }
 
+void Sky::setFace(s32 face, video::ITexture* texture, const core::stringc& name)
+{
+	if (face < 1 || face > 6)
+		return;
+	textures[face - 1] = texture;
+	names[face - 1] = name;
+	build();
+}
+
 bool Sky::save(io::IWriteFile* file) const
 {
 	RecordWriter out(file);

@@ -36,6 +36,8 @@ public:
 
 	//! Replaces the texture of the current slot and rebuilds the node, keeping its visibility.
 	void notify(irr::video::ITexture* texture) override;
+	//! Gives face 1 to 6 the texture and the name saved for it, and rebuilds the node.
+	void setFace(irr::s32 face, irr::video::ITexture* texture, const irr::core::stringc& name);
 	//! False when a write fell short.
 	bool save(irr::io::IWriteFile* file) const;
 	//! The sky-box line of scene.xml (faces up, down, right, left, back, front).

@@ -305,6 +305,17 @@ void Terrain::notify(video::ITexture* texture)
 	material.setTexture(static_cast<u32>(textureSlot), texture);
 }
 
+video::ITexture* Terrain::getGroundTexture(s32 layer) const
+{
+	return isGroundLayer(layer) ? material.getTexture(static_cast<u32>(layer)) : nullptr;
+}
+
+void Terrain::setGroundTexture(s32 layer, video::ITexture* texture)
+{
+	if (isGroundLayer(layer))
+		material.setTexture(static_cast<u32>(layer), texture);
+}
+
 void Terrain::OnRegisterSceneNode()
 {
 	if (IsVisible)

@@ -88,6 +88,11 @@ public:
 	const irr::video::SMaterial& getHighlightMaterial() const { return hlMaterial; }
 
 	void setTextureSlot(irr::s32 slot) { textureSlot = slot; }
+	//! Layers 2 to 5 of the material hold ground types 1 to 4; 0 and 1 the splat map.
+	static bool isGroundLayer(irr::s32 layer) { return layer >= 2 && layer <= 5; }
+	irr::video::ITexture* getGroundTexture(irr::s32 layer) const;
+	//! Puts the texture into a ground layer; other layers are left alone.
+	void setGroundTexture(irr::s32 layer, irr::video::ITexture* texture);
 	irr::s32 getTextureSlot() const { return textureSlot; }
 	void setShowTerrain(bool show) { showTerrain = show; }
 	bool isTerrainShown() const { return showTerrain; }

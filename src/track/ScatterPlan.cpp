@@ -7,6 +7,7 @@
 #include "track/RoadFootprints.h"
 #include "track/Track.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace irr;
@@ -100,7 +101,10 @@ ScatterPlan::ScatterPlan(const Track& track, const Road& road, const core::aabbo
 	const f32 spacing = core::clamp(settings.spacing, MinSpacing, MaxSpacing);
 	const RoadCentreLine line(road);
 	length = line.length();
-	const u32 perSide = terrain ? static_cast<u32>(length / spacing) : 0;
+	const f64 spacings = static_cast<f64>(length) / spacing;
+	const u32 perSide = !terrain || !(spacings >= 1.)
+		? 0
+		: static_cast<u32>(std::min(spacings, static_cast<f64>(MaxSpotsPerSide)));
 	const u32 sides = settings.bothSides ? 2 : 1;
 	asked = perSide * sides;
 	if (asked == 0)

@@ -28,6 +28,9 @@ public:
 	static constexpr irr::f32 SpacingVariation = 0.2f;
 	static constexpr irr::f32 MaxExtraOffset = 0.5f;
 	static constexpr irr::f32 MaxTurn = 8.f;
+	//! No side of a road asks for more spots than this: a road running far beyond the
+	//! terrain (its points can lie anywhere) would otherwise ask without bound.
+	static constexpr irr::u32 MaxSpotsPerSide = 100000;
 
 	struct Settings
 	{

@@ -55,7 +55,9 @@ ObjectScatter::Outcome ObjectScatter::scatter(Viewport& view, const io::path& mo
 		return refused((core::stringw(L"No copy fits beside ") + roadName
 			+ L": it is shorter than the spacing, or the ground beside it is covered by roads or the "
 			  L"DriveLine, or is off the terrain.").c_str());
-	const s64 room = static_cast<s64>(SceneId::LastObject) - core::max_(nextObjectId, SceneId::ObjectNone);
+	// a counter past the range (a damaged track file) leaves no room, not less than none
+	const s64 room = core::max_(static_cast<s64>(SceneId::LastObject) - core::max_(nextObjectId, SceneId::ObjectNone),
+		static_cast<s64>(0));
 	if (static_cast<s64>(plan.spots().size()) > room)
 	{
 		core::stringw message(L"Scattering would place ");

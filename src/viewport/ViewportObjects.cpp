@@ -29,8 +29,10 @@ void Viewport::startMove()
 	if (!canStartTransform())
 		return;
 	// the outline's points are no part of the edited road until they are saved
-	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y,
-		roadEditing && !crossSectionOpen ? activeRoad : nullptr), TransformKind::Move);
+	MoveCmd::Moved rebuild;
+	if (IRoad* road = roadEditing && !crossSectionOpen ? activeRoad : nullptr)
+		rebuild = [road] { road->refresh(); };
+	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y, rebuild), TransformKind::Move);
 }
 
 void Viewport::beginTransform(IObjectCmd* transform, TransformKind kind)

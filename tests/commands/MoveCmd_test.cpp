@@ -85,7 +85,7 @@ TEST(MoveCmd, TheRoadIsRebuiltFromItsMovedMarkers)
 	const f32 before = road->getBoundingBox().MaxEdge.Z;
 
 	// the last point's marker goes 40 pixels up the screen, +Z in the world
-	MoveCmd cmd({spline->getNode(2)}, 400, 300, road);
+	MoveCmd cmd({spline->getNode(2)}, 400, 300, [road] { road->refresh(); });
 	drag(cmd, 400, 260);
 	const f32 moved = 40 * TopDownScene::UnitsPerPixel;
 	EXPECT_NEAR(spline->getPoint(1.f).Z, moved, 1e-3f) << "the spline took the marker's place";

@@ -235,3 +235,50 @@ TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+namespace
+{
+//! Whether the editor has reported a scatter on its output.
+bool scatterReported(const EditorSession& s)
+{
+	return s.stdoutText().find("Scattered ") != std::string::npos;
+}
+} // namespace
+
+TEST(Pictures, ARowOfPinesScatteredAlongTheSampleRoad)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(startAtTheWelcomeScreen(s));
+	ASSERT_NO_FATAL_FAILURE(openTheSample(s));
+	// the road's left bend in the middle of the view, closer (as for its editing)
+	s.xdotool({"mousemove", "200", "400", "keydown", "shift", "mousedown", "2"});
+	for (int x = 220; x <= 500; x += 20)
+		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
+	s.xdotool({"mouseup", "2", "keyup", "shift"});
+	s.xdotool({"mousemove", "515", "385", "click", "--repeat", "6", "--delay", "30", "4"});
+	restTheMouse(s);
+	ASSERT_TRUE(settle(s, "bend"));
+	ASSERT_TRUE(asphalt(s.pixel(398, 380))) << "the road runs through the middle";
+	const std::vector<SColor> before = look(s, View, 4);
+
+	// the pine tree of the objects panel (its eleventh thumbnail), placing ended at
+	// once; the road chosen with a click; the extra panel's scatter at its 10 m on both sides
+	s.click(1105, 75);
+	s.click(1185, 325);
+	s.xdotool({"mousemove", "60", "680", "click", "3"});
+	s.click(1155, 75);
+	s.click(425, 25);
+	s.click(398, 380);
+	s.click(1205, 75);
+	s.click(1155, 582);
+	ASSERT_TRUE(waitFor(s, [&] { return scatterReported(s); }, 30, "scatter")) << s.stdoutText() << s.stderrText();
+	// Escape lets go of the road: it is drawn solid again between its two rows
+	restTheMouse(s);
+	s.key("Escape");
+	ASSERT_TRUE(settle(s, "scatter"));
+	EXPECT_TRUE(asphalt(s.pixel(398, 380))) << "the road is drawn solid again";
+	EXPECT_GT(differing(before, look(s, View, 4), 60), 300) << "the trees stand along the road";
+	keep(s, "scatter", "scatter-row");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

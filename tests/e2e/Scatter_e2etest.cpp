@@ -102,7 +102,8 @@ TEST(Scatter, ARowAlongANewRoadIsOneUndoStepSavedAndExported)
 
 	const std::string scene = s.dataDir() + "tracks/file_name/scene.xml";
 	answerReport(s, "ctrl+shift+s");
-	EXPECT_EQ(occurrences(TempDir::read(scene), "<static-object model=\"bush.b3d\""), static_cast<std::size_t>(row + row / 2))
+	EXPECT_EQ(occurrences(TempDir::read(scene), "<static-object model=\"bush.b3d\""),
+		static_cast<std::size_t>(row + row / 2))
 		<< TempDir::read(scene);
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();

@@ -3,6 +3,7 @@
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 #include "TempDir.h"
+#include "ToolBoxSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@ const int SkyUpX = 1085, SkyUpY = 600;
 const int SearchX = 905, SearchY = 100;
 const int FirstThumbX = 815, FirstThumbY = 155;
 const int CancelX = 905, CancelY = 701;
-const int MessageOkX = 640, MessageOkY = 405;
 
 bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }
 //! the cracks of lava.jpg glow orange
@@ -112,31 +112,25 @@ TEST(TextureSelector, GroundSkyAndRoadTexturesChosenThroughTheGuiAreShownSavedAn
 	EXPECT_TRUE(waitFor(s, [&] { return !selectorShown(s) && countInView(s, checkered) > checksBefore + 300; }))
 		<< "the road shows red and white checks: " << countInView(s, checkered) << " after " << checksBefore;
 
+	// each file is read once the editor has said it is done: the save's report, then the export's
 	const std::string data = s.dataDir();
-	s.key("ctrl+s");
-	ASSERT_TRUE(waitFor(s, [&] {
-		const std::string saved = TempDir::read(data + "editor/maps/vandrel_valley");
-		return saved.find("lava.jpg") != std::string::npos && saved.find("snow.jpg") != std::string::npos
-			&& saved.find("tiles_checker.jpg") != std::string::npos;
-	})) << s.stderrText();
+	ASSERT_NO_FATAL_FAILURE(toolbox_steps::answerReport(s, "ctrl+s"));
 	const std::string saved = TempDir::read(data + "editor/maps/vandrel_valley");
+	EXPECT_NE(saved.find("lava.jpg"), std::string::npos);
+	EXPECT_NE(saved.find("snow.jpg"), std::string::npos);
+	EXPECT_NE(saved.find("tiles_checker.jpg"), std::string::npos);
 	EXPECT_NE(saved.find("dirt.jpg"), std::string::npos);
 	EXPECT_EQ(saved.find("grass2.jpg"), std::string::npos);
-	s.click(MessageOkX, MessageOkY);
 
-	s.key("ctrl+shift+s");
-	ASSERT_TRUE(waitFor(s, [&] {
-		return TempDir::read(data + "tracks/vandrel_valley/materials.xml").find("splatting-texture-2=\"lava.jpg\"")
-			!= std::string::npos;
-	})) << TempDir::read(data + "tracks/vandrel_valley/materials.xml");
+	ASSERT_NO_FATAL_FAILURE(toolbox_steps::answerReport(s, "ctrl+shift+s"));
 	const std::string materials = TempDir::read(data + "tracks/vandrel_valley/materials.xml");
+	EXPECT_NE(materials.find("splatting-texture-2=\"lava.jpg\""), std::string::npos) << materials;
 	EXPECT_NE(materials.find("splatting-texture-1=\"dirt.jpg\""), std::string::npos) << materials;
 	EXPECT_NE(TempDir::read(data + "tracks/vandrel_valley/scene.xml").find("<sky-box texture=\"snow.jpg summersky_b.jpg"),
 		std::string::npos)
 		<< TempDir::read(data + "tracks/vandrel_valley/scene.xml");
 	EXPECT_NE(TempDir::read(data + "tracks/vandrel_valley/track.b3d").find("tiles_checker.jpg"), std::string::npos)
 		<< "the road's texture in the track's mesh";
-	s.click(MessageOkX, MessageOkY);
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

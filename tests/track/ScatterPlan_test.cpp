@@ -245,7 +245,8 @@ TEST_F(ScatterPlanTest, NothingLandsOnAnotherRoadOnTheDriveLineOrOffTheTerrain)
 	}
 	// the row goes on right past each crossing: a copy turned by the variation
 	// reaches a little further along the road, and the spots lie a spacing apart
-	const f32 slack = 2.f * std::sin(ScatterPlan::MaxTurn * core::DEGTORAD) + 2.f * (1.f + ScatterPlan::SpacingVariation) * 2.f;
+	const f32 slack =
+		2.f * std::sin(ScatterPlan::MaxTurn * core::DEGTORAD) + 2.f * (1.f + ScatterPlan::SpacingVariation) * 2.f;
 	EXPECT_LT(nearest[0], driveHalf + 3.f + slack);
 	EXPECT_LT(nearest[1], driveHalf + 3.f + slack);
 	EXPECT_LT(nearest[2], crossingHalf + 3.f + slack);
@@ -260,4 +261,17 @@ TEST_F(ScatterPlanTest, ARoadShorterThanTheSpacingGetsNothing)
 	EXPECT_EQ(plan(*r, 4.f).size(), 4u);
 	Road* single = road({{20, 0, 60}});
 	EXPECT_TRUE(plan(*single, 2.f).empty());
+}
+
+TEST_F(ScatterPlanTest, ARoadReachingFarBeyondTheTerrainAsksForABoundedNumberOfSpots)
+{
+	Road* r = road({{10, 0, 50}, {1e12f, 0, 50}});
+	const ScatterPlan far(track, *r, ObjectBox, ScatterPlan::Settings());
+	EXPECT_EQ(far.wanted(), 2 * ScatterPlan::MaxSpotsPerSide);
+	ASSERT_FALSE(far.spots().empty()) << "the stretch over the terrain is lined";
+	for (const ScatterPlan::Spot& spot : far.spots())
+	{
+		EXPECT_GE(spot.position.X, 0.f);
+		EXPECT_LE(spot.position.X, 100.f);
+	}
 }

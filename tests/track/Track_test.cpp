@@ -6,8 +6,10 @@
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
 #include "roads/ISpline.h"
+#include "roads/SetRoadTextureCmd.h"
 #include "roads/TCR.h"
 #include "terrain/Terrain.h"
+#include "track/SetMusicCmd.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 
@@ -162,4 +164,33 @@ TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
 	history.clear(); // the deletion is final now
 	EXPECT_FALSE(inScene(a));
 	a->drop();
+}
+
+TEST_F(TrackTest, TheMusicAndARoadsTextureChangeAsStepsOfTheHistory)
+{
+	Track track(scene.scene(), 50.f, 50.f);
+	Road* road = dynamic_cast<Road*>(track.createRoad(L"TCR", "RoadMesh_1"));
+	ASSERT_NE(road, nullptr);
+	video::IVideoDriver* driver = scene.scene()->getVideoDriver();
+	video::ITexture* asphalt = driver->addTexture(core::dimension2du(4, 4), "asphalt.png");
+	video::ITexture* checker = driver->addTexture(core::dimension2du(4, 4), "checker.png");
+	road->notify(asphalt);
+
+	CmdHistory history;
+	ASSERT_EQ(SetMusicCmd::change(&track, "Origin.music"), nullptr) << "the music it has";
+	ASSERT_EQ(SetRoadTextureCmd::change(road, asphalt), nullptr) << "the texture it has";
+	history.add(SetMusicCmd::change(&track, "Night_Circuit.music"));
+	history.add(SetRoadTextureCmd::change(road, checker));
+	EXPECT_EQ(track.getMusic(), "Night_Circuit.music");
+	EXPECT_EQ(road->getTextureName(), "checker.png");
+
+	history.undo();
+	EXPECT_EQ(road->getTextureName(), "asphalt.png");
+	EXPECT_EQ(track.getMusic(), "Night_Circuit.music") << "one step at a time";
+	history.undo();
+	EXPECT_EQ(track.getMusic(), "Origin.music");
+	history.redo();
+	history.redo();
+	EXPECT_EQ(track.getMusic(), "Night_Circuit.music");
+	EXPECT_EQ(road->getTexture(), checker);
 }
