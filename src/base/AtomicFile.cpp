@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +44,7 @@ AtomicFile::AtomicFile(const std::string& path) : Path(linkTarget(path))
 	// the file replaced keeps its permissions; a new one gets the usual mode
 	struct stat old;
 	const bool existed = ::stat(Path.c_str(), &old) == 0;
-	TempPath = Path + ".XXXXXX";
+	TempPath = Path + TempMark + "XXXXXX";
 	const int fd = mkstemp(&TempPath[0]);
 	if (fd < 0)
 	{
@@ -131,4 +133,60 @@ bool AtomicFile::writeWhole(const std::string& path, const std::string& contents
 	if (!done && error)
 		*error = file.error();
 	return done;
+}
+
+namespace
+{
+//! The six characters mkstemp puts in place of "XXXXXX".
+bool isTempSuffix(const std::string& name, std::size_t from)
+{
+	if (name.size() != from + 6)
+		return false;
+	for (std::size_t i = from; i < name.size(); ++i)
+	{
+		const char c = name[i];
+		if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+			return false;
+	}
+	return true;
+}
+} // namespace
+
+bool AtomicFile::isTemporaryName(const std::string& name, const std::vector<std::string>& oldNames)
+{
+	const std::string mark = TempMark;
+	const std::size_t at = name.size() >= mark.size() + 6 ? name.size() - mark.size() - 6 : std::string::npos;
+	if (at != std::string::npos && at > 0 && name.compare(at, mark.size(), mark) == 0 && isTempSuffix(name, at + mark.size()))
+		return true;
+	for (const std::string& old : oldNames)
+		if (!old.empty() && name.size() == old.size() + 7 && name.compare(0, old.size(), old) == 0
+			&& name[old.size()] == '.' && isTempSuffix(name, old.size() + 1))
+			return true;
+	return false;
+}
+
+int AtomicFile::removeStale(const std::string& folder, const std::vector<std::string>& oldNames, std::chrono::seconds age)
+{
+	DIR* dir = ::opendir(folder.c_str());
+	if (!dir)
+		return 0;
+	const std::time_t now = std::time(nullptr);
+	std::vector<std::string> stale;
+	while (dirent* entry = ::readdir(dir))
+	{
+		const std::string name = entry->d_name;
+		if (!isTemporaryName(name, oldNames))
+			continue;
+		struct stat st;
+		const std::string path = folder + "/" + name;
+		// never through a link, never another user's, never a write that may be under way
+		if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+			&& now - st.st_mtime > age.count())
+			stale.push_back(path);
+	}
+	::closedir(dir);
+	int removed = 0;
+	for (const std::string& path : stale)
+		removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+	return removed;
 }

@@ -1,9 +1,11 @@
 #ifndef VTE_BASE_ATOMICFILE_H
 #define VTE_BASE_ATOMICFILE_H
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 //! Replaces a file only once the new contents are safely on disk: everything goes
 //! to a temporary file beside the target, every write is checked, and `commit`
@@ -42,6 +44,18 @@ public:
 	//! Writes a whole file in one go.
 	static bool writeWhole(const std::string& path, const std::string& contents,
 		std::string* error = nullptr);
+
+	//! What follows the target's name in a temporary file's name ("track.b3d.vte-a1B2c3").
+	static constexpr const char* TempMark = ".vte-";
+	//! Whether a file name is one of our temporaries: the mark and six letters or digits
+	//! after a name; or, with one of `oldNames`, that name, "." and the six (the form
+	//! earlier versions made).
+	static bool isTemporaryName(const std::string& name, const std::vector<std::string>& oldNames = {});
+	//! Removes the temporaries a killed program left in `folder`: regular files of this
+	//! user with a temporary's name, last changed longer than `age` ago (a younger one
+	//! may be another editor's write under way). Returns how many went.
+	static int removeStale(const std::string& folder, const std::vector<std::string>& oldNames = {},
+		std::chrono::seconds age = std::chrono::seconds(60));
 
 private:
 	void fail(const char* what);

@@ -14,6 +14,7 @@
 #include <string>
 
 class CrossSectionEditor;
+class ExecutableDialog;
 class Indicator;
 class Viewport;
 class MessageWindow;
@@ -210,7 +211,14 @@ private:
 	//! Shows the open track's ground textures and the 3D view's sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
-	void reportGameFailure(const GameLauncher::Outcome& outcome);
+	void reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome);
+	//! The executable dialog of "Try your track" (EditorGameRoutes.cpp).
+	void askGameExecutable();
+	void closeExecutableDialog();
+	//! The executable dialog's keys and GUI events, before anything else sees them.
+	bool executableDialogEvent(const irr::SEvent& event);
+	void gameChosen(const irr::io::path& program);
+	ExecutableDialog* exeDialog = nullptr;
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();

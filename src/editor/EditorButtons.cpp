@@ -115,12 +115,7 @@ bool Editor::fileChosen(const gui::IGUIFileOpenDialog* dialog)
 	const io::path chosen(dialog->getFileName());
 	switch (dialog->getID())
 	{
-	case GuiId::GameExeDialog:
-		gameExe = chosen;
-		writeConfig();
-		if (viewport && viewport->getTrack())
-			launchGame(viewport->getTrack()->fileName.c_str());
-		break;
+	case GuiId::GameExeDialog: break; // answered in executableDialogEvent
 	case GuiId::MusicDialog:
 		chooseMusic(chosen);
 		break;

@@ -14,6 +14,8 @@ using namespace irr;
 bool Editor::OnEvent(const SEvent& event)
 {
 	pacer.noteEvent(event, device->getTimer()->getTime());
+	if (executableDialogEvent(event))
+		return true;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
 		&& commonButton(event.GUIEvent.Caller->getID()))
 		return true;

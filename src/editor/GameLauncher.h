@@ -21,12 +21,19 @@ public:
 		int status = 0;
 		//! how long it ran, in milliseconds
 		long long runMs = 0;
+		//! the last lines it wrote on its standard error (at most TailLines, each cut
+		//! to TailWidth characters, anything but printable ASCII shown as "?")
+		std::vector<std::string> errorTail;
 
 		bool started() const { return startError == 0; }
 		bool failed() const { return !started() || status != 0; }
 	};
 
-	//! Runs `program` with `args` and waits for it to end.
+	static constexpr std::size_t TailLines = 4;
+	static constexpr std::size_t TailWidth = 80;
+
+	//! Runs `program` with `args` and waits for it to end. What it writes on its
+	//! standard error goes on to the editor's, and its last lines are kept.
 	static Outcome run(const std::string& program, const std::vector<std::string>& args);
 	//! Runs `program` with `args` and waits; false when it could not be started.
 	static bool runAndWait(const std::string& program, const std::vector<std::string>& args);

@@ -6,6 +6,8 @@
 
 #include <irrlicht.h>
 
+#include <string>
+
 class RecordReader;
 struct BrushStroke;
 
@@ -35,8 +37,10 @@ public:
 	bool save(irr::io::IWriteFile* file);
 	//! A copy of the grid for the export (32-bit indices when 16 bits don't reach all
 	//! vertices), with the splat map written to folder + "/splatt.png". The caller drops it.
-	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr);
-	bool writeSplatImage(const irr::io::path& file);
+	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr,
+		std::string* splatError = nullptr);
+	//! Replaces the file with the splat map as a PNG, or keeps the old file and says why.
+	bool writeSplatImage(const irr::io::path& file, std::string* error = nullptr);
 
 	//! One application of the brush where the stroke is now: sculpting in the height
 	//! mode, painting in the others (smoothing and flattening are the shaper's).

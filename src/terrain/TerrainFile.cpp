@@ -2,6 +2,7 @@
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 
+#include "base/AtomicWriteFile.h"
 #include "base/DataFile.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
@@ -112,24 +113,34 @@ bool Terrain::save(io::IWriteFile* file)
 	return out.ok();
 }
 
-bool Terrain::writeSplatImage(const io::path& path)
+bool Terrain::writeSplatImage(const io::path& path, std::string* error)
 {
 	video::IVideoDriver* driver = SceneManager->getVideoDriver();
 	u8* pixels = lockSplat(true);
 	if (!pixels)
+	{
+		if (error)
+			*error = "the splat map can't be read";
 		return false;
+	}
 	video::IImage* image = driver->createImageFromData(video::ECF_A8R8G8B8,
 		core::dimension2du(SplatWidth, SplatHeight), pixels, false, true);
 	unlockSplat();
-	const bool written = image && driver->writeImageToFile(image, path);
+	// beside the old file, which stays until the whole new one is on disk: a kill or a
+	// full disk midway once left the game a broken splatt.png
+	AtomicWriteFile file(path);
+	const bool encoded = image && file.ok() && driver->writeImageToFile(image, &file);
 	if (image)
 		image->drop();
+	const bool written = encoded && file.commit();
+	if (!written && error)
+		*error = !file.ok() ? file.reason() : "the image could not be encoded";
 	return written;
 }
 
-scene::IMeshBuffer* Terrain::buildMeshBuffer(const io::path& folder, bool* splatWritten)
+scene::IMeshBuffer* Terrain::buildMeshBuffer(const io::path& folder, bool* splatWritten, std::string* splatError)
 {
-	const bool written = writeSplatImage(folder + "/splatt.png");
+	const bool written = writeSplatImage(folder + "/splatt.png", splatError);
 	if (splatWritten)
 		*splatWritten = written;
 	scene::IMeshBuffer* out = nullptr;

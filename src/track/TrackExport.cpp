@@ -87,6 +87,14 @@ std::string makeFolder(std::string tracksDir, const std::string& name, Failures&
 	::chmod((tracksDir + name).c_str(), 0777 & ~mask);
 	return tracksDir + name;
 }
+
+//! What an export killed midway left: our temporaries, by their mark, and by the
+//! names of the files an export writes in the form earlier versions made.
+void removeStaleTemporaries(const std::string& folder)
+{
+	AtomicFile::removeStale(folder,
+		{"track.b3d", "splatt.png", "materials.xml", "track.xml", "scene.xml", "quads.xml", "graph.xml"});
+}
 } // namespace
 
 TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDir, const Sky* sky,
@@ -107,11 +115,13 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 	const std::string folder = makeFolder(tracksDir.c_str(), fileName.c_str(), failures);
 	if (!folder.empty())
 	{
+		removeStaleTemporaries(folder);
 		// one mesh: the terrain, then every road with a curve; the drive line is no geometry
 		bool splatWritten = false;
-		scene::IMeshBuffer* ground = terrain->buildMeshBuffer(folder.c_str(), &splatWritten);
+		std::string splatError;
+		scene::IMeshBuffer* ground = terrain->buildMeshBuffer(folder.c_str(), &splatWritten, &splatError);
 		if (!splatWritten)
-			failures.add("splatt.png could not be written");
+			failures.add("splatt.png could not be written: " + splatError);
 		scene::SMesh* mesh = new scene::SMesh;
 		mesh->addMeshBuffer(ground);
 		ground->drop();

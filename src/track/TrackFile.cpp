@@ -68,6 +68,8 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 		if (core::stringc(node->getName()).size() >= MaxStringCount)
 			return refusal(L"Save failed: an object's name is longer than 199 characters!\n");
 
+	// what a save or a recovery copy killed midway left here goes first
+	AtomicFile::removeStale(mapsDir.c_str());
 	AtomicWriteFile file(mapsDir + "/" + (asName.empty() ? fileName : asName));
 	if (!file.ok())
 		return refusal((core::stringw(L"Save failed: file could not be created!\n") + file.reason().c_str() + L"\n").c_str());

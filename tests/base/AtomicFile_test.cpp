@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -98,4 +99,38 @@ TEST(AtomicWriteFile, RecordsWrittenThroughTheEngineInterfaceLandOnlyOnCommit)
 	ASSERT_TRUE(file->commit()) << file->error();
 	engineFile->drop();
 	EXPECT_EQ(TempDir::read(path), std::string("\xB3\x34\x4F\xC4", 4));
+}
+
+TEST(AtomicFile, ItsTemporaryIsKnownByItsNameAndNoOtherFileIs)
+{
+	TempDir dir;
+	{
+		AtomicFile f(dir / "track.vdl");
+		ASSERT_TRUE(f.write("half"));
+		std::vector<std::string> names;
+		for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+			names.push_back(e.path().filename().string());
+		ASSERT_EQ(names.size(), 1u);
+		EXPECT_TRUE(AtomicFile::isTemporaryName(names[0])) << names[0];
+	}
+	struct Case
+	{
+		const char* name;
+		bool temporary;
+	} cases[] = {
+		{"track.vdl.vte-a1B2c3", true},
+		{"x.vte-ZZZZZZ", true},
+		{".vte-a1B2c3", false}, // no name before the mark
+		{"track.vdl.vte-a1B2c", false},
+		{"track.vdl.vte-a1B2c34", false},
+		{"track.vdl.vte-a1B2_3", false},
+		{"track.b3d.AbC123", true}, // the old form, for a name the caller gives
+		{"track.b3d.backup", true},
+		{"track.b3d.back-1", false},
+		{"scene.xml.AbC123", false},
+		{"track.b3dXAbC123", false},
+		{"notes.txt", false},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(AtomicFile::isTemporaryName(c.name, {"track.b3d"}), c.temporary) << c.name;
 }

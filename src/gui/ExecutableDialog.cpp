@@ -1,0 +1,125 @@
+#include "gui/ExecutableDialog.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace irr;
+
+namespace
+{
+//! The dialog shows names through the C library's multibyte conversion: the same
+//! conversion back gives the bytes of the name on disk.
+std::string bytesOf(const wchar_t* text)
+{
+	if (!text)
+		return "";
+	const std::size_t n = std::wcstombs(nullptr, text, 0);
+	if (n == static_cast<std::size_t>(-1))
+		return core::stringc(text).c_str();
+	std::string out(n, '\0');
+	std::wcstombs(&out[0], text, n);
+	return out;
+}
+
+bool isFolder(const std::string& path)
+{
+	struct stat st;
+	return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+//! The folder the dialog shows, ending with "/".
+std::string shownFolder(gui::IGUIEnvironment* gui)
+{
+	std::string folder = gui->getFileSystem()->getWorkingDirectory().c_str();
+	if (folder.empty() || folder.back() != '/')
+		folder += '/';
+	return folder;
+}
+} // namespace
+
+ExecutableDialog::ExecutableDialog(gui::IGUIEnvironment* gui, const wchar_t* caption, s32 id)
+	: Gui(gui), Dialog(gui->addFileOpenDialog(caption, true, nullptr, id, true))
+{
+	Dialog->grab();
+	std::vector<gui::IGUIButton*> buttons;
+	for (gui::IGUIElement* child : Dialog->getChildren())
+	{
+		if (child->getType() == gui::EGUIET_EDIT_BOX)
+			NameBox = static_cast<gui::IGUIEditBox*>(child);
+		else if (child->getType() == gui::EGUIET_LIST_BOX)
+			List = static_cast<gui::IGUIListBox*>(child);
+		else if (child->getType() == gui::EGUIET_BUTTON)
+			buttons.push_back(static_cast<gui::IGUIButton*>(child));
+	}
+	// the window's close button, then "OK", then "Cancel"
+	if (buttons.size() == 3)
+		Ok = buttons[1];
+}
+
+ExecutableDialog::~ExecutableDialog()
+{
+	Dialog->drop();
+}
+
+bool ExecutableDialog::owns(const gui::IGUIElement* element) const
+{
+	for (const gui::IGUIElement* e = element; e; e = e->getParent())
+		if (e == Dialog)
+			return true;
+	return false;
+}
+
+bool ExecutableDialog::isOkButton(const gui::IGUIElement* element) const
+{
+	return element && element == Ok;
+}
+
+bool ExecutableDialog::hasKeyboard() const
+{
+	const gui::IGUIElement* focus = Gui->getFocus();
+	return focus && (focus == NameBox || focus == List);
+}
+
+void ExecutableDialog::focused(const gui::IGUIElement* element)
+{
+	if (element && element == NameBox)
+		LastUsed = Used::NameBox;
+	else if (element && element == List)
+		LastUsed = Used::List;
+}
+
+std::string ExecutableDialog::typedPath() const
+{
+	const std::string typed = NameBox ? bytesOf(NameBox->getText()) : "";
+	if (typed.empty() || typed[0] == '/')
+		return typed;
+	return shownFolder(Gui) + typed;
+}
+
+std::string ExecutableDialog::selectedPath() const
+{
+	if (!List || List->getSelected() < 0)
+		return "";
+	const std::string name = bytesOf(List->getListItem(static_cast<u32>(List->getSelected())));
+	if (name.empty() || name == "." || name == "..")
+		return "";
+	return shownFolder(Gui) + name;
+}
+
+io::path ExecutableDialog::program() const
+{
+	// the dialog fills the name box with its folder; any other text was typed
+	const std::string folder = shownFolder(Gui);
+	const std::string shown = NameBox ? bytesOf(NameBox->getText()) : "";
+	const bool typedThere = shown != folder && shown + "/" != folder;
+	const bool useTyped = LastUsed == Used::NameBox || (LastUsed == Used::Nothing && typedThere);
+	const std::string chosen = useTyped ? typedPath() : selectedPath();
+	return chosen.empty() || isFolder(chosen) ? io::path() : io::path(chosen.c_str());
+}
+
+void ExecutableDialog::close()
+{
+	Dialog->remove();
+}
