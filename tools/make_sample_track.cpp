@@ -12,6 +12,7 @@
 #include "terrain/BrushStroke.h"
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
+#include "terrain/TerrainShaper.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 
@@ -138,6 +139,10 @@ Road* layRoad(Track& track, video::IVideoDriver* driver)
 	pit->notify(driver->getTexture("road_dirt.jpg"));
 	pit->refresh();
 	pit->setWireFrame(false);
+	// it runs into the hill by the start: the ground makes way for it
+	Terrain* terrain = track.getTerrain();
+	TerrainShaper::fitToRoad(*terrain, *pit->getMeshBuffer(), TerrainShaper::marginFor(*terrain, pit->outlineWidth()),
+		nullptr);
 	return road;
 }
 

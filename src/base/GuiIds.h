@@ -114,6 +114,9 @@ const irr::s32 ExportPaint = 523;
 const irr::s32 ImportHeightsDialog = 524;
 const irr::s32 ImportPaintDialog = 525;
 
+// the extra panel's track check
+const irr::s32 CheckTrack = 530;
+
 // the extra panel's scatter block: lines the active road with the chosen object
 const irr::s32 ScatterAlongRoad = 540;
 const irr::s32 ScatterSpacing = 541;

@@ -74,6 +74,8 @@ public:
 	//! Exports the open track into the tracks folder for the game and shows how it
 	//! went. The Export button and Ctrl+Shift+S both come here.
 	void exportTrack();
+	//! Runs the track check on the open track and shows what it found.
+	void checkTrack();
 
 	bool OnEvent(const irr::SEvent& event) override;
 

@@ -146,6 +146,7 @@ bool Editor::buttonClicked(s32 id)
 	case GuiId::SelectDriveLine: viewport->selectDriveLine(); return true;
 	case GuiId::HideTerrain: viewport->toggleTerrain(); return true;
 	case GuiId::TryTrack: launchGame(track->fileName.c_str()); return true;
+	case GuiId::CheckTrack: checkTrack(); return true;
 	case GuiId::Music:
 	{
 		viewport->setDialogOpen(true);

@@ -5,7 +5,9 @@
 #include "gui/TextureSelector.h"
 #include "terrain/Sky.h"
 #include "track/PlainFileName.h"
+#include "track/ExportText.h"
 #include "track/Track.h"
+#include "track/TrackCheck.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -71,4 +73,14 @@ void Editor::exportTrack()
 	const TrackReport report = track->exportTrack(tracksDir, mapsDir, viewport->getSky(), viewport->getCheckLines());
 	if (messageWindow)
 		messageWindow->show(report.message);
+}
+
+void Editor::checkTrack()
+{
+	Track* track = viewport ? viewport->getTrack() : nullptr;
+	if (!track || !viewport->getCheckLines())
+		return;
+	const TrackCheck check(*track, *viewport->getCheckLines());
+	if (messageWindow)
+		messageWindow->show(ExportText::wide(check.report()));
 }

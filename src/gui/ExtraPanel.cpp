@@ -25,6 +25,7 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i]->setUseAlphaChannel(true);
 	}
 	addTerrainBlock(env);
+	addTrackBlock(env);
 	addScatterBlock(env);
 }
 
@@ -39,6 +40,14 @@ void ExtraPanel::addTerrainBlock(gui::IGUIEnvironment* env)
 		L"The ground types from an RGBA PNG");
 	env->addButton(core::recti(10, 265, 240, 290), window, GuiId::ExportPaint, L"Export paint",
 		L"The ground types as an RGBA PNG in editor/maps");
+}
+
+//! "Track:" and the track check, which the editor routes.
+void ExtraPanel::addTrackBlock(gui::IGUIEnvironment* env)
+{
+	env->addStaticText(L"Track:", core::recti(10, 310, 200, 330), false, false, window, GuiId::NoId, false);
+	checkTrackButton = env->addButton(core::recti(10, 340, 240, 365), window, GuiId::CheckTrack, L"Check track",
+		L"Whether the game can race this track");
 }
 
 void ExtraPanel::reallocate(u32, u32 height)

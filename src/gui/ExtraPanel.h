@@ -8,8 +8,9 @@
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
 //! hands the item to the 3D view to be placed like an object. Below them, the
-//! terrain's heights and paint go to and come from pictures, and the scatter
-//! block lines the active road with copies of the chosen library object.
+//! terrain's heights and paint go to and come from pictures, "Check track" asks
+//! whether the game can race the track, and the scatter block lines the active
+//! road with copies of the chosen library object.
 class ExtraPanel
 {
 public:
@@ -19,6 +20,7 @@ public:
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	//! The item buttons in the order banana, gift box, small nitro, big nitro.
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
+	irr::gui::IGUIButton* getCheckTrackButton() const { return checkTrackButton; }
 
 	// the scatter block: copies of the chosen object along the active road
 	irr::gui::IGUIScrollBar* getSpacingBar() const { return spacingBar; }
@@ -34,6 +36,7 @@ public:
 private:
 	//! "Terrain:": the heights and the paint to and from pictures.
 	void addTerrainBlock(irr::gui::IGUIEnvironment* env);
+	void addTrackBlock(irr::gui::IGUIEnvironment* env);
 	void addScatterBlock(irr::gui::IGUIEnvironment* env);
 
 	irr::gui::IGUIWindow* window;
@@ -42,6 +45,7 @@ private:
 	irr::gui::IGUIStaticText* spacingText = nullptr;
 	irr::gui::IGUICheckBox* bothSidesBox = nullptr;
 	irr::gui::IGUIButton* scatterButton = nullptr;
+	irr::gui::IGUIButton* checkTrackButton = nullptr;
 };
 
 #endif

@@ -1,6 +1,9 @@
 #include "gui/MessageWindow.h"
 
 #include "base/GuiIds.h"
+#include "track/ExportText.h"
+
+#include <cstdio>
 
 using namespace irr;
 
@@ -34,33 +37,64 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	pendingAnswer = nullptr;
 	text->setText(message.c_str());
 	cancelButton->setVisible(withCancel);
-	fitToText();
-	const s32 shift = text->getRelativePosition().LowerRightCorner.Y - TextBottom;
+	const s32 wider = fitToText();
+	const core::vector2di shift(wider / 2, text->getRelativePosition().LowerRightCorner.Y - TextBottom);
 	const core::recti& place = withCancel ? okPlaceWithCancel : okPlaceAlone;
 	const core::recti now = okButton->getRelativePosition();
-	okButton->setRelativePosition(core::recti(place.UpperLeftCorner + core::vector2di(0, shift), now.getSize()));
+	okButton->setRelativePosition(core::recti(place.UpperLeftCorner + shift, now.getSize()));
 	const core::recti cancel = cancelButton->getRelativePosition();
-	cancelButton->setRelativePosition(core::recti(core::vector2di(cancel.UpperLeftCorner.X, place.UpperLeftCorner.Y + shift),
-		cancel.getSize()));
+	cancelButton->setRelativePosition(core::recti(core::vector2di(148, place.UpperLeftCorner.Y) + shift, cancel.getSize()));
+	const std::string line = outputLine(message);
+	std::fwrite(line.data(), 1, line.size(), stdout);
+	std::fputc('\n', stdout);
+	std::fflush(stdout);
 }
 
-//! A report can run to several lines (an export's warnings): the window grows
-//! downwards with its text, keeps its width, and stays centred on the screen.
-void MessageWindow::fitToText()
+std::string MessageWindow::outputLine(const core::stringw& message)
 {
-	core::recti area(10, 20, 250, TextBottom);
-	text->setRelativePosition(area);
-	const s32 needed = text->getTextHeight() + 8;
-	if (needed > area.getHeight())
-		area.LowerRightCorner.Y = area.UpperLeftCorner.Y + needed;
+	std::string text = ExportText::utf8(message);
+	while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+		text.pop_back();
+	std::string line;
+	for (char c : text)
+		if (c == '\n')
+			line += " | ";
+		else if (c != '\r')
+			line += c;
+	return line;
+}
+
+//! A report can run to several lines (an export's findings): the window grows
+//! downwards with its text and stays centred on the screen. A text too long for
+//! the screen widens the window instead, and what still does not fit is cut off,
+//! so that "Ok" always stays on the screen.
+s32 MessageWindow::fitToText()
+{
+	const core::dimension2du screen = device->getVideoDriver()->getScreenSize();
+	const s32 room = core::max_(BaseHeight, static_cast<s32>(screen.Height) - 2 * ScreenMargin);
+	const s32 widest = core::max_(BaseWidth, static_cast<s32>(screen.Width) - 2 * ScreenMargin);
+	s32 width = BaseWidth;
+	core::recti area;
+	for (;;)
+	{
+		area = core::recti(10, 20, width - 10, TextBottom);
+		text->setRelativePosition(area);
+		const s32 needed = text->getTextHeight() + 8;
+		if (needed > area.getHeight())
+			area.LowerRightCorner.Y = area.UpperLeftCorner.Y + needed;
+		if (BaseHeight + (area.LowerRightCorner.Y - TextBottom) <= room || width == widest)
+			break;
+		width = core::min_(widest, width + BaseWidth);
+	}
+	area.LowerRightCorner.Y = core::min_(area.LowerRightCorner.Y, TextBottom + room - BaseHeight);
 	text->setRelativePosition(area);
 
 	const s32 height = BaseHeight + (area.LowerRightCorner.Y - TextBottom);
-	const core::dimension2du screen = device->getVideoDriver()->getScreenSize();
-	const s32 left = static_cast<s32>(screen.Width / 2.f - 130);
+	const s32 left = static_cast<s32>(screen.Width / 2.f - width / 2.f);
 	const s32 top = core::max_(0, static_cast<s32>(screen.Height / 2.f - height / 2.f));
 	window->setMinSize(core::dimension2du(0, 0));
-	window->setRelativePosition(core::recti(left, top, left + 260, top + height));
+	window->setRelativePosition(core::recti(left, top, left + width, top + height));
+	return width - BaseWidth;
 }
 
 void MessageWindow::ask(const core::stringw& question, std::function<void(bool)> answer)

@@ -4,9 +4,11 @@
 #include <irrlicht.h>
 
 #include <functional>
+#include <string>
 
 //! A small centred window with a text, "Ok" and an optional "Cancel": the quit
-//! question and the reports of loading, saving and exporting.
+//! question and the reports of loading, saving and exporting. Every text shown is
+//! also written on standard output, one line each, for scripts and terminals.
 class MessageWindow
 {
 public:
@@ -15,6 +17,8 @@ public:
 	MessageWindow(irr::IrrlichtDevice* device, const irr::core::dimension2du& screenSize);
 
 	void show(const irr::core::stringw& message, bool withCancel = false, bool quitOnOk = false);
+	//! The message as one line of standard output: UTF-8, its line breaks as " | ".
+	static std::string outputLine(const irr::core::stringw& message);
 	//! Shows a question with "Ok" and "Cancel"; the answer goes to `answer` once
 	//! the window is hidden (so that the answer may show another message).
 	void ask(const irr::core::stringw& question, std::function<void(bool ok)> answer);
@@ -35,11 +39,16 @@ private:
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
 	std::function<void(bool)> pendingAnswer;
-	// the text's box and the window's height when the text fits in four lines
+	// the text's box and the window's size when the text fits in four lines
 	static constexpr irr::s32 TextBottom = 100;
 	static constexpr irr::s32 BaseHeight = 150;
+	static constexpr irr::s32 BaseWidth = 260;
+	//! what the window leaves free above and below it at the most
+	static constexpr irr::s32 ScreenMargin = 10;
 
-	void fitToText();
+	//! Sizes the window to its text within the screen; returns how far the window
+	//! grew beyond its usual width.
+	irr::s32 fitToText();
 };
 
 #endif

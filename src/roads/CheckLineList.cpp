@@ -4,6 +4,7 @@
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
 #include "base/SceneIds.h"
+#include "roads/DriveLine.h"
 
 #include <cmath>
 
@@ -144,7 +145,22 @@ std::list<const CheckLine*> CheckLineList::keptLines() const
 	return kept;
 }
 
-void CheckLineList::render() const
+std::pair<core::vector3df, core::vector3df> CheckLineList::exportedEnds(const CheckLine& line,
+	const DriveLine* driveLine)
+{
+	core::vector3df a = line.p1->getPosition(), b = line.p2->getPosition();
+	if (!driveLine)
+		return {a, b};
+	// the game counts a crossing only near the line's height (a line in a cut with
+	// its ends on the banks is never counted): the drive line's height is where
+	// the karts cross it
+	const std::vector<DriveLine::Crossing> crossed = driveLine->crossings(a, b);
+	if (!crossed.empty())
+		a.Y = b.Y = crossed.front().at.Y;
+	return {a, b};
+}
+
+void CheckLineList::render(const DriveLine* driveLine) const
 {
 	video::IVideoDriver* driver = manager->getVideoDriver();
 	// unlit, so the lines show their own red
@@ -153,8 +169,10 @@ void CheckLineList::render() const
 	driver->setMaterial(material);
 	driver->setTransform(video::ETS_WORLD, core::matrix4());
 	for (const CheckLine* line : keptLines())
-		driver->draw3DLine(line->p1->getPosition(), line->p2->getPosition(),
-			video::SColor(0xFFFF0000));
+	{
+		const std::pair<core::vector3df, core::vector3df> ends = exportedEnds(*line, driveLine);
+		driver->draw3DLine(ends.first, ends.second, video::SColor(0xFFFF0000));
+	}
 }
 
 void CheckLineList::clear()
@@ -203,7 +221,7 @@ bool CheckLineList::load(io::IReadFile* file)
 	return true;
 }
 
-void CheckLineList::exportChecks(std::ostream& out) const
+void CheckLineList::exportChecks(std::ostream& out, const DriveLine* driveLine) const
 {
 	const std::locale previous = out.imbue(std::locale::classic());
 	const std::list<const CheckLine*> kept = keptLines();
@@ -217,8 +235,9 @@ void CheckLineList::exportChecks(std::ostream& out) const
 		for (const CheckLine* line : kept)
 		{
 			const u32 next = j < kept.size() ? j + 1 : 0;
+			const std::pair<core::vector3df, core::vector3df> ends = exportedEnds(*line, driveLine);
 			out << "    <check-line kind=\"activate\" other-ids=\"" << next << "\" p1=\""
-				<< line->p1->getPosition() << "\" p2=\"" << line->p2->getPosition()
+				<< ends.first << "\" p2=\"" << ends.second
 				<< "\" same-group=\"" << j << "\"/>\n";
 			++j;
 		}

@@ -7,6 +7,9 @@
 
 #include <list>
 #include <ostream>
+#include <utility>
+
+class DriveLine;
 
 //! The checklines of the open track, in placement order, and the one being placed.
 //! The active lines form a prefix of the list; undone lines can only follow them.
@@ -37,7 +40,8 @@ public:
 	void setRemoved(irr::scene::ISceneNode* sphere, bool flag);
 	bool isCheckLineNode(irr::scene::ISceneNode* sphere) const;
 
-	void render() const;
+	//! Draws each kept line where the export puts it.
+	void render(const DriveLine* driveLine = nullptr) const;
 	void clear();
 	//! The checkline record: the count, then both end points of each line kept; false
 	//! when a write fell short.
@@ -45,8 +49,14 @@ public:
 	//! Replaces the lines with the record's; false when it is damaged (the lines
 	//! read before the damage stay).
 	bool load(irr::io::IReadFile* file);
-	//! The checks element of the scene file.
-	void exportChecks(std::ostream& out) const;
+	//! The checks element of the scene file, each line where `exportedEnds` puts it.
+	void exportChecks(std::ostream& out, const DriveLine* driveLine = nullptr) const;
+	//! A line's ends as the game gets them: both at the drive line's height where
+	//! the drive line first crosses it, so that the karts driving it are counted
+	//! there whatever the ground the ends were placed on; as placed when the
+	//! drive line never crosses it (or there is none). The line keeps its points.
+	static std::pair<irr::core::vector3df, irr::core::vector3df> exportedEnds(const CheckLine& line,
+		const DriveLine* driveLine);
 
 	const std::list<CheckLine>& getLines() const { return lines; }
 	//! The lines that are saved and exported: not removed, within the active prefix.

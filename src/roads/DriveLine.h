@@ -6,6 +6,7 @@
 #include <irrlicht.h>
 
 #include <string>
+#include <vector>
 
 //! The path the game's karts and lap logic follow: drawn as a flat red wireframe
 //! strip, exported as the game's quad list and quad graph. Every track has one.
@@ -34,6 +35,34 @@ public:
 	std::string quadsText() const;
 	std::string graphText() const;
 
+	//! One quad of the karts' road, its corners in the order the export writes them:
+	//! entered across p0-p1, left across p3-p2 (p0 and p3 on one side).
+	struct Quad
+	{
+		irr::core::vector3df p[4];
+		irr::core::vector3df centre() const { return (p[0] + p[1] + p[2] + p[3]) / 4.f; }
+		irr::core::vector3df entry() const { return (p[0] + p[1]) / 2.f; }
+		irr::core::vector3df exit() const { return (p[2] + p[3]) / 2.f; }
+	};
+	//! Where a segment crosses the drive line's middle (quad entry to exit, seen
+	//! from above): the quad, the distance driven from the start, and the point on
+	//! the drive line (its height there included).
+	struct Crossing
+	{
+		irr::u32 quad = 0;
+		irr::f32 along = 0.f;
+		irr::core::vector3df at;
+	};
+
+	//! The quads the export writes, as of the last rebuild: those along the spline,
+	//! then, on a closed drive line, those over the closing stretch from the last
+	//! point back to the first (so that the game's loop runs on quads all round).
+	const std::vector<Quad>& getQuads() const { return quads; }
+	//! How many of the quads lie over the closing stretch.
+	irr::u32 getClosingCount() const { return closingCount; }
+	//! Every crossing of the segment a-b with the drive line, in driving order.
+	std::vector<Crossing> crossings(const irr::core::vector3df& a, const irr::core::vector3df& b) const;
+
 	//! Keeps a quad's corners turning the same way about n: exchanges a with b
 	//! and c with d unless n . ((c - a) x (b - a)) > 0.
 	static void orientQuad(irr::core::vector3df& a, irr::core::vector3df& b,
@@ -45,6 +74,11 @@ public:
 
 private:
 	void makeMaterial();
+	//! The quads along the spline: one at the least, `segmentCount` when more.
+	void buildQuads();
+	//! Straight quads from the last quad's far edge back to the first's near edge,
+	//! about as long as the others, and their strip for drawing.
+	void closeLoop();
 
 	irr::core::array<irr::video::S3DVertex2TCoords> vertices;
 	//! 32-bit, so a long strip cannot wrap around
@@ -52,6 +86,8 @@ private:
 	irr::u32 vertexCount = 0;
 	irr::u32 segmentCount = 0;
 	irr::video::SMaterial material;
+	std::vector<Quad> quads;
+	irr::u32 closingCount = 0;
 };
 
 #endif

@@ -16,7 +16,7 @@ bool isStatic(const core::stringc& name)
 } // namespace
 
 SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::string& skyLine,
-	const std::string& checks)
+	const std::string& checks, const StartGrid& grid)
 {
 	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, lastId);
 	Text = "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n";
@@ -36,11 +36,8 @@ SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::s
 		}
 	Text += skyLine;
 	Text += checks;
-	Text += "  <default-start   karts-per-row = \"3\"\n"
-		"                   forwards-distance =\"1.50\"\n"
-		"                   sidewards-distance=\"3.00\"\n"
-		"                   upwards-distance  =\"0.10\"/>\n"
-		"</scene>\n";
+	Text += grid.sceneText();
+	Text += "</scene>\n";
 }
 
 void SceneExport::staticObject(scene::ISceneNode* node)

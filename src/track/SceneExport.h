@@ -1,6 +1,8 @@
 #ifndef VTE_TRACK_SCENEEXPORT_H
 #define VTE_TRACK_SCENEEXPORT_H
 
+#include "track/StartGrid.h"
+
 #include <irrlicht.h>
 
 #include <string>
@@ -13,10 +15,10 @@
 class SceneExport
 {
 public:
-	//! Walks the objects 8193 to lastId; the sky's line and the checks element are
-	//! written as given.
+	//! Walks the objects 8193 to lastId; the sky's line, the checks element and
+	//! the start grid are written as given.
 	SceneExport(irr::scene::ISceneManager* manager, irr::s32 lastId, const std::string& skyLine,
-		const std::string& checks);
+		const std::string& checks, const StartGrid& grid = StartGrid());
 
 	const std::string& text() const { return Text; }
 	const std::vector<std::string>& copies() const { return Copies; }

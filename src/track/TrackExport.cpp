@@ -16,6 +16,8 @@
 #include "track/ModelCopy.h"
 #include "track/PlainFileName.h"
 #include "track/SceneExport.h"
+#include "track/StartGrid.h"
+#include "track/TrackCheck.h"
 #include "base/ObjectIds.h"
 
 #include <physfs.h>
@@ -88,6 +90,21 @@ std::string makeFolder(std::string tracksDir, const std::string& name, Failures&
 	return tracksDir + name;
 }
 
+//! What the designer reads: how the writing went, then what the track check found.
+//! Findings never stop the export: the designer may want the folder anyway.
+std::string exportMessage(const Failures& failures, const TrackCheck& check)
+{
+	std::string text = failures.empty() ? "Track exported!" : "Export failed: " + failures.text();
+	if (check.passed())
+		return text;
+	const std::size_t count = check.findings().size();
+	if (failures.empty())
+		text = "Track exported";
+	text += std::string(failures.empty() ? ", but" : "\nAnd") + " the track check found "
+		+ (count == 1 ? std::string("1 problem") : std::to_string(count) + " problems") + ":\n" + check.listing();
+	return text;
+}
+
 //! What an export killed midway left: our temporaries, by their mark, and by the
 //! names of the files an export writes in the form earlier versions made.
 void removeStaleTemporaries(const std::string& folder)
@@ -111,6 +128,8 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		report.message = L"Export failed: the track is incomplete!";
 		return report;
 	}
+	// what the game will make of the track, judged before anything is written
+	const TrackCheck check(*this, *checkLines);
 	Failures failures;
 	const std::string folder = makeFolder(tracksDir.c_str(), fileName.c_str(), failures);
 	if (!folder.empty())
@@ -160,8 +179,9 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		failures.writeXml(folder, "track.xml", ExportText::trackProperties(name, designer, music), {music.c_str()});
 
 		std::ostringstream checks;
-		checkLines->exportChecks(checks);
-		const SceneExport scene(manager, nextObjectId, sky->sceneLine(), checks.str());
+		checkLines->exportChecks(checks, driveLine);
+		const SceneExport scene(manager, nextObjectId, sky->sceneLine(), checks.str(),
+			StartGrid::fitting(driveLine->getQuads()));
 		const std::string editorDir = std::string(mapsDir.c_str()) + "/..";
 		std::vector<std::string> copied;
 		for (const std::string& path : scene.copies())
@@ -180,12 +200,6 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 	}
 
 	report.ok = failures.empty();
-	std::string text = report.ok ? "Track exported!" : "Export failed: " + failures.text();
-	// the game races such tracks badly or not at all; the files stay as the game reads them
-	if (checkLines->keptLines().empty())
-		text += "\nWarning: the track has no checklines, so its races never end.";
-	if (!driveLine->getSpline() || driveLine->getSpline()->getPointCount() < 2)
-		text += "\nWarning: the drive line has fewer than two points: no quads.xml, the game can't load the track.";
-	report.message = ExportText::wide(text);
+	report.message = ExportText::wide(exportMessage(failures, check));
 	return report;
 }

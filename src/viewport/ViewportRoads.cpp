@@ -121,5 +121,6 @@ void Viewport::refreshActiveRoad()
 
 void Viewport::drawOverlay()
 {
-	checklines->render();
+	// the lines stand where the export puts them: at the drive line's height
+	checklines->render(track ? track->getDriveLine() : nullptr);
 }

@@ -55,6 +55,7 @@ const Point RoadList{px(120), py(55)}, RoadListFirst{px(70), py(75)}, WidthThumb
 const Point ObjectSearch{px(110), py(50)};
 inline Point thumbnail(int i) { return {px(35 + 60 * (i % 4)), py(105 + 60 * (i / 4))}; }
 inline Point item(int i) { return {px(35 + 60 * i), py(75)}; }
+const Point CheckTrack{px(125), py(352)};
 // texture selector, beside the tool box
 const Point SelectorSearch{905, 100};
 inline Point selectorThumb(int i) { return {815 + 60 * (i % 4), 155 + 60 * (i / 4)}; }

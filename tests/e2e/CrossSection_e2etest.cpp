@@ -3,6 +3,7 @@
 #include "B3DFile.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
+#include "ToolBoxSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -316,11 +317,10 @@ TEST(CrossSection, SaveAndLeaveIsOneUndoStepThatReachesTheTrackFileAndTheExport)
 	const std::string trackFile = s.dataDir() + "editor/maps/file_name";
 	const std::string b3d = s.dataDir() + "tracks/file_name/track.b3d";
 	auto saveAndExport = [&](const std::string& name) {
-		s.key("ctrl+s");
-		s.click(640, 405); // "Ok" under "Track saved!"
-		s.key("ctrl+shift+s");
-		// "Track exported!" with its two warnings (no checklines, no drive line) is taller
-		s.click(640, 419);
+		toolbox_steps::answerReport(s, "ctrl+s");
+		// the export's report lists the track check's findings (no drive line, no
+		// checklines), so its "Ok" is found below them
+		toolbox_steps::answerReport(s, "ctrl+shift+s");
 		s.screenshot(name);
 	};
 	c.makeRoad();

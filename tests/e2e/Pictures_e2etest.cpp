@@ -236,6 +236,35 @@ TEST(Pictures, TheTextureSelectorOpenedFromAGroundType)
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
 
+TEST(Pictures, TheTrackCheckListsWhatWouldStopTheKarts)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	s.click(702, 512); // the welcome screen's "New"
+	s.click(705, 465); // "Create": a small track
+	s.click(1155, 75); // the road tab
+	s.click(1215, 592); // "Create New Road Mesh": placing its points begins
+	for (int x : {660, 715, 770})
+		s.click(x, 360);
+	s.click(715, 360, 3); // a right click ends the placing
+	s.click(1185, 520); // "Attach to DriveLine"
+	const std::size_t before = s.stdoutText().size();
+	s.click(1205, 75); // the extra tab
+	s.click(1155, 452); // "Check track"
+	restTheMouse(s);
+	// the report on standard output, and the message window grown over the view with it
+	EXPECT_TRUE(waitFor(s, [&] {
+		return s.stdoutText().find("The track check found", before) != std::string::npos
+			&& neutral(s.pixel(515, 200), 12) && s.pixel(515, 200).getRed() > 150;
+	}, 20, "track-check")) << s.stdoutText();
+	const std::string said = s.stdoutText().substr(before);
+	EXPECT_NE(said.find("Road \"RoadMesh_1\" stands"), std::string::npos) << said;
+	EXPECT_NE(said.find("no checklines"), std::string::npos) << said;
+	keep(s, "track-check", "track-check");
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
 namespace
 {
 //! Whether the editor has reported a scatter on its output.

@@ -104,7 +104,8 @@ TEST_F(EditorRoutes, CtrlShiftSAndTheExportButtonExportAsTheEditorsExportDoes)
 
 	expectSameOutcome([&] { editor->exportTrack(); }, routes, file, "a good export");
 	EXPECT_FALSE(TempDir::read(file).empty());
-	EXPECT_EQ(editor->getMessageWindowPtr()->getText().subString(0, 15), core::stringw(L"Track exported!"));
+	// a new track has no drive line yet: the report goes on with the track check's findings
+	EXPECT_EQ(editor->getMessageWindowPtr()->getText().subString(0, 14), core::stringw(L"Track exported"));
 	EXPECT_FALSE(TempDir::exists(dataDir + "editor/maps/routes")) << "an export saves nothing";
 
 	getViewport()->getTrack()->fileName = "../elsewhere";

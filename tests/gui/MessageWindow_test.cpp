@@ -119,3 +119,36 @@ TEST_F(MessageWindowTest, AQuestionHandsItsAnswerOverOnceAndANewMessageDropsIt)
 	EXPECT_EQ(answers, (std::vector<int>{0})) << "the unanswered question was replaced";
 	EXPECT_TRUE(device->run()) << "an answered question never quits";
 }
+
+TEST_F(MessageWindowTest, EveryMessageIsAlsoOneLineOnStandardOutput)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	testing::internal::CaptureStdout();
+	m.show(L"Track saved!\n");
+	m.ask(L"Do you really want to quit?\nAny unsaved progress will be lost!", [](bool) {});
+	m.show(L"Caf\u00e9\n\nexported");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(),
+		"Track saved!\n"
+		"Do you really want to quit? | Any unsaved progress will be lost!\n"
+		"Caf\xc3\xa9 |  | exported\n");
+}
+
+TEST_F(MessageWindowTest, AReportTooLongForTheScreenKeepsTheWindowAndItsOkOnIt)
+{
+	MessageWindow m(device, core::dimension2du(1280, 720));
+	core::stringw report = L"Track exported, but the track check found 40 problems:\n";
+	for (int i = 0; i < 40; ++i)
+		report += L"Road \"ring\" stands up to 0.7 m out of the ground beside it along 83.0 m from (40, 25): "
+				  L"the karts fall off its edge. Select the road and click \"Fit terrain to road\".\n";
+	m.show(report);
+	const core::recti window = m.getWindow()->getRelativePosition();
+	const core::recti ok = child(m, GuiId::MessageOk)->getRelativePosition();
+	EXPECT_GE(window.UpperLeftCorner.Y, 0);
+	EXPECT_LE(window.LowerRightCorner.Y, 720);
+	EXPECT_GE(window.UpperLeftCorner.X, 0);
+	EXPECT_LE(window.LowerRightCorner.X, 1280);
+	EXPECT_GT(window.getWidth(), 260) << "widened before it is cut";
+	EXPECT_LE(ok.LowerRightCorner.Y, window.getHeight()) << "Ok within the window";
+	EXPECT_NEAR(ok.getCenter().X, window.getWidth() / 2, 3) << "and in its middle";
+	EXPECT_NEAR(window.getCenter().X, 640, 1);
+}

@@ -150,3 +150,21 @@ TEST_F(PanelFixture, TheExtraPanelOffersTheFourItems)
 		label = label || (child->getType() == gui::EGUIET_STATIC_TEXT && core::stringw(child->getText()) == L"Items:");
 	EXPECT_TRUE(label);
 }
+
+TEST_F(PanelFixture, TheExtraPanelOffersTheTrackCheckBelowTheItems)
+{
+	gui::IGUIWindow* window = services.gui->addWindow(core::recti(0, 0, 250, 670), false, L"Extra");
+	ExtraPanel panel(window, services);
+	gui::IGUIButton* check = panel.getCheckTrackButton();
+	ASSERT_NE(check, nullptr);
+	EXPECT_EQ(check->getID(), GuiId::CheckTrack);
+	EXPECT_EQ(check->getParent(), window);
+	EXPECT_EQ(check->getRelativePosition(), core::recti(10, 340, 240, 365));
+	EXPECT_EQ(core::stringw(check->getText()), L"Check track");
+	gui::IGUIElement* label = nullptr;
+	for (gui::IGUIElement* child : window->getChildren())
+		if (child->getType() == gui::EGUIET_STATIC_TEXT && core::stringw(child->getText()) == L"Track:")
+			label = child;
+	ASSERT_NE(label, nullptr);
+	EXPECT_EQ(label->getRelativePosition(), core::recti(10, 310, 200, 330));
+}

@@ -103,6 +103,58 @@ TEST_F(DriveLineTest, AStripOfNoSegmentsStillNamesItsOneQuad)
 								 "  <edge-loop from=\"0\" to=\"0\"/>\n</graph>\n");
 }
 
+TEST_F(DriveLineTest, AClosedDriveLineHasQuadsOverItsClosingStretchAndItsGraphLoopsThroughThem)
+{
+	// three sides of a square, 20 units a side; the fourth side closes it
+	const std::initializer_list<vector3df> points = {vector3df(0, 0, 0), vector3df(20, 0, 0),
+		vector3df(20, 0, 20), vector3df(0, 0, 20)};
+	DriveLine* open = make<DriveLine>(points);
+	DriveLine* closed = make<DriveLine>(points);
+	closed->closed = true;
+	closed->refresh();
+	EXPECT_EQ(open->getClosingCount(), 0u);
+	const std::vector<DriveLine::Quad>& quads = closed->getQuads();
+	ASSERT_EQ(quads.size(), open->getQuads().size() + closed->getClosingCount());
+	// about as long as the other quads: a 20-unit stretch in quads of some 5 units
+	EXPECT_GE(closed->getClosingCount(), 3u);
+	EXPECT_LE(closed->getClosingCount(), 6u);
+	for (std::size_t i = 1; i < quads.size(); ++i)
+	{
+		EXPECT_EQ(quads[i].p[0], quads[i - 1].p[3]) << "quad " << i << " starts where the one before ends";
+		EXPECT_EQ(quads[i].p[1], quads[i - 1].p[2]) << "quad " << i;
+	}
+	EXPECT_EQ(quads.back().p[3], quads.front().p[0]) << "the last quad ends where the first starts";
+	EXPECT_EQ(quads.back().p[2], quads.front().p[1]);
+	for (u32 i = 0; i < closed->getClosingCount(); ++i)
+		EXPECT_NEAR(quads[quads.size() - 1 - i].centre().X, 0.f, 0.01f) << "over the closing side";
+	const std::string last = std::to_string(quads.size() - 1);
+	EXPECT_EQ(closed->graphText(), "<graph>\n  <node-list from-quad=\"0\" to-quad=\"" + last
+		+ "\"/>\n  <edge-loop from=\"0\" to=\"" + last + "\"/>\n</graph>\n");
+	const std::string text = closed->quadsText();
+	EXPECT_NE(text.find("p0=\"" + std::to_string(quads.size() - 2) + ":3\""), std::string::npos) << text;
+	// the strip drawn in the 3D view goes round too
+	EXPECT_EQ(closed->getVertexCount(), open->getVertexCount() + 2 * closed->getClosingCount());
+}
+
+TEST_F(DriveLineTest, CrossingsAreFoundInDrivingOrderWithTheDriveLinesHeight)
+{
+	DriveLine* line = make<DriveLine>({vector3df(0, 0, 0), vector3df(10, 2, 0), vector3df(20, 4, 0)});
+	const std::vector<DriveLine::Crossing> once = line->crossings(vector3df(15, 9, -5), vector3df(15, 9, 5));
+	ASSERT_EQ(once.size(), 1u);
+	EXPECT_NEAR(once[0].at.X, 15.f, 0.01f);
+	EXPECT_NEAR(once[0].at.Y, 3.f, 0.1f) << "the drive line's own height there";
+	EXPECT_NEAR(once[0].along, 15.3f, 0.2f);
+	EXPECT_TRUE(line->crossings(vector3df(25, 0, -5), vector3df(25, 0, 5)).empty()) << "beyond its end";
+	EXPECT_TRUE(line->crossings(vector3df(5, 0, 1), vector3df(15, 0, 1)).empty()) << "alongside it";
+	// a U-turn crossed by one line twice: the crossings come in driving order
+	DriveLine* u = make<DriveLine>({vector3df(0, 0, 0), vector3df(20, 0, 0), vector3df(20, 0, 10), vector3df(0, 0, 10)});
+	const std::vector<DriveLine::Crossing> twice = u->crossings(vector3df(5, 0, 15), vector3df(5, 0, -5));
+	ASSERT_EQ(twice.size(), 2u);
+	EXPECT_NEAR(twice[0].at.Z, 0.f, 1.f);
+	EXPECT_NEAR(twice[1].at.Z, 10.f, 1.f);
+	EXPECT_LT(twice[0].along, twice[1].along);
+}
+
 TEST_F(DriveLineTest, OrientQuadTurnsCornersOneWay)
 {
 	struct Case

@@ -2,6 +2,7 @@
 // demo data, whose maps folder holds the sample track.
 #include "EditorFixture.h"
 
+#include "base/GuiIds.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
 #include "terrain/Sky.h"
@@ -62,6 +63,29 @@ TEST_F(EditorTrackFile, TheSampleOpensSavesWithCtrlSAndExportsWithCtrlShiftS)
 	EXPECT_EQ(message(), "Track exported!");
 	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/vandrel_valley/scene.xml"));
 	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/vandrel_valley/quads.xml"));
+	closeMessage();
+	frames();
+}
+
+TEST_F(EditorTrackFile, CheckTrackSaysTheSampleRacesAndWhatANewTrackLacks)
+{
+	ASSERT_TRUE(editor->openTrack((dataDir + "editor/maps/vandrel_valley").c_str()));
+	frames();
+	testing::internal::CaptureStdout();
+	report(GuiId::CheckTrack);
+	EXPECT_EQ(message(), "The game can race this track.");
+	closeMessage();
+
+	ASSERT_TRUE(editor->newTrack(L"Bare", L"Me", "bare", 50.f, false));
+	frames();
+	report(GuiId::CheckTrack);
+	const std::string said = testing::internal::GetCapturedStdout();
+	EXPECT_EQ(message().rfind("The track check found 2 problems:\n1. The drive line has fewer than two points", 0), 0u)
+		<< message();
+	EXPECT_NE(message().find("\n2. The track has no checklines"), std::string::npos) << message();
+	// what the window says, each message one line on standard output
+	EXPECT_NE(said.find("The game can race this track.\nThe track check found 2 problems: | 1. The drive line"),
+		std::string::npos) << said;
 	closeMessage();
 	frames();
 }

@@ -36,7 +36,9 @@ TEST_F(TrackExport, TheWholeFolderIsWrittenForTheGame)
 	track->createRoad(L"TCR", "stub")->getSpline()->addControlPoint(core::vector3df(1, 1, 1), core::vector3df(0, 1, 0));
 	const TrackReport report = exportTrack(*track);
 	EXPECT_TRUE(report.ok);
-	EXPECT_EQ(TrackFileScene::core_string(report.message), "Track exported!");
+	// written whole, though the game would not race it: the track check says why
+	EXPECT_EQ(TrackFileScene::core_string(report.message).rfind("Track exported, but the track check found", 0), 0u)
+		<< TrackFileScene::core_string(report.message);
 
 	for (const char* file : {"track.b3d", "splatt.png", "quads.xml", "graph.xml", "materials.xml", "track.xml",
 			 "scene.xml", "rock.b3d"})
@@ -92,9 +94,11 @@ TEST_F(TrackExport, AnUntouchedTrackExportsWithBothWarnings)
 	const TrackReport report = exportTrack(track);
 	EXPECT_TRUE(report.ok);
 	EXPECT_EQ(TrackFileScene::core_string(report.message),
-		"Track exported!\n"
-		"Warning: the track has no checklines, so its races never end.\n"
-		"Warning: the drive line has fewer than two points: no quads.xml, the game can't load the track.");
+		"Track exported, but the track check found 2 problems:\n"
+		"1. The drive line has fewer than two points: the export writes no quads.xml, and the game can't load "
+		"the track. Give it points (\"Attach to DriveLine\", or R and \"Add ControlPoint\").\n"
+		"2. The track has no checklines, so its races never end: the game counts a lap only when a kart has "
+		"crossed every checkline. Place them across the road in driving order (Road tab, CHECKLINE).");
 	EXPECT_EQ(read("plain", "materials.xml"), "<materials>\n" + SplatLine + "</materials>\n");
 	EXPECT_FALSE(TempDir::exists(folder("plain") + "/quads.xml"));
 	scene::IAnimatedMesh* mesh = s.scene()->getMesh((folder("plain") + "/track.b3d").c_str());

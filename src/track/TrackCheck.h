@@ -1,0 +1,82 @@
+#ifndef VTE_TRACK_TRACKCHECK_H
+#define VTE_TRACK_TRACKCHECK_H
+
+#include "track/StartGrid.h"
+#include "track/SurfaceMap.h"
+
+#include <irrlicht.h>
+
+#include <string>
+#include <vector>
+
+class CheckLineList;
+class DriveLine;
+class Road;
+class Track;
+
+//! Whether the game can race the open track as the export writes it: the drive
+//! line, the surface under it, the roads against the ground, the checklines and
+//! the start grid, judged by what the game was seen to need. Each finding names
+//! the road, checkline or stretch of the drive line, where it lies, and what the
+//! designer can do about it.
+class TrackCheck
+{
+public:
+	enum class Problem
+	{
+		NoDriveLine,
+		DriveLineTooShort,
+		DriveLineOffSurface,
+		ClosingStretchOpen,
+		RoadStandsOut,
+		RoadSinks,
+		NoCheckLines,
+		CheckLineNotCrossed,
+		CheckLineCrossedAgain,
+		CheckLinesOutOfOrder,
+		CheckLineHeight,
+		KartOffQuads,
+		KartOffSurface,
+	};
+	struct Finding
+	{
+		Problem problem;
+		std::string text;
+		//! where it lies, seen from above
+		bool placed = false;
+		irr::f32 x = 0.f, z = 0.f;
+	};
+
+	//! How far a surface may lie from what stands on it, and a road from the
+	//! ground beside it.
+	static constexpr irr::f32 SurfaceTolerance = 0.5f;
+	//! How far a checkline may lie from the drive line's height where they cross.
+	static constexpr irr::f32 CheckLineTolerance = 1.f;
+	//! Findings the message window lists before "and N more".
+	static constexpr std::size_t Shown = 4;
+
+	TrackCheck(const Track& track, const CheckLineList& checkLines);
+
+	const std::vector<Finding>& findings() const { return found; }
+	bool passed() const { return found.empty(); }
+	//! The first `Shown` findings, numbered, and how many more there are.
+	std::string listing() const;
+	//! The text of "Check track": the findings, or that the game can race the track.
+	std::string report() const;
+
+private:
+	void checkDriveLine();
+	void checkSurfaceUnderQuads();
+	void checkClosingStretch();
+	void checkRoad(const Road& road, irr::u32 part);
+	void checkCheckLines(const CheckLineList& checkLines);
+	void checkStartGrid();
+	void add(Problem problem, const std::string& text, const irr::core::vector3df* at = nullptr);
+
+	const Track& track;
+	const DriveLine* driveLine = nullptr;
+	SurfaceMap surface;
+	std::vector<Finding> found;
+};
+
+#endif

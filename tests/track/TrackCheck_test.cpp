@@ -1,0 +1,181 @@
+// The track check on small hand-built tracks, each with one fault and without it,
+// and on the sample track.
+#include "CheckedRing.h"
+
+#include "base/XmlElements.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace irr;
+using Problem = TrackCheck::Problem;
+
+namespace
+{
+std::string texts(const TrackCheck& check)
+{
+	std::string out;
+	for (const TrackCheck::Finding& f : check.findings())
+		out += f.text + "\n";
+	return out;
+}
+} // namespace
+
+TEST(TrackCheck, TheRingAsTheGuideTeachesItPasses)
+{
+	for (f32 slope : {0.f, 0.2f})
+	{
+		RingSettings settings;
+		settings.slope = slope;
+		CheckedRing ring(settings);
+		const TrackCheck check = ring.check();
+		EXPECT_TRUE(check.passed()) << "slope " << slope << ":\n" << texts(check);
+		EXPECT_EQ(check.report(), "The game can race this track.");
+	}
+}
+
+TEST(TrackCheck, EachFaultIsFoundAndNamed)
+{
+	struct Case
+	{
+		const char* fault;
+		std::function<void(RingSettings&)> make;
+		std::vector<Problem> found;
+		//! what the first finding names
+		const char* names;
+	};
+	const Case cases[] = {
+		{"no drive line", [](RingSettings& r) { r.driveLine = false; }, {Problem::DriveLineTooShort}, "fewer than two points"},
+		{"no checklines", [](RingSettings& r) { r.lines.clear(); }, {Problem::NoCheckLines}, "no checklines"},
+		{"a checkline beside the road", [](RingSettings& r) { r.lines[2] = {220.f, 42.f, 50.f}; },
+			{Problem::CheckLineNotCrossed}, "Checkline 3"},
+		{"a checkline across the whole ring", [](RingSettings& r) { r.lines[0].across = true; },
+			{Problem::CheckLineCrossedAgain}, "Checkline 1"},
+		{"a checkline across the whole ring on a slope", [](RingSettings& r) { r.lines[0].across = true; r.slope = 0.2f; },
+			{Problem::CheckLineCrossedAgain, Problem::CheckLineHeight}, "Checkline 1"},
+		{"checklines out of order", [](RingSettings& r) { r.lines = {{40.f}, {220.f}, {130.f}, {300.f}}; },
+			{Problem::CheckLinesOutOfOrder}, "Checkline 3"},
+		{"a road standing out of flat ground", [](RingSettings& r) { r.fitted = false; },
+			{Problem::RoadStandsOut}, "Road \"ring\" stands up to 0.7 m"},
+		{"a road sunk into flat ground", [](RingSettings& r) { r.fitted = false; r.roadAbove = -2.f; },
+			{Problem::RoadSinks}, "Road \"ring\" sinks up to 1.5 m"},
+		{"a drive line lifted off the road", [](RingSettings& r) { r.raised = 2.f; r.raisedFrom = 5; r.raisedTo = 7; },
+			{Problem::DriveLineOffSurface}, "lie up to"},
+		{"a drive line not closed", [](RingSettings& r) { r.closedDriveLine = false; },
+			{Problem::ClosingStretchOpen}, "The drive line ends at (97, 42)"},
+		{"a narrow drive line not closed", [](RingSettings& r) { r.closedDriveLine = false; r.driveLineWidth = 2.5f; },
+			{Problem::ClosingStretchOpen, Problem::KartOffQuads}, "The drive line ends at (97, 42)"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.fault);
+		RingSettings settings;
+		c.make(settings);
+		CheckedRing ring(settings);
+		const TrackCheck check = ring.check();
+		EXPECT_EQ(ring.problems(), c.found) << texts(check);
+		ASSERT_FALSE(check.findings().empty());
+		EXPECT_NE(check.findings()[0].text.find(c.names), std::string::npos) << texts(check);
+	}
+}
+
+TEST(TrackCheck, TheGamesMeasuredFailuresAreFoundOrMendedByTheExport)
+{
+	// a ring road laid with the default settings on flat ground and not fitted: a
+	// box 1 m high and some 2 m wide with the drive line along its top
+	{
+		RingSettings settings;
+		settings.fitted = false;
+		settings.roadWidth = 16.f;
+		CheckedRing ring(settings);
+		const TrackCheck check = ring.check();
+		ASSERT_FALSE(check.findings().empty());
+		EXPECT_EQ(ring.problems(), (std::vector<Problem>{Problem::RoadStandsOut, Problem::KartOffSurface}))
+			<< texts(check);
+		EXPECT_NE(check.findings()[0].text.find("\"Fit terrain to road\""), std::string::npos);
+		EXPECT_TRUE(check.findings()[0].placed);
+		EXPECT_NE(check.findings()[1].text.find("karts 1 and 3"), std::string::npos) << "the outer two of the row";
+	}
+	// a checkline whose ends lie on the banks of a cut, 7 m above the road: the
+	// export puts it at the drive line's height, where the karts cross it
+	{
+		RingSettings settings;
+		settings.linesAbove = 7.f;
+		CheckedRing ring(settings);
+		EXPECT_TRUE(ring.check().passed()) << texts(ring.check());
+		const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str(),
+			ring.s.sky.get(), ring.s.checkLines.get());
+		EXPECT_EQ(TrackFileScene::core_string(report.message), "Track exported!");
+		XmlElements scene;
+		ASSERT_TRUE(scene.readFile(ring.s.tracksDir() + "ring/scene.xml")) << scene.error();
+		int lines = 0;
+		for (const XmlElements::Element& e : scene.elements())
+			if (e.name == "check-line")
+			{
+				++lines;
+				for (const char* end : {"p1", "p2"})
+				{
+					f32 x = 0, y = 0, z = 0;
+					ASSERT_EQ(std::sscanf(e.attribute(end).c_str(), "%f %f %f", &x, &y, &z), 3);
+					EXPECT_NEAR(y, 0.7f, 0.1f) << "on the road's top, where the drive line runs";
+				}
+			}
+		EXPECT_EQ(lines, 4);
+		// the track file keeps the ends where they were placed
+		const std::list<const CheckLine*> kept = ring.s.checkLines->keptLines();
+		EXPECT_EQ(kept.front()->p1->getPosition().Y, 7.f);
+	}
+}
+
+TEST(TrackCheck, TheSampleTrackPasses)
+{
+	TrackFileScene s;
+	const std::string data = VTE_DEMO_DATA;
+	for (const std::string& folder : {data + "/textures", data + "/editor/xml", data, data + "/editor"})
+		s.files()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
+	Track::LoadReport report;
+	std::unique_ptr<Track> track = s.load(data + "/editor/maps/vandrel_valley", report);
+	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
+	const TrackCheck check(*track, *s.checkLines);
+	EXPECT_TRUE(check.passed()) << texts(check);
+	// the drive line is as wide as the road: the game's usual grid fits it
+	EXPECT_EQ(StartGrid::fitting(track->getDriveLine()->getQuads()).sceneText(), StartGrid().sceneText());
+	s.close(track);
+}
+
+TEST(TrackCheck, ATrackWithoutADriveLineIsFoundAndNothingElseIsAskedOfIt)
+{
+	// what a loader fills from a file: nothing yet, not even the drive line
+	struct Bare : Track
+	{
+		explicit Bare(scene::ISceneManager* manager) : Track(manager) {}
+	};
+	TrackFileScene s;
+	Bare bare(s.scene());
+	const TrackCheck check(bare, *s.checkLines);
+	ASSERT_EQ(check.findings().size(), 2u) << texts(check);
+	EXPECT_EQ(check.findings()[0].problem, Problem::NoDriveLine);
+	EXPECT_FALSE(check.findings()[0].placed);
+	EXPECT_EQ(check.findings()[1].problem, Problem::NoCheckLines);
+	EXPECT_EQ(check.listing().rfind("1. The track has no drive line", 0), 0u) << check.listing();
+}
+
+TEST(TrackCheck, TheMessageListsTheFirstFewFindingsAndHowManyMore)
+{
+	RingSettings settings;
+	settings.fitted = false;
+	settings.closedDriveLine = false;
+	settings.lines = {{40.f, 42.f, 50.f}, {130.f, 42.f, 50.f}, {220.f, 42.f, 50.f}};
+	CheckedRing ring(settings);
+	const TrackCheck check = ring.check();
+	ASSERT_GT(check.findings().size(), TrackCheck::Shown) << texts(check);
+	const std::string listing = check.listing();
+	EXPECT_NE(listing.find("\n4. "), std::string::npos);
+	EXPECT_EQ(listing.find("\n5. "), std::string::npos);
+	EXPECT_NE(listing.find("\n... and " + std::to_string(check.findings().size() - TrackCheck::Shown) + " more."),
+		std::string::npos) << listing;
+	EXPECT_EQ(check.report().rfind("The track check found " + std::to_string(check.findings().size()) + " problems:\n1. ", 0),
+		0u);
+}
