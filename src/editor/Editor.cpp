@@ -111,7 +111,7 @@ core::dimension2du Editor::windowSizeFor(core::dimension2du wanted) const
 bool Editor::addFolder(const io::path& folder, FolderArchive::Reach reach, io::IFileArchive** archive)
 {
 	io::IFileSystem* files = device->getFileSystem();
-	FolderArchive* mounted = FolderArchive::mount(files, folder, reach);
+	FolderArchive* mounted = FolderArchive::mount(files, folder, reach, folderWarnings());
 	if (!mounted)
 		return false;
 	// the file system keeps the one reference and drops it at the end
@@ -166,6 +166,8 @@ void Editor::startWithDataDir()
 	buildTextureSelector();
 	buildToolBox();
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
+	checkLibraryModels();
+	showDataWarnings();
 }
 
 void Editor::buildGui()

@@ -4,6 +4,7 @@
 #include "base/FolderArchive.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "editor/DataFolderWarnings.h"
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 #include "editor/InputQueue.h"
@@ -221,6 +222,13 @@ private:
 	bool executableDialogEvent(const irr::SEvent& event);
 	void gameChosen(const irr::io::path& program);
 	ExecutableDialog* exeDialog = nullptr;
+	//! The data folder's warnings (EditorDataWarnings.cpp).
+	FolderArchive::Warn folderWarnings();
+	void textureWarning(const std::string& line);
+	void checkLibraryModels();
+	void showDataWarnings();
+	DataFolderWarnings dataWarnings;
+	bool dataWarningsShown = false;
 	bool viewIsBusy() const;
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();

@@ -25,6 +25,7 @@ void Editor::buildTextureSelector()
 	};
 	setup.isAlive = [this](ISubscriber* subscriber) { return isTrackSubscriber(subscriber); };
 	setup.deliver = [this](ISubscriber* subscriber, video::ITexture* texture) { textureChosen(subscriber, texture); };
+	setup.warn = [this](const std::string& line) { textureWarning(line); };
 	textureSelector = getTextureSelector(&setup);
 }
 

@@ -34,8 +34,9 @@ void ObjectLibrary::add(io::IFileArchive* archive, u32 index)
 	if (!object.valid)
 	{
 		const io::IFileList* list = archive->getFileList();
-		std::fprintf(stderr, "Warning: object file %s%s skipped: %s\n", list->getPath().c_str(),
-			list->getFullFileName(index).c_str(), why.c_str());
+		warnings.push_back(std::string("Warning: object file ") + list->getPath().c_str()
+			+ list->getFullFileName(index).c_str() + " skipped: " + why);
+		std::fprintf(stderr, "%s\n", warnings.back().c_str());
 		return;
 	}
 	categories[object.category].push_back(std::move(object));
@@ -94,4 +95,13 @@ std::size_t ObjectLibrary::size() const
 	for (const auto& entry : categories)
 		n += entry.second.size();
 	return n;
+}
+
+std::vector<const LibraryObject*> ObjectLibrary::objects() const
+{
+	std::vector<const LibraryObject*> all;
+	for (const auto& entry : categories)
+		for (const LibraryObject& object : entry.second)
+			all.push_back(&object);
+	return all;
 }

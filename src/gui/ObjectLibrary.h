@@ -6,6 +6,7 @@
 #include <irrlicht.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 //! The objects a designer can place, read once from the library folder (one file
@@ -37,6 +38,9 @@ public:
 	const std::vector<const LibraryObject*>& getResults() const { return results; }
 	//! Every object filed, in category order.
 	std::size_t size() const;
+	std::vector<const LibraryObject*> objects() const;
+	//! The lines written for the files skipped, without their line feeds.
+	const std::vector<std::string>& getWarnings() const { return warnings; }
 
 private:
 	void add(irr::io::IFileArchive* archive, irr::u32 index);
@@ -46,6 +50,7 @@ private:
 	std::map<irr::core::stringw, std::vector<LibraryObject>> categories;
 	//! point into `categories`, which does not change after the library is read
 	std::vector<const LibraryObject*> results;
+	std::vector<std::string> warnings;
 };
 
 #endif

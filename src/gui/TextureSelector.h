@@ -48,6 +48,9 @@ public:
 		//! hands a chosen texture to a live subscriber, so that the change can be
 		//! one step of the undo history; unset, the subscriber's `notify` takes it
 		std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
+		//! takes each warning about a texture skipped (one line, no line feed);
+		//! unset, they go to the error stream
+		std::function<void(const std::string&)> warn;
 	};
 
 	//! The side of a thumbnail texture in pixels; the buttons scale it to theirs.
@@ -133,6 +136,8 @@ private:
 	std::function<void(bool)> setDialogOpen;
 	std::function<bool(ISubscriber*)> isAlive;
 	std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
+	std::function<void(const std::string&)> warn;
+	void warnSkipped(const irr::io::path& name, const std::string& why);
 
 	irr::gui::IGUIWindow* window = nullptr;
 	irr::gui::IGUIEditBox* searchBox = nullptr;

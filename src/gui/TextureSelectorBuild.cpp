@@ -46,7 +46,7 @@ TextureSelector::TextureSelector(const Setup& setup)
 	: device(setup.device), driver(setup.device->getVideoDriver()), gui(setup.device->getGUIEnvironment()),
 	  archive(setup.textures), iconDir(setup.iconDir), render(setup.render), setDialogOpen(setup.setDialogOpen),
 	  isAlive(setup.isAlive),
-	  deliver(setup.deliver),
+	  deliver(setup.deliver), warn(setup.warn),
 	  workers(std::make_unique<ThumbnailWorkers>(ThumbnailSide))
 {
 	const s32 W = sx(setup.screenSize.Width), H = sx(setup.screenSize.Height);
@@ -114,10 +114,9 @@ void TextureSelector::scan(const core::dimension2du& screenSize)
 			continue;
 		// the listing already knows these without opening a file
 		if (!TextureCatalog::isPlainName(name))
-			std::fprintf(stderr, "Warning: texture %s skipped: its name has characters beyond ASCII :(\n",
-				printable(name).c_str());
+			warnSkipped(name, "its name has characters beyond ASCII");
 		else if (files->getFileSize(m) == 0)
-			std::fprintf(stderr, "Warning: texture %s skipped: it is empty :(\n", printable(name).c_str());
+			warnSkipped(name, "it is empty");
 		else
 			textures.add(name, m);
 	}
@@ -180,5 +179,14 @@ void TextureSelector::dropEntry(u32 entry, const std::string& why)
 {
 	TextureCatalog::Entry& e = textures[entry];
 	e.state = TextureCatalog::Dropped;
-	std::fprintf(stderr, "Warning: texture %s skipped: %s :(\n", printable(e.name).c_str(), why.c_str());
+	warnSkipped(e.name, why);
+}
+
+void TextureSelector::warnSkipped(const io::path& name, const std::string& why)
+{
+	const std::string line = "Warning: texture " + printable(name) + " skipped: " + why + " :(";
+	if (warn)
+		warn(line);
+	else
+		std::fprintf(stderr, "%s\n", line.c_str());
 }
