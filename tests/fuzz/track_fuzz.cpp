@@ -1,4 +1,5 @@
-// Loading whole track files from whatever bytes a damaged disk or a stranger's file holds.
+// Loading whole track files from whatever bytes a damaged disk or a stranger's file
+// holds, and checking whether the game could race what loaded.
 //
 // The inputs leave out the splat map (see TrackFuzzInput.h). The names they hold
 // lead into a small data folder, so objects and textures are really loaded.
@@ -8,6 +9,7 @@
 #include "roads/CheckLineList.h"
 #include "terrain/Sky.h"
 #include "track/Track.h"
+#include "track/TrackCheck.h"
 #include "base/ObjectIds.h"
 
 #include <irrlicht.h>
@@ -45,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	Track* track = new Track(scene, file, checkLines, report);
 	file->drop();
 	if (track->isValid())
+	{
+		// its findings and their text, over whatever the file holds
+		const TrackCheck check(*track, *checkLines);
+		const std::string said = check.report();
+		(void)said;
 		track->removeSceneNodes();
+	}
 	delete track;
 	delete report.sky;
 	checkLines->clear();
