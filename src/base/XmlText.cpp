@@ -40,12 +40,32 @@ unsigned long decode(const std::string& text, std::size_t at, std::size_t* lengt
 }
 } // namespace
 
+namespace
+{
+//! The characters of XML 1.0: any Unicode character but most controls, the
+//! halves of UTF-16 pairs and U+FFFE and U+FFFF.
+bool isXmlCharacter(unsigned long c)
+{
+	if (c < 0x20)
+		return c == 0x9 || c == 0xA || c == 0xD;
+	return (c < 0xD800 || c > 0xDFFF) && c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+} // namespace
+
 std::string XmlText::escape(const std::string& text)
 {
 	std::string out;
 	out.reserve(text.size());
-	for (char c : text)
+	for (std::size_t i = 0; i < text.size();)
 	{
+		std::size_t length;
+		const unsigned long c = decode(text, i, &length);
+		if (length == 0 || !isXmlCharacter(c))
+		{
+			out += '?';
+			i += length ? length : 1;
+			continue;
+		}
 		switch (c)
 		{
 		case '&': out += "&amp;"; break;
@@ -53,10 +73,28 @@ std::string XmlText::escape(const std::string& text)
 		case '>': out += "&gt;"; break;
 		case '"': out += "&quot;"; break;
 		case '\'': out += "&apos;"; break;
-		default: out += c; break;
+		// a reader turns these into spaces unless they come as references
+		case '\t': out += "&#9;"; break;
+		case '\n': out += "&#10;"; break;
+		case '\r': out += "&#13;"; break;
+		default: out.append(text, i, length); break;
 		}
+		i += length;
 	}
 	return out;
+}
+
+bool XmlText::canHold(const std::string& text)
+{
+	for (std::size_t i = 0; i < text.size();)
+	{
+		std::size_t length;
+		const unsigned long c = decode(text, i, &length);
+		if (length == 0 || !isXmlCharacter(c))
+			return false;
+		i += length;
+	}
+	return true;
 }
 
 bool XmlText::isAttributeCharacter(unsigned long c)

@@ -34,6 +34,11 @@ bool ConfigFile::read(const std::string& path)
 	return true;
 }
 
+bool ConfigFile::canHold(const std::string& dataDir, const std::string& gameExe)
+{
+	return XmlText::canHold(dataDir) && XmlText::canHold(gameExe);
+}
+
 std::string ConfigFile::format(const std::string& dataDir, const std::string& gameExe,
 	bool withRes, unsigned width, unsigned height)
 {

@@ -19,7 +19,10 @@ struct ConfigFile
 	//! False when the file is missing or damaged; the fields then stay untouched.
 	bool read(const std::string& path);
 
+	//! Whether config.xml can hold the paths and give them back unchanged.
+	static bool canHold(const std::string& dataDir, const std::string& gameExe);
 	//! The file's text: data_dir always, exe only when known, res only when wanted.
+	//! Always well-formed; a path `canHold` refuses would not read back the same.
 	static std::string format(const std::string& dataDir, const std::string& gameExe,
 		bool withRes, unsigned width, unsigned height);
 };

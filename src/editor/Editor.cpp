@@ -151,8 +151,7 @@ void Editor::startWithDataDir()
 	}
 	addFolder(dataDir, FolderArchive::Reach::OwnFiles, nullptr);
 	started = true;
-	buildGui();
-
+	// the welcome screen, built with the GUI, looks into the maps folder for recovery copies
 	mapsDir = dataDir + "editor/maps";
 	if (!std::filesystem::is_directory(mapsDir.c_str()))
 	{
@@ -160,6 +159,8 @@ void Editor::startWithDataDir()
 		PHYSFS_setWriteDir(dataDir.c_str());
 		PHYSFS_mkdir("editor/maps");
 	}
+	buildGui();
+
 	musicDir = dataDir + "music";
 	tracksDir = dataDir + "tracks/";
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
@@ -168,6 +169,8 @@ void Editor::startWithDataDir()
 	addFolder(dataDir + "editor", FolderArchive::Reach::OwnFiles, nullptr);
 	checkLibraryModels();
 	showDataWarnings();
+	// what became of the settings joins the data folder's summary rather than hide it
+	showSettingsNotes(true);
 }
 
 void Editor::buildGui()

@@ -58,7 +58,9 @@ public:
 	//! Starts the game on an exported track and waits until it ends.
 	void launchGame(const std::string& trackFileName);
 	irr::core::list<irr::core::stringc> readRecent();
-	void addRecent(const irr::core::stringc& name);
+	//! Adds a saved track to the recent list; what the designer should be told
+	//! about the list (empty text when all went well).
+	std::string addRecent(const irr::core::stringc& name);
 
 	//! Closes the open track and opens a new one with a square terrain of the given
 	//! side, as the new-track dialog describes it; false if the 3D view refused it.
@@ -129,6 +131,17 @@ private:
 	void animate(irr::u32 elapsedMs);
 	void propagateResize();
 	void writeConfigDataDirOnly();
+	//! A settings file that couldn't be read or written: on the error stream, and on
+	//! screen at once or, before the GUI is there, once the editor has started.
+	void tellAboutSettings(const std::string& note);
+	//! `joinShown`: the notes follow the message on screen, whatever it is.
+	void showSettingsNotes(bool joinShown = false);
+	//! A recent.xml that can't be read is moved aside before the welcome screen reads it.
+	void keepDamagedRecentAside();
+	std::string settingsNotes;
+	irr::core::stringw shownSettingsNotes;
+	//! config.xml couldn't be read nor moved aside: it is never written over
+	bool keepConfigFile = false;
 	//! Takes an element off the screen from inside its own event handler: it is
 	//! kept alive until the next frame, when its handler has returned.
 	void retire(irr::gui::IGUIElement* element);
@@ -233,7 +246,15 @@ private:
 	//! Recovery copies (EditorRecovery.cpp).
 	void catchStopSignals();
 	bool stopSignalled() const;
-	void writeRecovery();
+	//! Writes the recovery copy when there are unsaved edits; false, with the reason
+	//! on the error stream and in `why`, when it couldn't be written.
+	bool writeRecovery(irr::core::stringw* why = nullptr);
+	//! A way out the designer took (the quit question's "Ok", the close button):
+	//! unsaved edits are copied first, and a copy that can't be written is said on
+	//! screen, the editor staying until the designer answers.
+	void leave();
+	//! the way out has kept the work, or the designer chose to go without it
+	bool exitSettled = false;
 	void trackSaved(const irr::io::path& fileName);
 	void buildWelcomeScreen();
 	//! Opens a track file; when it has a newer recovery copy, asks which to open.

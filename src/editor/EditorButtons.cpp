@@ -16,7 +16,10 @@ using namespace irr;
 void Editor::askToQuit()
 {
 	if (messageWindow)
-		messageWindow->show(L"Do you really want to quit?\nAny unsaved progress will be lost!", true, true);
+		messageWindow->ask(L"Do you really want to quit?\nAny unsaved progress will be lost!", [this](bool ok) {
+			if (ok)
+				leave();
+		});
 }
 
 void Editor::askTrackToOpen()

@@ -7,12 +7,18 @@
 #include "editor/ConfigFile.h"
 #include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
+#include "editor/SettingsFile.h"
+#include "base/XmlText.h"
+#include "track/ExportText.h"
 #include "viewport/Viewport.h"
 #include "gui/MessageWindow.h"
 
 #include <physfs.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <system_error>
 
 using namespace irr;
 
@@ -59,7 +65,9 @@ void Editor::readConfig(io::IFileSystem* fs)
 		const std::string home = userDir();
 		configDir = inFolder(home, ".vdl-te").c_str();
 		file = inFolder(configDir.c_str(), "config.xml");
-		if (!canOpen(file))
+		// a file that is there but can't be opened is no missing one: it is kept aside below
+		std::error_code error;
+		if (!std::filesystem::exists(file, error))
 		{
 			PHYSFS_setWriteDir(home.c_str());
 			PHYSFS_mkdir(".vdl-te");
@@ -68,7 +76,14 @@ void Editor::readConfig(io::IFileSystem* fs)
 	}
 	ConfigFile config;
 	if (!config.read(file))
+	{
+		bool moved = false;
+		const std::string note = SettingsFile::keepAsideAndTell(file,
+			"the editor starts without its settings\n(data folder, game, window size).", &moved);
+		keepConfigFile = !note.empty() && !moved;
+		tellAboutSettings(note);
 		return;
+	}
 	if (config.hasRes)
 		screenSize = core::dimension2du(static_cast<u32>(core::clamp<long>(config.resX, 0, 1 << 16)),
 			static_cast<u32>(core::clamp<long>(config.resY, 0, 1 << 16)));
@@ -83,18 +98,79 @@ void Editor::readConfig(io::IFileSystem* fs)
 
 void Editor::writeConfig()
 {
+	if (keepConfigFile)
+		return;
 	const std::string file = inFolder(configDir.c_str(), "config.xml");
 	// the data directory comes from the existing file, not from this run
 	ConfigFile existing;
-	existing.read(file);
+	if (!existing.read(file))
+	{
+		bool moved = false;
+		const std::string note = SettingsFile::keepAsideAndTell(file, "a new one is written.", &moved);
+		tellAboutSettings(note);
+		if (!note.empty() && !moved)
+			return;
+	}
+	if (!ConfigFile::canHold(existing.dataDir, gameExe.c_str()))
+	{
+		tellAboutSettings("The game's path can't be kept in config.xml:\n" + XmlText::shown(gameExe.c_str())
+			+ "\nhas characters XML can't hold.\nconfig.xml stays as it was.\n");
+		return;
+	}
 	AtomicFile::writeWhole(file, ConfigFile::format(existing.dataDir, gameExe.c_str(), true,
 		screenSize.Width, screenSize.Height));
 }
 
 void Editor::writeConfigDataDirOnly()
 {
+	if (!ConfigFile::canHold(dataDir.c_str(), ""))
+	{
+		tellAboutSettings("The data folder's path can't be kept in config.xml:\n" + XmlText::shown(dataDir.c_str())
+			+ "\nhas characters XML can't hold.\nThe editor uses it until it ends.\n");
+		return;
+	}
 	AtomicFile::writeWhole(inFolder(configDir.c_str(), "config.xml"),
 		ConfigFile::format(dataDir.c_str(), "", false, 0, 0));
+}
+
+void Editor::tellAboutSettings(const std::string& note)
+{
+	if (note.empty())
+		return;
+	std::cerr << note;
+	settingsNotes += note;
+	if (messageWindow)
+		showSettingsNotes();
+}
+
+void Editor::showSettingsNotes(bool joinShown)
+{
+	if (settingsNotes.empty() || !messageWindow)
+		return;
+	core::stringw text = ExportText::wide(settingsNotes);
+	// notes that come one after the other stand together, not one over the other
+	if (messageWindow->isVisible() && (joinShown || messageWindow->getText() == shownSettingsNotes))
+	{
+		core::stringw shown = messageWindow->getText();
+		if (!shown.empty() && shown.lastChar() != L'\n')
+			shown += L"\n";
+		text = shown + text;
+	}
+	shownSettingsNotes = text;
+	messageWindow->show(text);
+	settingsNotes.clear();
+}
+
+void Editor::keepDamagedRecentAside()
+{
+	bool moved = false;
+	const std::string note = SettingsFile::keepAsideAndTell(inFolder(configDir.c_str(), "recent.xml"),
+		"the recent list starts empty.", &moved);
+	if (!note.empty())
+	{
+		std::cerr << note;
+		settingsNotes += note;
+	}
 }
 
 core::list<core::stringc> Editor::readRecent()
@@ -105,9 +181,12 @@ core::list<core::stringc> Editor::readRecent()
 	return list;
 }
 
-void Editor::addRecent(const core::stringc& name)
+std::string Editor::addRecent(const core::stringc& name)
 {
-	RecentFiles(inFolder(configDir.c_str(), "recent.xml")).add(name.c_str());
+	const std::string note = RecentFiles(inFolder(configDir.c_str(), "recent.xml")).add(name.c_str());
+	if (!note.empty())
+		std::cerr << note;
+	return note;
 }
 
 void Editor::launchGame(const std::string& trackFileName)

@@ -20,8 +20,15 @@ bool Editor::run()
 	u32 last = device->getTimer()->getTime();
 	lastRecovery = last;
 	catchStopSignals();
-	while (device->run())
+	for (;;)
 	{
+		// the close button is taken before the engine reads the events: it would end
+		// at once, with no chance to say that unsaved work couldn't be kept
+		const video::SExposedVideoData& window = driver->getExposedVideoData();
+		if (X11Platform::takeCloseRequest(window.OpenGLLinux.X11Display, window.OpenGLLinux.X11Window))
+			leave();
+		if (!device->run())
+			break;
 		dropRetired();
 		if (stopSignalled())
 		{
@@ -155,8 +162,10 @@ void Editor::render()
 
 void Editor::tearDown()
 {
-	// however the editor ends, unsaved work stays on disk
-	writeRecovery();
+	// however the editor ends, unsaved work stays on disk (unless the way out kept
+	// it already, or the designer chose to go without it)
+	if (!exitSettled)
+		writeRecovery();
 	if (!configDir.empty())
 		writeConfig();
 	mapsDir = "";

@@ -43,16 +43,43 @@ bool Editor::hasUnsavedEdits() const
 	return viewport && viewport->getTrack() && viewport->getHistory().isModified();
 }
 
-void Editor::writeRecovery()
+bool Editor::writeRecovery(core::stringw* why)
 {
 	if (!hasUnsavedEdits())
-		return;
+		return true;
 	Track* track = viewport->getTrack();
 	const io::path name = track->fileName + RecoveryCopy::suffix();
 	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines(), name);
-	if (!report.ok)
-		std::cerr << "Couldn't write the recovery copy " << name.c_str() << ": "
-				  << core::stringc(report.message).c_str();
+	if (report.ok)
+		return true;
+	std::cerr << "Couldn't write the recovery copy " << name.c_str() << ": "
+			  << core::stringc(report.message).c_str();
+	if (why)
+		*why = report.message;
+	return false;
+}
+
+void Editor::leave()
+{
+	core::stringw why;
+	if (writeRecovery(&why) || !messageWindow)
+	{
+		exitSettled = true;
+		device->closeDevice();
+		return;
+	}
+	// the report is a save's; here it is the copy that failed
+	const core::stringw saveFailed(L"Save failed: ");
+	if (why.find(saveFailed.c_str()) == 0)
+		why = why.subString(saveFailed.size(), why.size() - saveFailed.size());
+	messageWindow->ask(core::stringw(L"The recovery copy of the unsaved edits\ncouldn't be written:\n") + why
+			+ L"Quit anyway? The edits will be lost!",
+		[this](bool ok) {
+			if (!ok)
+				return;
+			exitSettled = true;
+			device->closeDevice();
+		});
 }
 
 void Editor::recoveryTick(u32 now)
@@ -81,6 +108,7 @@ void Editor::buildWelcomeScreen()
 	// the recent tracks, and any track a recovery copy is waiting for, marked: one
 	// look into the maps folder serves both
 	const std::vector<std::string> recovered = RecoveryCopy::recovered(mapsDir.c_str());
+	keepDamagedRecentAside();
 	core::list<core::stringc> names = readRecent();
 	for (const std::string& name : recovered)
 	{

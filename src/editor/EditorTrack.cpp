@@ -4,6 +4,7 @@
 #include "gui/MessageWindow.h"
 #include "gui/TextureSelector.h"
 #include "terrain/Sky.h"
+#include "track/ExportText.h"
 #include "track/PlainFileName.h"
 #include "track/ExportText.h"
 #include "track/Track.h"
@@ -56,13 +57,14 @@ void Editor::saveTrack()
 		return;
 	// the terrain panel made the first sky; a loaded track may have brought its own
 	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines());
+	core::stringw message = report.message;
 	if (report.ok)
 	{
-		addRecent(track->fileName);
+		message += ExportText::wide(addRecent(track->fileName));
 		trackSaved(track->fileName);
 	}
 	if (messageWindow)
-		messageWindow->show(report.message);
+		messageWindow->show(message);
 }
 
 void Editor::exportTrack()

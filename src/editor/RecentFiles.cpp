@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/XmlElements.h"
 #include "base/XmlText.h"
+#include "editor/SettingsFile.h"
 
 #include <algorithm>
 
@@ -18,11 +19,18 @@ std::vector<std::string> RecentFiles::read() const
 	return names;
 }
 
-void RecentFiles::add(const std::string& name) const
+std::string RecentFiles::add(const std::string& name) const
 {
+	if (!XmlText::canHold(name))
+		return "The track's file name can't be kept in the recent list:\n"
+			   "it has characters XML can't hold.\n";
+	bool moved = false;
+	const std::string note = SettingsFile::keepAsideAndTell(Path, "a new list starts with this track.", &moved);
+	if (!note.empty() && !moved)
+		return note;
 	std::vector<std::string> names = read();
 	if (std::find(names.begin(), names.end(), name) != names.end())
-		return;
+		return note;
 	if (names.size() >= MaxEntries)
 		names.resize(MaxEntries - 1);
 	names.insert(names.begin(), name);
@@ -33,4 +41,5 @@ void RecentFiles::add(const std::string& name) const
 	text += "</files>\n";
 	// an unwritable list is skipped silently: it is only a convenience
 	AtomicFile::writeWhole(Path, text);
+	return note;
 }

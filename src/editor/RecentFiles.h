@@ -16,8 +16,10 @@ public:
 	std::vector<std::string> read() const;
 
 	//! Puts a name in front unless it is listed already (the list is never
-	//! reordered), keeping at most five.
-	void add(const std::string& name) const;
+	//! reordered), keeping at most five. A list that can't be read is moved aside
+	//! first, never written over. Returns what the designer should be told: empty
+	//! text when all went well.
+	std::string add(const std::string& name) const;
 
 private:
 	std::string Path;

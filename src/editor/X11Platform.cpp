@@ -83,6 +83,47 @@ bool X11Platform::windowGone()
 	return gone;
 }
 
+namespace
+{
+struct CloseRequest
+{
+	Window window;
+	Atom protocols;
+	Atom deleteWindow;
+};
+
+Bool isCloseRequest(Display*, XEvent* event, XPointer arg)
+{
+	const CloseRequest* wanted = reinterpret_cast<const CloseRequest*>(arg);
+	const XClientMessageEvent& message = event->xclient;
+	return event->type == ClientMessage && message.window == wanted->window
+		&& message.message_type == wanted->protocols && message.format == 32
+		&& static_cast<Atom>(message.data.l[0]) == wanted->deleteWindow;
+}
+} // namespace
+
+bool X11Platform::takeCloseRequest(void* display, unsigned long window)
+{
+	Display* d = static_cast<Display*>(display);
+	if (!d || !window)
+		return false;
+	// asked once: every asking is a round trip to the server, and this runs every frame
+	static Display* asked = nullptr;
+	static CloseRequest wanted{0, None, None};
+	if (asked != d)
+	{
+		asked = d;
+		wanted.protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+		wanted.deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+	}
+	wanted.window = window;
+	XEvent event;
+	bool taken = false;
+	while (XCheckIfEvent(d, &event, isCloseRequest, reinterpret_cast<XPointer>(&wanted)))
+		taken = true;
+	return taken;
+}
+
 void X11Platform::waitForEvent(void* display, irr::u32 ms)
 {
 	Display* d = static_cast<Display*>(display);

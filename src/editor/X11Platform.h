@@ -28,6 +28,11 @@ public:
 	//! have passed, whichever comes first.
 	static void waitForEvent(void* display, irr::u32 ms);
 
+	//! Takes the window manager's request to close the window (its close button) off
+	//! the display's queue before the engine sees it, which would end at once; true
+	//! when there was one.
+	static bool takeCloseRequest(void* display, unsigned long window);
+
 	//! Errors naming this window mean it was destroyed behind the editor's back.
 	static void watchWindow(unsigned long window);
 	static bool windowGone();

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 using namespace screen_looks;
@@ -94,7 +95,7 @@ void paintOnTheSample(EditorSession& s, std::vector<SColor>& before)
 
 TEST(Recovery, ALogoutOrAKillEndsTheEditorThroughItsTearDownKeepingACopy)
 {
-	for (int sig : {SIGTERM, SIGHUP})
+	for (int sig : {SIGTERM, SIGHUP, SIGINT})
 	{
 		EditorSession s;
 		std::vector<SColor> before;
@@ -138,4 +139,45 @@ TEST(Recovery, WorkLeftUnsavedByACloseFromOutsideIsOfferedAgainAndGoesOnceSaved)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 	EXPECT_FALSE(TempDir::exists(copy)) << "a saved track leaves no copy at exit";
+}
+
+TEST(Recovery, AWayOutThatCanNotKeepTheCopySaysSoOnScreenAndWaitsOrOnTheErrorStreamForASignal)
+{
+	// a folder where the copy goes: it can't be written, as on a full disk
+	const auto blockCopy = [](EditorSession& s) {
+		std::filesystem::create_directories(s.dataDir() + "editor/maps/vandrel_valley.recovery/in-the-way");
+	};
+	const auto messageGrey = [](const EditorSession& s, int x, int y) {
+		const SColor p = s.pixel(x, y);
+		const int r = p.getRed(), g = p.getGreen(), b = p.getBlue();
+		return r > 150 && std::abs(r - g) < 12 && std::abs(r - b) < 12;
+	};
+	{
+		EditorSession s;
+		std::vector<SColor> before;
+		ASSERT_NO_FATAL_FAILURE(paintOnTheSample(s, before));
+		blockCopy(s);
+		s.closeWindow();
+		ASSERT_TRUE(waitFor(s, [&] { return messageGrey(s, 515, 360); }, 30, "warning")) << s.stderrText();
+		pause(1000);
+		EXPECT_TRUE(s.running()) << "the editor waits for the designer";
+		EXPECT_NE(s.stderrText().find("Couldn't write the recovery copy"), std::string::npos) << s.stderrText();
+		// "Ok" beside "Cancel", 30 pixels above the bottom of the window that grew with its text
+		s.grab();
+		int bottom = 360;
+		while (bottom + 1 < 720 && messageGrey(s, 515, bottom + 1))
+			++bottom;
+		s.click(585, bottom - 30);
+		EXPECT_EQ(s.waitForExit(), 0) << "\"Ok\" goes without the copy";
+	}
+	{
+		EditorSession s;
+		std::vector<SColor> before;
+		ASSERT_NO_FATAL_FAILURE(paintOnTheSample(s, before));
+		blockCopy(s);
+		s.signal(SIGINT);
+		EXPECT_EQ(s.waitForExit(), 0);
+		EXPECT_NE(s.stderrText().find("Couldn't write the recovery copy vandrel_valley.recovery"), std::string::npos)
+			<< s.stderrText();
+	}
 }

@@ -83,3 +83,25 @@ TEST(ConfigFile, FirstChoiceOfTheDataDirectoryWritesOnlyThatLine)
 	EXPECT_EQ(ConfigFile::format("", "", true, 640, 480),
 		"<config>\n  <data_dir path=\"\" />\n  <res x=\"640\" y=\"480\" />\n</config>\n");
 }
+
+TEST(ConfigFile, PathsXmlCanHoldReadBackTheSameAndTheOthersAreRefused)
+{
+	TempDir dir;
+	for (const std::string& path : {std::string("/home/j\xc3\xb6rg/data/"), std::string("/data/with\ttab/"),
+			 std::string("/two\nlines/")})
+	{
+		ASSERT_TRUE(ConfigFile::canHold(path, path)) << path;
+		ConfigFile c;
+		ASSERT_TRUE(c.read(dir.write("config.xml", ConfigFile::format(path, path, false, 0, 0)))) << path;
+		EXPECT_EQ(c.dataDir, path);
+		EXPECT_EQ(c.gameExe, path);
+	}
+	for (const std::string& path : {std::string("/home/j\xf6rg/"), std::string("/data\x01/")})
+	{
+		EXPECT_FALSE(ConfigFile::canHold(path, "")) << path;
+		EXPECT_FALSE(ConfigFile::canHold("/data/", path)) << path;
+		// written anyway, the file still reads
+		ConfigFile c;
+		EXPECT_TRUE(c.read(dir.write("config.xml", ConfigFile::format(path, path, true, 1, 1)))) << path;
+	}
+}

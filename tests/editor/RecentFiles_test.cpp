@@ -43,14 +43,37 @@ TEST(RecentFiles, NamesWithSpecialCharactersSurvive)
 	EXPECT_EQ(recent.read(), (Names{"Tom & Jerry's \"loop\" <1>.vdl"}));
 }
 
-TEST(RecentFiles, ADamagedListCountsAsEmptyAndIsReplaced)
+TEST(RecentFiles, ADamagedListCountsAsEmptyAndIsKeptAsideBeforeANewOne)
 {
 	TempDir dir;
-	dir.write("recent.xml", "<files>\n  <file name=\"a.vdl\" />\n  <fi");
+	const std::string damaged = "<files>\n  <file name=\"a.vdl\" />\n  <fi";
+	dir.write("recent.xml", damaged);
+	// one kept aside from an earlier start stays too
+	dir.write("recent.xml.unreadable", "earlier");
 	RecentFiles recent(dir / "recent.xml");
 	EXPECT_TRUE(recent.read().empty());
-	recent.add("b.vdl");
+	const std::string note = recent.add("b.vdl");
+	EXPECT_NE(note.find("recent.xml couldn't be read"), std::string::npos) << note;
+	EXPECT_NE(note.find("recent.xml.unreadable-2"), std::string::npos) << note;
 	EXPECT_EQ(recent.read(), (Names{"b.vdl"}));
+	EXPECT_EQ(TempDir::read(dir / "recent.xml.unreadable-2"), damaged);
+	EXPECT_EQ(TempDir::read(dir / "recent.xml.unreadable"), "earlier");
+	EXPECT_EQ(recent.add("c.vdl"), "") << "a good list takes names without a word";
+}
+
+TEST(RecentFiles, ANameXmlCanNotHoldIsRefusedAndTheListKept)
+{
+	TempDir dir;
+	RecentFiles recent(dir / "recent.xml");
+	recent.add("a.vdl");
+	const std::string before = TempDir::read(dir / "recent.xml");
+	for (const char* name : {"caf\xe9.vdl", "bell\x07.vdl", "cut\xe6\x97.vdl"})
+	{
+		EXPECT_NE(recent.add(name).find("can't be kept in the recent list"), std::string::npos) << name;
+		EXPECT_EQ(TempDir::read(dir / "recent.xml"), before) << name;
+	}
+	EXPECT_EQ(recent.add("caf\xc3\xa9.vdl"), "") << "UTF-8 is fine";
+	EXPECT_EQ(recent.read(), (Names{"caf\xc3\xa9.vdl", "a.vdl"}));
 }
 
 TEST(RecentFiles, AnUnwritableFolderIsSkippedSilently)
