@@ -60,6 +60,10 @@ bool Editor::init()
 	params.DriverType = video::EDT_OPENGL;
 	params.WindowSize = windowSizeFor(screenSize);
 	params.Bits = 16;
+	// the ground fitted to a road lies 5 cm under its surface: with the engine's
+	// 16-bit depth the free camera's far view (and the top view's 3000-unit depth)
+	// can't tell them apart, and the ground shows through the road in jagged bands
+	params.ZBufferBits = 24;
 	params.Fullscreen = false;
 	params.Stencilbuffer = false;
 	params.Vsync = true;
@@ -177,6 +181,7 @@ void Editor::buildGui()
 {
 	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager, gui, iconDir);
 	font = gui->getFont(dataDir + "editor/font/font.xml");
+	raceOverlay.setFont(font);
 	if (font)
 		gui->getSkin()->setFont(font);
 	gui::IGUISkin* skin = gui->getSkin();

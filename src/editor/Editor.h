@@ -8,6 +8,7 @@
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
 #include "editor/InputQueue.h"
+#include "viewport/RaceOverlay.h"
 
 #include <irrlicht.h>
 
@@ -261,6 +262,9 @@ private:
 	void openOfferingRecovery(const irr::io::path& path);
 	irr::u32 lastRecovery = 0;
 	bool caretShown() const;
+	//! Shows on the tool bar and the tool box which tool, mode and choice are in
+	//! use, and the music (EditorActiveTools.cpp); every frame, whatever changed them.
+	void showActiveTools();
 	//! a game that fails sooner than this after its start never got to race
 	static constexpr long long QuickGameFailureMs = 5000;
 
@@ -290,6 +294,8 @@ private:
 	MouseState mouse;
 	KeyState keys;
 	FramePacer pacer;
+	//! the drive line, start line and checkline numbers over the scene
+	RaceOverlay raceOverlay;
 	InputQueue input;
 	//! a whole event is being routed in its turn, not arriving
 	bool replaying = false;

@@ -12,6 +12,7 @@
 #include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
 #include "roads/CrossSectionEditor.h"
+#include "track/Track.h"
 
 using namespace irr;
 
@@ -152,8 +153,12 @@ void Editor::render()
 	sceneManager->drawAll();
 	if (viewport)
 		viewport->drawOverlay();
+	// the cross-section editor covers the view with its own scene
+	if (viewport && viewport->getTrack() && !viewport->isCrossSectionOpen())
+		raceOverlay.draw(sceneManager, viewport->getTrack()->getDriveLine(), viewport->getCheckLines());
 	if (crossSectionEditor)
 		crossSectionEditor->render();
+	showActiveTools();
 	gui->drawAll();
 	if (viewport && indicator)
 		viewport->drawIndicator();

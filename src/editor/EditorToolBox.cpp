@@ -64,6 +64,10 @@ bool Editor::toolBoxButton(s32 id)
 	if (id >= GuiId::TerrainTab && id <= GuiId::ExtraTab)
 	{
 		toolBox->setWindow(id);
+		// the brush acts only while its panel is shown: on another page a click on
+		// the ground would sculpt or paint unseen, its outline following the mouse
+		if (id != GuiId::TerrainTab && viewport->getState() == ViewportState::TerrainEdit)
+			viewport->setState(ViewportState::Select);
 		return true;
 	}
 	if (isTerrainToolButton(id))

@@ -1,6 +1,7 @@
 #include "gui/ExtraPanel.h"
 
 #include "base/GuiIds.h"
+#include "gui/PressedFrame.h"
 #include "gui/ToolBox.h"
 #include "track/ScatterPlan.h"
 
@@ -23,6 +24,7 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i] = env->addButton(core::recti(left, 50, left + 50, 100), window, GuiId::Banana + i);
 		buttons[i]->setImage(env->getVideoDriver()->getTexture(services.iconDir + Icons[i]));
 		buttons[i]->setUseAlphaChannel(true);
+		frames[i] = PressedFrame::attach(env, buttons[i], env->getVideoDriver()->getTexture(services.iconDir + "frame.png"));
 	}
 	addTerrainBlock(env);
 	addTrackBlock(env);
@@ -40,6 +42,12 @@ void ExtraPanel::addTerrainBlock(gui::IGUIEnvironment* env)
 		L"The ground types from an RGBA PNG");
 	env->addButton(core::recti(10, 265, 240, 290), window, GuiId::ExportPaint, L"Export paint",
 		L"The ground types as an RGBA PNG in editor/maps");
+}
+
+void ExtraPanel::showActive(s32 placing)
+{
+	for (s32 i = 0; i < 4; ++i)
+		frames[i]->show(i == placing);
 }
 
 //! "Track:" and the track check, which the editor routes.

@@ -5,6 +5,8 @@
 
 #include <irrlicht.h>
 
+class PressedFrame;
+
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
 //! hands the item to the 3D view to be placed like an object. Below them, the
@@ -20,6 +22,8 @@ public:
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 	//! The item buttons in the order banana, gift box, small nitro, big nitro.
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
+	//! Shows the button of the item being placed (0 to 3) pressed; -1 for none.
+	void showActive(irr::s32 placing);
 	irr::gui::IGUIButton* getCheckTrackButton() const { return checkTrackButton; }
 
 	// the scatter block: copies of the chosen object along the active road
@@ -41,6 +45,7 @@ private:
 
 	irr::gui::IGUIWindow* window;
 	irr::gui::IGUIButton* buttons[4] = {};
+	PressedFrame* frames[4] = {};
 	irr::gui::IGUIScrollBar* spacingBar = nullptr;
 	irr::gui::IGUIStaticText* spacingText = nullptr;
 	irr::gui::IGUICheckBox* bothSidesBox = nullptr;

@@ -3,6 +3,7 @@
 
 #include "base/GuiIds.h"
 #include "gui/ITextureRequests.h"
+#include "gui/PressedFrame.h"
 #include "gui/ToolBox.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
@@ -81,6 +82,10 @@ const IconButton SkyButtons[6] = {
 //! The ground colour each ground-type button paints with, as the splat map's ARGB.
 const u32 GroundColours[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 
+//! The brush mode of each of ModeButtons.
+const BrushMode ModeOfButton[6] = {BrushMode::Height, BrushMode::SoftPaint, BrushMode::HardPaint,
+	BrushMode::Brightness, BrushMode::Smooth, BrushMode::Flatten};
+
 //! Where the edge frame stands around each edge button.
 const s32 EdgeFrameLeft[3] = {100, 150, 200};
 const s32 EdgeFrameTop = 95;
@@ -128,8 +133,8 @@ void TerrainPanel::build()
 	radiusBar = scrollBar(GuiId::RadiusBar, core::recti(100, 45, 240, 55), 60);
 	label(Labels[2]);
 	intensityBar = scrollBar(GuiId::IntensityBar, core::recti(100, 75, 240, 85), 20);
-	for (const IconButton& b : EdgeButtons)
-		iconButton(b, services.iconDir + b.icon, true);
+	for (u32 i = 0; i < 3; ++i)
+		edgeButtons[i] = iconButton(EdgeButtons[i], services.iconDir + EdgeButtons[i].icon, true);
 	label(Labels[3]);
 	edgeFrame = env->addImage(core::recti(200, 95, 240, 135), window, GuiId::NoId);
 	edgeFrame->setImage(driver->getTexture(services.iconDir + "frame.png"));
@@ -142,19 +147,42 @@ void TerrainPanel::build()
 		const s32 left = 10 + 60 * i;
 		env->addButton(core::recti(left, 205, left + 50, 220), window, GuiId::Vary1 + i, L"Vary", L"Change Texture");
 	}
-	iconButton(ModeButtons[0], services.iconDir + ModeButtons[0].icon, true);
+	modeButtons[0] = iconButton(ModeButtons[0], services.iconDir + ModeButtons[0].icon, true);
 	maxCheck = env->addCheckBox(false, core::recti(105, 250, 175, 280), window, GuiId::MaxCheck, L"Max:");
 	maxBox = env->addEditBox(L"3", core::recti(170, 255, 210, 275), true, window, GuiId::MaxBox);
 	minCheck = env->addCheckBox(false, core::recti(105, 280, 175, 310), window, GuiId::MinCheck, L"Min:");
 	minBox = env->addEditBox(L"-3", core::recti(170, 285, 210, 305), true, window, GuiId::MinBox);
 	for (u32 i = 1; i < 4; ++i)
-		iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true);
+		modeButtons[i] = iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true);
 	for (u32 i = 4; i < 6; ++i)
-		iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true)->setScaleImage(true);
+	{
+		modeButtons[i] = iconButton(ModeButtons[i], services.iconDir + ModeButtons[i].icon, true);
+		modeButtons[i]->setScaleImage(true);
+	}
 	for (u32 i = 4; i < 11; ++i)
 		label(Labels[i]);
 	for (u32 i = 0; i < 6; ++i)
 		skyButtons[i] = iconButton(SkyButtons[i], SkyButtons[i].icon, false);
+	video::ITexture* frame = driver->getTexture(services.iconDir + "frame.png");
+	for (u32 i = 0; i < 6; ++i)
+		modeFrames[i] = PressedFrame::attach(env, modeButtons[i], frame);
+	for (u32 i = 0; i < 4; ++i)
+		groundFrames[i] = PressedFrame::attach(env, groundButtons[i], frame);
+	for (gui::IGUIButton* edge : edgeButtons)
+		edge->setIsPushButton(true);
+}
+
+void TerrainPanel::showActive(bool brushInUse)
+{
+	for (u32 i = 0; i < 6; ++i)
+		modeFrames[i]->show(brushInUse && brush.mode == ModeOfButton[i]);
+	for (u32 i = 0; i < 4; ++i)
+		groundFrames[i]->show(brush.color == GroundColours[i]);
+	// the edge frame stands around the chosen edge already
+	const BrushEdge edges[3] = {BrushEdge::Flat, BrushEdge::Linear, BrushEdge::Round};
+	for (s32 i = 0; i < 3; ++i)
+		if (edgeButtons[i]->isPressed() != (brush.edge == edges[i]))
+			edgeButtons[i]->setPressed(brush.edge == edges[i]);
 }
 
 void TerrainPanel::makeFirstSky()

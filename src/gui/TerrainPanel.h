@@ -5,6 +5,7 @@
 
 #include <irrlicht.h>
 
+class PressedFrame;
 class Sky;
 class Brush;
 
@@ -26,6 +27,9 @@ public:
 	void readBrush();
 	//! The reaction to a click on one of the panel's buttons, 202 to 226.
 	void buttonClicked(irr::s32 id);
+	//! Shows the brush's mode (while `brushInUse`: the 3D view is in its terrain
+	//! state), ground type and edge pressed.
+	void showActive(bool brushInUse);
 	//! Shows texture layers 2 to 5 of a terrain material on the ground buttons.
 	void setGroundTextures(const irr::video::SMaterial& material);
 	//! Shows the sky's six faces (up, down, left, right, front, back) on the sky buttons.
@@ -43,6 +47,8 @@ public:
 	irr::gui::IGUICheckBox* getMaxCheck() const { return maxCheck; }
 	//! Ground type 1 to 4 is index 0 to 3.
 	irr::gui::IGUIButton* getGroundButton(irr::u32 index) const { return groundButtons[index]; }
+	//! Spade, Soft Brush, Hard Brush, Brightness, Smooth, Flatten: index 0 to 5.
+	irr::gui::IGUIButton* getModeButton(irr::u32 index) const { return modeButtons[index]; }
 	//! Face 1 to 6 (up, down, left, right, front, back) is index 0 to 5.
 	irr::gui::IGUIButton* getSkyButton(irr::u32 index) const { return skyButtons[index]; }
 
@@ -64,6 +70,11 @@ private:
 	irr::gui::IGUICheckBox* minCheck = nullptr;
 	irr::gui::IGUICheckBox* maxCheck = nullptr;
 	irr::gui::IGUIButton* groundButtons[4] = {};
+	//! Spade, Soft, Hard, Brightness, Smooth, Flatten
+	irr::gui::IGUIButton* modeButtons[6] = {};
+	irr::gui::IGUIButton* edgeButtons[3] = {};
+	PressedFrame* modeFrames[6] = {};
+	PressedFrame* groundFrames[4] = {};
 	irr::gui::IGUIButton* skyButtons[6] = {};
 	//! the 3D view's brush
 	Brush& brush;

@@ -1,6 +1,7 @@
 #include "gui/ToolBar.h"
 
 #include "base/GuiIds.h"
+#include "gui/PressedFrame.h"
 
 using namespace irr;
 
@@ -35,6 +36,24 @@ const ButtonSpec Buttons[ToolBar::ButtonCount] = {
 	{GuiId::TryTrack, "try.png", L"Try your track", 5, 805},
 	{GuiId::Quit, "exit.png", L"Quit (esc)", 0, -50},
 };
+
+//! the buttons of tools and switches, which show whether they are on
+bool canBePressed(s32 id)
+{
+	switch (id)
+	{
+	case GuiId::Select:
+	case GuiId::Move:
+	case GuiId::Rotate:
+	case GuiId::Scale:
+	case GuiId::CameraMode:
+	case GuiId::SelectDriveLine:
+	case GuiId::HideTerrain: return true;
+	default: return false;
+	}
+}
+
+const u32 MusicIndex = 15;
 } // namespace
 
 ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowWidth)
@@ -50,8 +69,45 @@ ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowW
 		button->setMaxSize(core::dimension2du(40, 40));
 		button->setMinSize(core::dimension2du(40, 40));
 		buttons[i] = button;
+		if (canBePressed(spec.id))
+			frames[i] = PressedFrame::attach(gui, button, driver->getTexture(iconDir + "frame.png"));
 	}
+	// under the Music button, over the top of the 3D view: the tool bar has no room
+	// beside the button for a file name
+	musicLabel = gui->addStaticText(L"", core::recti(0, 0, 1, 1), false, false, nullptr, GuiId::NoId, true);
+	musicLabel->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_CENTER);
+	musicLabel->setBackgroundColor(video::SColor(190, 255, 255, 255));
+	musicLabel->setVisible(false);
 	reallocate(windowWidth);
+}
+
+void ToolBar::showPressed(s32 id, bool pressed)
+{
+	for (u32 i = 0; i < ButtonCount; ++i)
+		if (Buttons[i].id == id && frames[i])
+			frames[i]->show(pressed);
+}
+
+void ToolBar::setMusicName(const core::stringw& name)
+{
+	if (name == musicLabel->getText() && musicLabel->isVisible() == !name.empty())
+		return;
+	musicLabel->setText(name.c_str());
+	musicLabel->setVisible(!name.empty());
+	buttons[MusicIndex]->setToolTipText(name.empty() ? L"Music" : (core::stringw(L"Music: ") + name).c_str());
+	placeMusicLabel();
+}
+
+void ToolBar::placeMusicLabel()
+{
+	gui::IGUIFont* font = musicLabel->getActiveFont();
+	const core::dimension2du text = font ? font->getDimension(musicLabel->getText()) : core::dimension2du(80, 14);
+	const core::recti button = buttons[MusicIndex]->getRelativePosition();
+	const s32 width = static_cast<s32>(text.Width) + 10, height = static_cast<s32>(text.Height) + 4;
+	// it ends under the button's right edge and reaches back under the buttons
+	// before it: the tool box stands right of the button
+	const s32 right = core::max_(button.LowerRightCorner.X + 2, width);
+	musicLabel->setRelativePosition(core::recti(right - width, 51, right, 51 + height));
 }
 
 s32 ToolBar::groupGap(u32 width)
@@ -75,6 +131,7 @@ void ToolBar::reallocate(u32 width)
 		const s32 x = spec.offset < 0 ? static_cast<s32>(width) + spec.offset : spec.gaps * g + spec.offset;
 		place(buttons[i], x, 40);
 	}
+	placeMusicLabel();
 }
 
 //! Below 900 pixels the groups' spacing no longer fits: the buttons stand evenly
@@ -87,6 +144,7 @@ void ToolBar::reallocateNarrow(u32 width)
 	for (u32 i = 0; i + 1 < ButtonCount; ++i)
 		place(buttons[i], 5 + static_cast<s32>(i) * core::min_(step, 50), size);
 	place(buttons[ButtonCount - 1], static_cast<s32>(width) - 5 - size, size);
+	placeMusicLabel();
 }
 
 void ToolBar::place(gui::IGUIButton* button, s32 x, s32 size)

@@ -3,6 +3,8 @@
 
 #include <irrlicht.h>
 
+class PressedFrame;
+
 //! The strip of 18 icon buttons across the top of the window. It handles no clicks
 //! itself: each button reports its ID, which the editor routes.
 class ToolBar
@@ -16,6 +18,13 @@ public:
 	//! Lays the buttons out for a window `width` pixels wide.
 	void reallocate(irr::u32 width);
 	irr::gui::IGUIButton* getButton(irr::u32 index) const { return buttons[index]; }
+	//! Shows the button with this ID pressed or not; only the buttons of tools and
+	//! switches (Select, Move, Rotate, Scale, the free camera, Select DriveLine,
+	//! Hide terrain) can be.
+	void showPressed(irr::s32 id, bool pressed);
+	//! Names the music in use under the Music button.
+	void setMusicName(const irr::core::stringw& name);
+	irr::gui::IGUIStaticText* getMusicLabel() const { return musicLabel; }
 
 	//! The gap between the button groups: 0 at 900 pixels, 50 from 1200 up.
 	static irr::s32 groupGap(irr::u32 width);
@@ -23,9 +32,12 @@ public:
 private:
 	void reallocateNarrow(irr::u32 width);
 	static void place(irr::gui::IGUIButton* button, irr::s32 x, irr::s32 size);
+	void placeMusicLabel();
 
 	irr::gui::IGUIToolBar* bar;
 	irr::gui::IGUIButton* buttons[ButtonCount];
+	PressedFrame* frames[ButtonCount] = {};
+	irr::gui::IGUIStaticText* musicLabel = nullptr;
 };
 
 #endif

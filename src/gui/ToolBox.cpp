@@ -94,7 +94,19 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 		tabs[i] = env->addButton(core::recti(left, 0, left + 50, 50), window, Tabs[i].id);
 		tabs[i]->setImage(driver->getTexture(services.iconDir + Tabs[i].icon));
 		tabs[i]->setUseAlphaChannel(true);
+		// the tab of the shown panel stays pressed
+		tabs[i]->setIsPushButton(true);
 	}
+	showShownTab();
+}
+
+void ToolBox::showShownTab()
+{
+	gui::IGUIWindow* const panels[] = {terrainWindow, objectsWindow, roadWindow, extraWindow};
+	for (gui::IGUIButton* tab : tabs)
+		for (gui::IGUIWindow* panel : panels)
+			if (tab && panel->getID() == tab->getID())
+				tab->setPressed(panel->isVisible());
 }
 
 ToolBox::~ToolBox()
@@ -120,6 +132,7 @@ void ToolBox::setWindow(s32 id)
 	for (gui::IGUIWindow* panel : panels)
 		if (panel->getID() == id)
 			panel->setVisible(true);
+	showShownTab();
 }
 
 void ToolBox::reallocate(u32 width, u32 height)

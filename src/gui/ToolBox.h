@@ -55,6 +55,7 @@ public:
 
 private:
 	irr::gui::IGUIWindow* addPanelWindow(irr::s32 id, const wchar_t* caption);
+	void showShownTab();
 
 	EnvPanel* envPanel = nullptr;
 	TerrainPanel* terrainPanel = nullptr;

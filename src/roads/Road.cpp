@@ -16,6 +16,8 @@ namespace
 {
 //! 16-bit indices reach this many vertices
 constexpr u32 Max16BitVertices = 65536;
+//! the share of full brightness a lit road gives itself, beyond the scene's light
+constexpr u32 SideGlow = 90;
 //! a vertex not yet copied into the current picking chunk
 constexpr u32 Unmapped = 0xFFFFFFFF;
 
@@ -207,6 +209,12 @@ void Road::setWireFrame(bool on)
 	material.Wireframe = on;
 	material.Lighting = !on;
 	material.BackfaceCulling = !on;
+	// lit, the road shows its texture in the scene's light alone: the vertex
+	// colours (black along the lower outline) stay in the mesh for the export,
+	// and a glow of its own keeps the sides that stand out of the ground near
+	// the brightness of the top instead of the ambient term's dark grey
+	material.ColorMaterial = on ? video::ECM_DIFFUSE : video::ECM_NONE;
+	material.EmissiveColor = on ? video::SColor(0) : video::SColor(255, SideGlow, SideGlow, SideGlow);
 	if (on)
 		return;
 	fillPickingMesh();

@@ -1,6 +1,7 @@
 #include "terrain/Terrain.h"
 
 #include "terrain/BrushStroke.h"
+#include "terrain/TerrainShader.h"
 #include "terrain/ITerrainCmd.h"
 #include "terrain/TerrainChange.h"
 
@@ -187,6 +188,7 @@ void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 		hlVertices.clear();
 		hlIndices.clear();
 		hlVertexCount = hlQuadCount = 0;
+		brushRing.Z = 0.f;
 		return;
 	}
 	hlVertexCount = a * b;
@@ -202,6 +204,8 @@ void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 		v.TCoords2.set(0.f, 0.f);
 	}
 	const Pick pick = intersect(ray);
+	// where the brush acts: around the picked vertex, out to its radius
+	brushRing.set(pick.x, pick.z, pick.hit ? brush.radius : 0.f);
 	if (!pick.hit)
 	{
 		hlIndices.set_used(6 * static_cast<u32>(hlQuadCount));
@@ -328,15 +332,13 @@ void Terrain::render()
 	if (!valid || !showTerrain)
 		return;
 	video::IVideoDriver* driver = SceneManager->getVideoDriver();
-	driver->setMaterial(material);
+	// the brush shows as its outline on the ground, drawn by the shader: the
+	// ground under it stays in sight
+	video::SMaterial drawn = material;
+	const bool ringShown = showHighlight && brushRing.Z > 0.f;
+	TerrainShader::setBrushRing(drawn, brushRing.X, brushRing.Y, ringShown ? brushRing.Z : 0.f);
+	driver->setMaterial(drawn);
 	driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 	driver->drawVertexPrimitiveList(vertices.const_pointer(), vertexCount, indices.const_pointer(),
 		static_cast<u32>(2 * quadCount), video::EVT_2TCOORDS, scene::EPT_TRIANGLES, video::EIT_32BIT);
-	if (showHighlight && hlVertexCount > 0 && hlQuadCount > 0)
-	{
-		driver->setMaterial(hlMaterial);
-		driver->drawVertexPrimitiveList(hlVertices.const_pointer(), static_cast<u32>(hlVertexCount),
-			hlIndices.const_pointer(), static_cast<u32>(2 * hlQuadCount), video::EVT_2TCOORDS,
-			scene::EPT_TRIANGLES, video::EIT_32BIT);
-	}
 }

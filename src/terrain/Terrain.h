@@ -102,6 +102,9 @@ public:
 	bool isTerrainShown() const { return showTerrain; }
 	void setShowHighlight(bool show) { showHighlight = show; }
 	bool isHighlightShown() const { return showHighlight; }
+	//! The brush outline at the last highlight update: centre x, z and radius (0
+	//! when the ray missed the ground).
+	const irr::core::vector3df& getBrushRing() const { return brushRing; }
 
 	//! Recomputes the normals of the vertices in [x0, x1] x [z0, z1] (clipped to the interior).
 	void recalculateNormals(irr::s32 x0, irr::s32 z0, irr::s32 x1, irr::s32 z1);
@@ -156,6 +159,7 @@ private:
 	irr::u32 nx = 0, nz = 0;
 	irr::core::aabbox3df box;
 	bool showHighlight = false;
+	irr::core::vector3df brushRing;
 	irr::video::SMaterial material;
 	irr::video::SMaterial hlMaterial;
 	irr::video::IImage* splatImage = nullptr;

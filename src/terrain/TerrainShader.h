@@ -7,7 +7,8 @@
 
 //! The splatting shader: the splat map's red, green and blue weigh the ground
 //! textures of layers 2 to 4, whatever weight is left goes to layer 5, lit by a
-//! fixed light from straight above.
+//! the view's side light (SceneLight) so that its relief shows, with the brush's
+//! outline drawn on the ground.
 //!
 //! The engine keeps a shader's constant callback for the driver's whole life, so
 //! the callback is this small object rather than a terrain, which may be long gone
@@ -24,8 +25,21 @@ public:
 	static std::string vertexSource();
 	static std::string fragmentSource();
 
-	//! Binds the samplers to the texture units of the terrain material's layers.
+	//! Where the next draw with `material` shows the brush's outline: a ring of
+	//! `radius` around (x, z) on the ground, none for a radius of 0. The material
+	//! carries it (in fields the shader has no other use for), since the callback
+	//! serves every terrain and outlives them.
+	static void setBrushRing(irr::video::SMaterial& material, irr::f32 x, irr::f32 z, irr::f32 radius);
+	//! The ring `material` carries: x, z, radius.
+	static irr::core::vector3df brushRing(const irr::video::SMaterial& material);
+
+	void OnSetMaterial(const irr::video::SMaterial& material) override;
+	//! Binds the samplers to the texture units of the terrain material's layers
+	//! and hands the shader the brush ring.
 	void OnSetConstants(irr::video::IMaterialRendererServices* services, irr::s32 userData) override;
+
+private:
+	irr::core::vector3df ring;
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -153,13 +154,34 @@ public:
 			<< evidence(s, "inserting has ended");
 	}
 
+	//! How far across the road's left side reaches on screen, in pixels: the middle
+	//! of the rows crossing it. Seen from above, its wire frame is as wide as the
+	//! road, however densely its lines lie.
+	int roadAcross()
+	{
+		std::vector<int> across;
+		for (int y = 300; y <= 360; y += 10)
+		{
+			int first = -1, last = -1;
+			for (int x = 190; x <= 320; ++x)
+				if (!sandy(s.pixel(x, y)))
+				{
+					first = first < 0 ? x : first;
+					last = x;
+				}
+			across.push_back(first < 0 ? 0 : last - first + 1);
+		}
+		std::sort(across.begin(), across.end());
+		return across[across.size() / 2];
+	}
+
 	void widthAndTexture()
 	{
 		s.grab();
-		const int narrow = roadPixels(View);
+		const int narrow = roadAcross();
 		drag(s, WidthThumb, WidthThumb.x + 25);
-		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(View) > narrow * 6 / 5; }))
-			<< "the wider road: " << roadPixels(View) << " against " << narrow;
+		EXPECT_TRUE(waitFor(s, [&] { return roadAcross() > narrow * 6 / 5; }))
+			<< "the wider road: " << roadAcross() << " pixels across against " << narrow;
 		s.click(TextureButton.x, TextureButton.y);
 		typeInto(s, SelectorSearch, "asph");
 		// the third match: road_asphalt.jpg

@@ -114,14 +114,17 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	tap(s, Ground[1]);
 	moveTo(s, over);
 	int red = 0;
-	for (int i = 0; i < 10 && red < 1000; ++i)
+	for (int i = 0; i < 10 && red < 250; ++i)
 	{
 		s.screenshot("after-ground");
 		red = redPixels(s, NewTerrain);
 	}
-	// the brush of radius 6 at about 5 pixels a unit
-	EXPECT_GT(red, 1500) << "the brush highlight of the terrain state";
-	EXPECT_LT(red, 4000);
+	// the outline of the brush of radius 6 at about 5 pixels a unit: a circle some
+	// 190 pixels round, the ground inside it in sight
+	EXPECT_GT(red, 250) << "the brush outline of the terrain state";
+	EXPECT_LT(red, 1200) << "an outline, not a disc";
+	const SColor middle = s.pixel(over.x + 5, over.y + 5);
+	EXPECT_FALSE(middle.getRed() > 200 && middle.getGreen() < 80) << "the ground under the brush shows";
 
 	// the frame stands around the third edge button and moves to the one clicked
 	const auto frameAround = [&](int i) {
@@ -136,6 +139,45 @@ TEST(TerrainPanel, AGroundButtonEntersTerrainEditingASkyButtonDoesNotAndTheEdgeF
 	tap(s, Edge[2]);
 	pause(200);
 	EXPECT_LT(changedPixels(frameAround(2), third), 10) << "and went back";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+// The brush in use shows pressed and framed, and taking another moves that look to
+// it; leaving the terrain page lets the brush go: no outline follows the mouse on
+// the road page, and back on its page no brush shows pressed until one is taken.
+TEST(TerrainPanel, TheBrushInUseShowsPressedAndLetsGoWhenItsPageIsLeft)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	ASSERT_NO_FATAL_FAILURE(newSmallTrack(s));
+	// the pointer rests on an empty part of the panel: no button shows its hover look
+	const Point rest{px(200), py(20)};
+	const auto button = [&](Point at) { return look(s, around(at, 24), 1); };
+	const auto pressed = [&](Point at, const std::vector<SColor>& up) { return changedPixels(button(at), up) > 80; };
+	moveTo(s, rest);
+	pause(300);
+	s.screenshot("up");
+	const std::vector<SColor> spadeUp = button(Spade), softUp = button(SoftBrush);
+
+	tap(s, Spade);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return pressed(Spade, spadeUp); }, 20, "spade")) << "the Spade shows pressed";
+	EXPECT_FALSE(pressed(SoftBrush, softUp));
+	tap(s, SoftBrush);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return pressed(SoftBrush, softUp) && !pressed(Spade, spadeUp); }, 20, "soft"))
+		<< "the Soft Brush shows pressed, the Spade no longer";
+
+	tap(s, RoadTab);
+	moveTo(s, {716, 361});
+	pause(400);
+	s.screenshot("road-page");
+	EXPECT_EQ(redPixels(s, NewTerrain), 0) << "no outline follows the mouse on the road page";
+	tap(s, TerrainTab);
+	moveTo(s, rest);
+	EXPECT_TRUE(waitFor(s, [&] { return !pressed(SoftBrush, softUp) && !pressed(Spade, spadeUp); }, 20, "back"))
+		<< "back on its page, no brush shows pressed";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

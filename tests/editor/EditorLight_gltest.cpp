@@ -14,7 +14,7 @@ u32 brightnessOfPlane(const core::vector3df& normal, bool lightOn)
 {
 	GlDevice gl(core::dimension2du(64, 64));
 	scene::ISceneManager* scene = gl.scene();
-	scene::ILightSceneNode* light = addEditorLight(scene);
+	scene::ISceneNode* light = addEditorLight(scene);
 	light->setVisible(lightOn);
 
 	scene::IMesh* mesh = scene->getGeometryCreator()->createPlaneMesh(core::dimension2df(50, 50));
@@ -41,13 +41,22 @@ TEST(EditorLightGl, TheSunLightsUpwardFacesBeyondTheAmbientTerm)
 {
 	const u32 ambientOnly = brightnessOfPlane(core::vector3df(0, 1, 0), false);
 	const u32 lit = brightnessOfPlane(core::vector3df(0, 1, 0), true);
-	EXPECT_NEAR(ambientOnly, 77u, 6u);
+	EXPECT_NEAR(ambientOnly, 102u, 6u);
 	EXPECT_GT(lit, 240u);
 }
 
-TEST(EditorLightGl, FacesAcrossTheLightGetTheAmbientTermAlone)
+TEST(EditorLightGl, WallsFacingEveryWayReadAsLitOrShadedButNeverDark)
 {
-	// a sideways face is the one a light shining along +Z would have lit
-	EXPECT_NEAR(brightnessOfPlane(core::vector3df(0, 0, -1), true), 77u, 6u);
-	EXPECT_NEAR(brightnessOfPlane(core::vector3df(1, 0, 0), true), 77u, 6u);
+	// the four walls of a building: the side light reaches two of them
+	const core::vector3df walls[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+	u32 darkest = 255, brightest = 0;
+	for (const core::vector3df& wall : walls)
+	{
+		const u32 b = brightnessOfPlane(wall, true);
+		EXPECT_GT(b, 90u) << "a wall facing " << wall.X << "," << wall.Z << " is not near black";
+		EXPECT_LT(b, 235u) << "a wall facing " << wall.X << "," << wall.Z << " is not lit like a roof";
+		darkest = core::min_(darkest, b);
+		brightest = core::max_(brightest, b);
+	}
+	EXPECT_GT(brightest, darkest + 40) << "the walls facing the light differ from those facing away";
 }

@@ -33,6 +33,8 @@ GlDevice::GlDevice(const core::dimension2du& size) : Size(size)
 	params.DriverType = video::EDT_OPENGL;
 	params.WindowSize = size;
 	params.Bits = 24;
+	// the depth the editor's window asks for: the ground lies 5 cm under a fitted road
+	params.ZBufferBits = 24;
 	params.LoggingLevel = ELL_ERROR;
 	Device = createDeviceEx(params);
 	if (!Device)

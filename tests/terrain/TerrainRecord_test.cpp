@@ -2,6 +2,7 @@
 // painting strokes' command, on the null device (the splat data live in the image there).
 #include "terrain/Sky.h"
 #include "terrain/TerrainShader.h"
+#include "base/SceneLight.h"
 #include "terrain/TexModCmd.h"
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -323,19 +325,35 @@ TEST_F(RecordTest, PaintingStrokeSavesEachByteOnceAndUndoRedoSwap)
 	t->unlockSplat();
 }
 
-TEST(TerrainShaderTest, SourcesArePaddedLinesJoined)
+TEST(TerrainShaderTest, SourcesArePaddedLinesJoinedAndShadeTheReliefByTheSideLight)
 {
 	const std::string vs = TerrainShader::vertexSource(), fs = TerrainShader::fragmentSource();
-	ASSERT_EQ(vs.size(), 423u);
-	ASSERT_EQ(fs.size(), 1320u);
 	EXPECT_EQ(vs.find('\n'), std::string::npos);
+	EXPECT_EQ(fs.find('\n'), std::string::npos);
+	// one line in the other would run it on: every line is padded to its width
+	EXPECT_EQ(vs.size() % 47, 0u);
 	EXPECT_EQ(vs.substr(0, 47), std::string("varying vec3 normal;") + std::string(27, ' '));
-	EXPECT_EQ(vs.substr(7 * 47, 47), std::string("    normal = normalize(gl_Normal);") + std::string(13, ' '));
+	EXPECT_NE(vs.find("    ground = gl_Vertex.xz;"), std::string::npos);
 	const std::string line11 = "    vec4 splat = texture2D(splatting, gl_TexCoord[1].st);";
-	EXPECT_EQ(fs.substr(10 * 60, 60), line11 + std::string(60 - line11.size(), ' '));
-	const std::string line21 = "        * min(1.0, 0.1 + dot(vec3(0, 1, 0), normal));";
-	EXPECT_EQ(fs.substr(20 * 60, 60), line21 + std::string(60 - line21.size(), ' '));
-	EXPECT_EQ(fs.substr(21 * 60), "}" + std::string(59, ' '));
+	EXPECT_NE(fs.find(line11 + std::string(60 - line11.size(), ' ')), std::string::npos);
+	// relief against the scene's side light, flat ground as its textures are
+	const core::vector3df toSide = -SceneLight::sideDirection();
+	char light[96];
+	std::snprintf(light, sizeof light, "clamp(1.0 + 1.300 * (dot(n, vec3(%.3f, %.3f, %.3f)) - %.3f)", toSide.X,
+		toSide.Y, toSide.Z, toSide.Y);
+	EXPECT_NE(fs.find(light), std::string::npos) << fs;
+	EXPECT_NE(fs.find("uniform vec4 brush;"), std::string::npos);
+	EXPECT_EQ(fs.substr(fs.size() - 60), "}" + std::string(59, ' '));
+}
+
+TEST(TerrainShaderTest, TheMaterialCarriesTheBrushRingAndNoRingByDefault)
+{
+	video::SMaterial material;
+	EXPECT_EQ(TerrainShader::brushRing(material).Z, 0.f) << "a new material shows no ring";
+	TerrainShader::setBrushRing(material, 12.5f, -3.f, 4.f);
+	EXPECT_EQ(TerrainShader::brushRing(material), core::vector3df(12.5f, -3.f, 4.f));
+	TerrainShader::setBrushRing(material, 1.f, 1.f, -2.f);
+	EXPECT_EQ(TerrainShader::brushRing(material).Z, 0.f) << "no negative radius";
 }
 
 TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)

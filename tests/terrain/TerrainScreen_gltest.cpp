@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -136,7 +137,7 @@ TEST_F(ScreenTest, SubPixelBrushStillUploadsTheTexture)
 	EXPECT_PRED2(near, at(25.f, 25.f), colourOf("dirt.jpg")) << text(at(25.f, 25.f));
 }
 
-TEST_F(ScreenTest, HighlightIsARedWireframeAndHidingTheTerrainHidesOnlyIt)
+TEST_F(ScreenTest, TheBrushIsARedOutlineOnTheGroundAndHidingTheTerrainHidesOnlyIt)
 {
 	Terrain* t = makeTerrain();
 	scene::IMeshSceneNode* cube = gl.scene()->addCubeSceneNode(4.f, nullptr, -1, core::vector3df(8.f, 2.f, 8.f));
@@ -151,12 +152,31 @@ TEST_F(ScreenTest, HighlightIsARedWireframeAndHidingTheTerrainHidesOnlyIt)
 	draw();
 	const int red = redPixels();
 	EXPECT_GT(red, 30);
-	// a wireframe: lines over the sand, not a filled patch
-	EXPECT_LT(red, 3.14 * 9 / (25.f * 25.f) * 160 * 120 * 0.8);
+	// an outline: the ground inside it stays in sight, and the red lies on the circle
+	EXPECT_PRED2(near, at(30.f, 30.f), colourOf("sand2.jpg")) << text(at(30.f, 30.f));
+	EXPECT_PRED2(near, at(31.5f, 30.f), colourOf("sand2.jpg")) << text(at(31.5f, 30.f));
+	const core::position2di centre = onScreen(30.f, 0.f, 30.f);
+	const f32 radius = static_cast<f32>(onScreen(33.f, 0.f, 30.f).X - centre.X);
+	int offTheCircle = 0;
+	for (s32 y = 0; y < static_cast<s32>(Window.Height); ++y)
+		for (s32 x = 0; x < static_cast<s32>(Window.Width); ++x)
+		{
+			const video::SColor c = gl.pixel(x, y);
+			if (c.getRed() > 220 && c.getGreen() < 40 && c.getBlue() < 40)
+				offTheCircle += std::fabs(core::vector2df(static_cast<f32>(x - centre.X), static_cast<f32>(y - centre.Y)).getLength()
+					- std::fabs(radius)) > 3.f;
+		}
+	EXPECT_EQ(offTheCircle, 0);
 	const core::position2di cubeTop = onScreen(8.f, 4.f, 8.f);
 	const video::SColor cubeColour = gl.pixel(cubeTop.X, cubeTop.Y);
 	EXPECT_GT(cubeColour.getRed(), 200);
 
+	b.ray = core::line3df(-30.f, 100.f, -30.f, -30.f, -100.f, -30.f);
+	t->updateHighlight(b, b.ray);
+	draw();
+	EXPECT_EQ(redPixels(), 0) << "no outline where the ray misses the ground";
+	b.ray = down(30.f, 30.f);
+	t->updateHighlight(b, b.ray);
 	t->setShowTerrain(false);
 	draw();
 	EXPECT_EQ(redPixels(), 0);
