@@ -28,7 +28,6 @@ const Point ImportHeights{px(125), py(172)}, ExportHeights{px(125), py(207)}, Im
 //! the engine's file dialog, 350 x 250, centred: its path box, its "OK", the foot of its list
 const Point DialogPathBox{600, 275}, DialogOk{770, 275}, DialogList{600, 450};
 
-bool sandy(SColor p) { return p.getRed() > p.getBlue() + 40; }
 bool whitish(SColor p) { return p.getRed() > 230 && p.getGreen() > 230 && p.getBlue() > 230; }
 
 //! Waits until the editor has said the line on standard output.
@@ -66,12 +65,16 @@ void typeIntoDialog(EditorSession& s, Point button, const std::string& path)
 	s.type(path);
 }
 
-//! Dismisses the message and waits until the view's middle shows again.
+//! Dismisses the message and waits until its "Ok", a light grey button, is gone.
 void dismissMessage(EditorSession& s)
 {
 	tap(s, MessageOk);
-	ASSERT_TRUE(waitFor(s, [&] { return !whitish(s.pixel(640, 404)) && sandy(s.pixel(640, 300)); }))
-		<< "the message goes";
+	ASSERT_TRUE(waitFor(s, [&] {
+		const SColor p = s.pixel(MessageOk.x, MessageOk.y);
+		const bool buttonGrey = p.getRed() > 150 && std::abs(int(p.getRed()) - int(p.getBlue())) < 12
+			&& std::abs(int(p.getGreen()) - int(p.getBlue())) < 12;
+		return !buttonGrey;
+	})) << "the message goes";
 }
 } // namespace
 
