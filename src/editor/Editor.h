@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class CrossSectionButtons;
 class CrossSectionEditor;
 class ExecutableDialog;
 class Indicator;
@@ -105,6 +106,7 @@ public:
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	TerrainImageRoutes* getTerrainImageRoutes() const { return terrainImages; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
+	CrossSectionButtons* getCrossSectionButtons() const { return crossSectionButtons; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
@@ -286,6 +288,8 @@ private:
 	//! what the extra panel's terrain picture buttons do; made with the tool box
 	TerrainImageRoutes* terrainImages = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;
+	//! the cross-section editor's row of buttons; it tells them of its changes
+	CrossSectionButtons* crossSectionButtons = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;
