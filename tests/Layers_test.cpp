@@ -22,6 +22,7 @@ const std::map<std::string, int> Layers = {
 	{"commands", 1},
 	{"terrain", 1},
 	{"roads", 1},
+	{"images", 1},
 	{"track", 2},
 	{"viewport", 3},
 	{"gui", 4},

@@ -2,7 +2,7 @@
 #define VTE_GUI_ENVPANEL_H
 
 #include "gui/ObjectLibrary.h"
-#include "gui/ThumbnailSheet.h"
+#include "images/ThumbnailSheet.h"
 
 #include <irrlicht.h>
 

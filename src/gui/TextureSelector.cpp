@@ -1,7 +1,7 @@
 #include "gui/TextureSelector.h"
 
 #include "base/GuiIds.h"
-#include "gui/TextureFileLoader.h"
+#include "images/TextureFileLoader.h"
 
 using namespace irr;
 

@@ -3,7 +3,7 @@
 
 #include "base/ISubscriber.h"
 #include "gui/ITextureRequests.h"
-#include "gui/TextureCatalog.h"
+#include "images/TextureCatalog.h"
 
 #include <irrlicht.h>
 

@@ -3,7 +3,7 @@
 #include "gui/TextureSelector.h"
 
 #include "base/GuiIds.h"
-#include "gui/ThumbnailWorkers.h"
+#include "images/ThumbnailWorkers.h"
 
 #include <cstdio>
 

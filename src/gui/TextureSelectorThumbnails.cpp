@@ -2,8 +2,8 @@
 // first shown, turned into small textures as they arrive, kept once made.
 #include "gui/TextureSelector.h"
 
-#include "gui/TextureFileLoader.h"
-#include "gui/ThumbnailWorkers.h"
+#include "images/TextureFileLoader.h"
+#include "images/ThumbnailWorkers.h"
 
 #include <chrono>
 

@@ -2,8 +2,8 @@
 // engine's loaders as the selector loads a chosen one. Neither may crash, hang or
 // allocate without bound; either may refuse.
 #include "FuzzDevice.h"
-#include "gui/TextureFileLoader.h"
-#include "gui/ThumbnailDecoder.h"
+#include "images/TextureFileLoader.h"
+#include "images/ThumbnailDecoder.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -107,3 +107,46 @@ TEST(RoadGl, SplineAndCheckLinesAreDrawnRed)
 	EXPECT_TRUE(redIn(32, 43, 47)); // the checkline along z = -8
 	EXPECT_FALSE(redIn(32, 28, 36));
 }
+
+// A checkline placed high on a bank shows where the export puts it: at the drive
+// line's height where the two cross.
+TEST(RoadGl, ACheckLineIsDrawnAtTheDriveLinesHeight)
+{
+	GlDevice gl(core::dimension2du(64, 64));
+	scene::ISceneManager* smgr = gl.scene();
+	// from the side, looking along +x at a 40 x 40 area, y up
+	scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr, vector3df(-50, 0, 0), vector3df(0, 0, 0));
+	core::matrix4 ortho;
+	ortho.buildProjectionMatrixOrthoLH(40, 40, 1, 100);
+	camera->setProjectionMatrix(ortho, true);
+	DriveLine* line = new DriveLine(smgr->getRootSceneNode(), smgr, 0, spline(smgr, 0), "DriveLine");
+	line->drop();
+	line->refresh();
+	line->setVisible(false); // the checkline alone is under test
+	CheckLineList lines(smgr);
+	lines.startCheckLine()->setPosition(vector3df(0, 7, -10));
+	lines.nextPoint()->setPosition(vector3df(0, 7, 10));
+	lines.nextPoint();
+	for (const CheckLine& l : lines.getLines())
+	{
+		l.p1->setVisible(false);
+		l.p2->setVisible(false);
+	}
+
+	gl.driver()->beginScene(true, true, video::SColor(0xFF000000));
+	smgr->drawAll();
+	lines.render(line);
+	gl.readBackBuffer();
+	gl.driver()->endScene();
+	auto redRows = [&](s32 y0, s32 y1) {
+		u32 n = 0;
+		for (s32 y = y0; y <= y1; ++y)
+			for (s32 x = 0; x < 64; ++x)
+				n += gl.pixel(x, y).getRed() > 200 && gl.pixel(x, y).getGreen() < 50 ? 1 : 0;
+		return n;
+	};
+	// y = 0 is row 32; y = 7 row 21
+	EXPECT_GT(redRows(30, 34), 20u) << "drawn at the drive line's height";
+	EXPECT_EQ(redRows(18, 24), 0u) << "not where its ends were placed";
+	EXPECT_EQ(lines.getLines().front().p1->getPosition().Y, 7.f) << "which keeps its points";
+}

@@ -1,6 +1,7 @@
 // The track check on small hand-built tracks, each with one fault and without it,
 // and on the sample track.
 #include "CheckedRing.h"
+#include "ExportedTrack.h"
 
 #include "base/XmlElements.h"
 
@@ -178,4 +179,26 @@ TEST(TrackCheck, TheMessageListsTheFirstFewFindingsAndHowManyMore)
 		std::string::npos) << listing;
 	EXPECT_EQ(check.report().rfind("The track check found " + std::to_string(check.findings().size()) + " problems:\n1. ", 0),
 		0u);
+}
+
+TEST(TrackCheck, TheRingsExportLoopsOnQuadsAllRoundAndStartsTheKartsOnThem)
+{
+	CheckedRing ring;
+	const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str(),
+		ring.s.sky.get(), ring.s.checkLines.get());
+	ASSERT_EQ(TrackFileScene::core_string(report.message), "Track exported!");
+	ExportedTrack exported;
+	ASSERT_TRUE(exported.read(ring.s.tracksDir() + "ring")) << exported.error;
+	const std::vector<ExportedTrack::Quad>& quads = exported.quads;
+	ASSERT_EQ(quads.size(), ring.track->getDriveLine()->getQuads().size());
+	EXPECT_GT(ring.track->getDriveLine()->getClosingCount(), 0u);
+	EXPECT_EQ(exported.loopTo, static_cast<int>(quads.size()) - 1) << "the graph's loop runs through every quad";
+	EXPECT_LT(ExportedTrack::distance(quads.back().exit(), quads.front().entry()), 0.01)
+		<< "the last quad ends where the first begins";
+	// the default grid, 3 m apart, would put the outer karts beside a 4 m drive line
+	const std::string scene = TempDir::read(ring.s.tracksDir() + "ring/scene.xml");
+	const StartGrid grid = StartGrid::fitting(ring.track->getDriveLine()->getQuads());
+	EXPECT_NE(scene.find(grid.sceneText()), std::string::npos) << scene;
+	EXPECT_EQ(grid.kartsPerRow, 3u);
+	EXPECT_LE(grid.sidewards, 1.5f);
 }

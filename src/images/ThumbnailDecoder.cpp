@@ -1,4 +1,4 @@
-#include "gui/ThumbnailDecoder.h"
+#include "images/ThumbnailDecoder.h"
 
 #include <memory>
 

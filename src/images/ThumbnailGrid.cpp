@@ -1,4 +1,4 @@
-#include "gui/ThumbnailGrid.h"
+#include "images/ThumbnailGrid.h"
 
 #include <algorithm>
 

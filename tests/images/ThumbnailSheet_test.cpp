@@ -1,4 +1,4 @@
-#include "gui/ThumbnailSheet.h"
+#include "images/ThumbnailSheet.h"
 
 #include "TempDir.h"
 

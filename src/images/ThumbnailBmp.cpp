@@ -1,7 +1,7 @@
 // BMP files for thumbnails, read as the engine's loader reads them: rows bottom-up,
 // palettes of B G R entries, one-bit images in black and white.
-#include "gui/ThumbnailDecoder.h"
-#include "gui/ThumbnailGrid.h"
+#include "images/ThumbnailDecoder.h"
+#include "images/ThumbnailGrid.h"
 
 using namespace irr;
 

@@ -1,7 +1,7 @@
-#include "gui/TextureFileLoader.h"
+#include "images/TextureFileLoader.h"
 
-#include "gui/ImageCheck.h"
-#include "gui/JpegImage.h"
+#include "images/ImageCheck.h"
+#include "images/JpegImage.h"
 
 using namespace irr;
 

@@ -1,4 +1,4 @@
-#include "gui/ImageCheck.h"
+#include "images/ImageCheck.h"
 
 #include <cstring>
 

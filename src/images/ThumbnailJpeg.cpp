@@ -1,9 +1,9 @@
 // JPEG files for thumbnails: the library decodes at an eighth, a quarter or half of
 // the size where that still covers the thumbnail, so large files cost little.
-#include "gui/ThumbnailDecoder.h"
-#include "gui/ThumbnailGrid.h"
+#include "images/ThumbnailDecoder.h"
+#include "images/ThumbnailGrid.h"
 
-#include "gui/JpegError.h"
+#include "images/JpegError.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "TempDir.h"
 #include "TextureFiles.h"
-#include "gui/JpegImage.h"
+#include "images/JpegImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/TextureCatalog.h"
+#include "images/TextureCatalog.h"
 
 using namespace irr;
 

@@ -1,4 +1,4 @@
-#include "gui/ThumbnailWorkers.h"
+#include "images/ThumbnailWorkers.h"
 
 #include <algorithm>
 #include <exception>

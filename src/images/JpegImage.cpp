@@ -1,7 +1,7 @@
-#include "gui/JpegImage.h"
+#include "images/JpegImage.h"
 
-#include "gui/ImageCheck.h"
-#include "gui/JpegError.h"
+#include "images/ImageCheck.h"
+#include "images/JpegError.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // PNG files for thumbnails: rows streamed through a grid; interlaced files pass by pass.
-#include "gui/ThumbnailDecoder.h"
-#include "gui/ThumbnailGrid.h"
+#include "images/ThumbnailDecoder.h"
+#include "images/ThumbnailGrid.h"
 
 #include <png.h>
 

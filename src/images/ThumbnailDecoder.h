@@ -1,7 +1,7 @@
 #ifndef VTE_GUI_THUMBNAILDECODER_H
 #define VTE_GUI_THUMBNAILDECODER_H
 
-#include "gui/ImageCheck.h"
+#include "images/ImageCheck.h"
 
 #include <irrlicht.h>
 

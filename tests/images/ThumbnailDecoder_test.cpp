@@ -1,7 +1,7 @@
 #include "TempDir.h"
 #include "TextureFiles.h"
-#include "gui/ThumbnailDecoder.h"
-#include "gui/ThumbnailGrid.h"
+#include "images/ThumbnailDecoder.h"
+#include "images/ThumbnailGrid.h"
 
 #include <gtest/gtest.h>
 

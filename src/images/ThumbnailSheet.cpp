@@ -1,6 +1,6 @@
-#include "gui/ThumbnailSheet.h"
+#include "images/ThumbnailSheet.h"
 
-#include "gui/ThumbnailDecoder.h"
+#include "images/ThumbnailDecoder.h"
 
 using namespace irr;
 

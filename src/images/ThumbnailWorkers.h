@@ -1,7 +1,7 @@
 #ifndef VTE_GUI_THUMBNAILWORKERS_H
 #define VTE_GUI_THUMBNAILWORKERS_H
 
-#include "gui/ThumbnailDecoder.h"
+#include "images/ThumbnailDecoder.h"
 
 #include <irrlicht.h>
 
