@@ -72,7 +72,7 @@ void Editor::leave()
 	const core::stringw saveFailed(L"Save failed: ");
 	if (why.find(saveFailed.c_str()) == 0)
 		why = why.subString(saveFailed.size(), why.size() - saveFailed.size());
-	messageWindow->ask(core::stringw(L"The recovery copy of the unsaved edits\ncouldn't be written:\n") + why
+	messageWindow->ask(core::stringw(L"The recovery copy of the\nunsaved edits couldn't be written:\n") + why
 			+ L"Quit anyway? The edits will be lost!",
 		[this](bool ok) {
 			if (!ok)

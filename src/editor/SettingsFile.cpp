@@ -43,10 +43,14 @@ std::string SettingsFile::keepAsideAndTell(const std::string& path, const std::s
 	const std::string name = std::filesystem::path(path).filename().string();
 	const std::string aside = keepAside(path);
 	*moved = !aside.empty();
+	// the folder is the one settings folder: the names say enough on screen
+	if (why.compare(0, path.size() + 2, path + ": ") == 0)
+		why.erase(0, path.size() + 2);
 	std::string message = XmlText::shown(name) + " couldn't be read";
 	if (!why.empty())
-		message += " (" + XmlText::shown(why) + ")";
+		message += "\n(" + XmlText::shown(why) + ")";
 	if (*moved)
-		return message + ".\nIt is kept as " + XmlText::shown(aside) + ";\n" + without + "\n";
+		return message + ".\nIt is kept beside it as\n" + XmlText::shown(std::filesystem::path(aside).filename().string())
+			+ ";\n" + without + "\n";
 	return message + "\nand couldn't be moved aside: it is left as it is,\nand the editor won't write over it.\n";
 }
