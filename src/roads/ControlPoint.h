@@ -1,6 +1,8 @@
 #ifndef VTE_ROADS_CONTROLPOINT_H
 #define VTE_ROADS_CONTROLPOINT_H
 
+#include "roads/MarkerNode.h"
+
 #include <irrlicht.h>
 
 //! One control point of a spline, kept by value in the spline's list. The three
@@ -17,9 +19,9 @@ struct ControlPoint
 	//! curve parameter, i/(n-1)
 	irr::f32 t = 0.f;
 	//! position marker; the other two markers are its children
-	irr::scene::ISceneNode* node = nullptr;
-	irr::scene::ISceneNode* normalNode = nullptr;
-	irr::scene::ISceneNode* widthNode = nullptr;
+	MarkerNode* node = nullptr;
+	MarkerNode* normalNode = nullptr;
+	MarkerNode* widthNode = nullptr;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
 #include "base/SceneIds.h"
+#include "roads/MarkerNode.h"
 
 #include <cmath>
 
@@ -12,6 +13,11 @@ using namespace irr;
 namespace
 {
 const core::vector3df Up(0.f, 1.f, 0.f);
+//! the smallest radius on screen, in pixels: a point stays a target at any zoom, and
+//! its normal and width markers stay smaller than it, so that seen from above, where
+//! the normal marker stands on the point, the ring around it still picks the point
+const f32 PointPixels = 6.f;
+const f32 HandlePixels = 2.5f;
 } // namespace
 
 ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
@@ -42,12 +48,11 @@ void ISpline::render()
 		driver->draw3DLine(getPoint(t - 0.005f), getPoint(t), red);
 }
 
-scene::ISceneNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
-	const core::vector3df& pos, video::SColor colour)
+MarkerNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
+	const core::vector3df& pos, video::SColor colour, f32 minPixels)
 {
-	scene::ISceneNode* marker = SceneManager->addSphereSceneNode(radius, 16, parent, id, pos);
-	marker->getMaterial(0).AmbientColor = colour;
-	marker->getMaterial(0).DiffuseColor = colour;
+	MarkerNode* marker = new MarkerNode(parent, SceneManager, id, pos, radius, colour, minPixels);
+	marker->drop(); // its parent holds it
 	return marker;
 }
 
@@ -59,10 +64,11 @@ ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::ve
 	ControlPoint point;
 	point.pos = pos;
 	point.normal = normal;
-	point.node = makeMarker(this, 0.2f, id, pos, video::SColor(0xFFFF0000));
-	point.normalNode = makeMarker(point.node, 0.1f, id + 1, normal, video::SColor(0xFF00FF00));
+	point.node = makeMarker(this, 0.2f, id, pos, video::SColor(0xFFFF0000), PointPixels);
+	point.node->setBoxed(true);
+	point.normalNode = makeMarker(point.node, 0.1f, id + 1, normal, video::SColor(0xFF00FF00), HandlePixels);
 	point.widthNode = makeMarker(point.node, 0.1f, id + 2, core::vector3df(1.f, 0.f, 0.f),
-		video::SColor(0xFF0000FF));
+		video::SColor(0xFF0000FF), HandlePixels);
 	return point;
 }
 

@@ -7,8 +7,9 @@
 #include <irrlicht.h>
 
 //! A curve through user-placed control points, drawn as a red polyline. Each
-//! control point owns three marker spheres in the scene (position, normal, width)
-//! that the user drags; `updateFromMarkers` turns their places back into data.
+//! control point owns three marker spheres in the scene (position, normal, width;
+//! `MarkerNode`) that the user drags; `updateFromMarkers` turns their places back
+//! into data.
 //! The node sits at the origin and never moves, so marker positions are world
 //! positions. The scene graph owns the node and, through it, the markers.
 class ISpline : public irr::scene::ISceneNode
@@ -88,8 +89,8 @@ protected:
 	irr::u32 cpCount = 0;
 
 private:
-	irr::scene::ISceneNode* makeMarker(irr::scene::ISceneNode* parent, irr::f32 radius,
-		irr::s32 id, const irr::core::vector3df& pos, irr::video::SColor colour);
+	MarkerNode* makeMarker(irr::scene::ISceneNode* parent, irr::f32 radius, irr::s32 id,
+		const irr::core::vector3df& pos, irr::video::SColor colour, irr::f32 minPixels);
 	static void showMarkers(const ControlPoint& point, bool visible);
 };
 

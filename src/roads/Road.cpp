@@ -20,6 +20,8 @@ constexpr u32 Max16BitVertices = 65536;
 constexpr u32 SideGlow = 90;
 //! a vertex not yet copied into the current picking chunk
 constexpr u32 Unmapped = 0xFFFFFFFF;
+//! the frame of the road being edited, the colour of its spline
+const video::SColor EditedColour(0xFFFF2020);
 
 template <typename Index>
 void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
@@ -215,13 +217,32 @@ void Road::setWireFrame(bool on)
 	// the brightness of the top instead of the ambient term's dark grey
 	material.ColorMaterial = on ? video::ECM_DIFFUSE : video::ECM_NONE;
 	material.EmissiveColor = on ? video::SColor(0) : video::SColor(255, SideGlow, SideGlow, SideGlow);
-	if (on)
-		return;
+	if (!on)
+		pickingStale = true;
+}
+
+void Road::buildPicking()
+{
+	pickingStale = false;
 	fillPickingMesh();
 	if (triangleSelector)
 		triangleSelector->drop();
 	triangleSelector = SceneManager->createOctreeTriangleSelector(mesh, this, 32);
 	setTriangleSelector(triangleSelector);
+}
+
+scene::ITriangleSelector* Road::getTriangleSelector() const
+{
+	// the picking data is a cache of the mesh: building it changes nothing a caller sees
+	if (pickingStale)
+		const_cast<Road*>(this)->buildPicking();
+	return triangleSelector;
+}
+
+const scene::IMesh* Road::getPickingMesh() const
+{
+	getTriangleSelector();
+	return mesh;
 }
 
 void Road::fillPickingMesh()
@@ -326,7 +347,22 @@ void Road::render()
 		return;
 	video::IVideoDriver* driver = SceneManager->getVideoDriver();
 	driver->setTransform(video::ETS_WORLD, getRelativeTransformation());
-	driver->setMaterial(meshBuffer->getMaterial());
+	const video::SMaterial& material = meshBuffer->getMaterial();
+	if (!material.Wireframe)
+	{
+		driver->setMaterial(material);
+		driver->drawMeshBuffer(meshBuffer);
+		return;
+	}
+	// the edited road stands out as a red frame on any ground; its vertex colours
+	// stay as they are, for they go into the export
+	video::SMaterial edited = material;
+	edited.Lighting = true;
+	edited.ColorMaterial = video::ECM_NONE;
+	edited.AmbientColor = edited.DiffuseColor = edited.SpecularColor = video::SColor(0xFF000000);
+	edited.EmissiveColor = EditedColour;
+	edited.setTexture(0, nullptr);
+	driver->setMaterial(edited);
 	driver->drawMeshBuffer(meshBuffer);
 }
 

@@ -61,7 +61,10 @@ public:
 	irr::f32 outlineWidth() const;
 	irr::scene::IDynamicMeshBuffer* getMeshBuffer() const { return meshBuffer; }
 	//! What the road's triangle selector was built from.
-	const irr::scene::IMesh* getPickingMesh() const { return mesh; }
+	const irr::scene::IMesh* getPickingMesh() const;
+	//! Built on first use after the road turned solid: a track opens without building
+	//! the picking data of every road, which would cost more than the roads' meshes.
+	irr::scene::ITriangleSelector* getTriangleSelector() const override;
 	irr::u32 getTexRepeatU() const { return texRepeatU; }
 	irr::u32 getTexRepeatV() const { return texRepeatV; }
 	irr::f32 getTexOffsetU() const { return texOffsetU; }
@@ -74,6 +77,7 @@ private:
 	//! What the octree selector is built from: the mesh buffer itself, or for a
 	//! mesh past 16-bit indices, 16-bit copies of its triangles.
 	void fillPickingMesh();
+	void buildPicking();
 
 	irr::u32 texRepeatU = 1;
 	irr::u32 texRepeatV = 10;
@@ -84,6 +88,8 @@ private:
 	irr::scene::CDynamicMeshBuffer* meshBuffer = nullptr;
 	irr::scene::SMesh* mesh = nullptr;
 	irr::scene::ITriangleSelector* triangleSelector = nullptr;
+	//! the road turned solid since the picking data was last built
+	bool pickingStale = false;
 	irr::core::array<irr::core::vector2df> crossSection;
 	irr::core::array<irr::f32> crossSectionDist;
 };

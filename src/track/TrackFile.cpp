@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <string>
 
 using namespace irr;
 
@@ -222,10 +223,10 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 
 namespace
 {
-// Each control point costs three marker spheres (some 40 KB), so a file of a few
-// megabytes could ask for gigabytes. The budget for the whole track is far beyond
-// any track a designer builds by hand.
-const u64 MaxTrackControlPoints = 12000;
+std::wstring figure(u64 n)
+{
+	return std::to_wstring(n);
+}
 } // namespace
 
 bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
@@ -234,7 +235,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	// a record that fails a check is skipped whole, the next one read from its own start
 	RecordReader in(file);
 	std::vector<RoadRecord> records(count);
-	u64 points = 0, vertices = 0;
+	u64 vertices = 0;
 	for (u32 i = 0; i < count; ++i)
 	{
 		if (!records[i].read(in, i > 0))
@@ -242,18 +243,15 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 			report.message = L"File loading failed: a road record runs past the end of the file.";
 			return false;
 		}
-		points += records[i].spline.count;
 		const u64 outline = i == 0 ? 2 : records[i].crossSectionCount;
 		vertices += IRoad::vertexCost(records[i].spline.count, records[i].detail, outline);
 	}
-	if (points > MaxTrackControlPoints)
-	{
-		report.message = L"File loading failed: the roads have more control points than the editor can show.";
-		return false;
-	}
+	// a control point costs a few hundred bytes of markers, so the points of every
+	// road a file can hold fit; what the road meshes would take is the limit
 	if (vertices > MaxTrackVertices)
 	{
-		report.message = L"File loading failed: the roads are too detailed for the editor to build.";
+		report.message = (L"File loading failed: the roads are too detailed for the editor to build: they need "
+			+ figure(vertices) + L" vertices, the limit is " + figure(MaxTrackVertices) + L".").c_str();
 		return false;
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
@@ -309,9 +307,16 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		return false;
 	}
 	// object IDs end where the marker IDs begin, and each record takes file space
-	if (count > MaxObjects || static_cast<u64>(count) * MinObjectRecord > in.remaining())
+	if (count > MaxObjects)
 	{
-		report.message = L"File loading failed: invalid object count.";
+		report.message = (L"File loading failed: invalid object count: " + figure(count)
+			+ L" objects, the limit is " + figure(MaxObjects) + L".").c_str();
+		return false;
+	}
+	if (static_cast<u64>(count) * MinObjectRecord > in.remaining())
+	{
+		report.message = (L"File loading failed: invalid object count: " + figure(count)
+			+ L" objects, the rest of the file holds at most " + figure(in.remaining() / MinObjectRecord) + L".").c_str();
 		return false;
 	}
 	nextObjectId = SceneId::ObjectNone + static_cast<s32>(count);

@@ -53,6 +53,7 @@ void RoadPointTool::cancel()
 
 void RoadPointTool::leave()
 {
+	// the road just laid stays the edited one, its frame and point boxes shown, until
+	// the view turns to something else (Viewport::setState)
 	cancel();
-	view.setRoadEditing(false);
 }

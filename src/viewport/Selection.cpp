@@ -5,6 +5,7 @@
 #include "roads/IRoad.h"
 #include "roads/ISpline.h"
 #include "viewport/ISelectionHost.h"
+#include "viewport/ObjectMarkers.h"
 
 #include <algorithm>
 
@@ -50,6 +51,9 @@ void Selection::update(s32 mask)
 	const core::line3df ray = collision->getRayFromScreenCoordinates(at, sceneManager->getActiveCamera());
 	IRoad* road = pickRoad(ray);
 	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, SceneId::ObjectMask, false);
+	// an object drawn too small to hit is picked by the square drawn over it
+	if (!node)
+		node = ObjectMarkers::pick(sceneManager, at);
 
 	if (node && node != static_cast<scene::ISceneNode*>(road))
 	{

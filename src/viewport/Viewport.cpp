@@ -101,6 +101,10 @@ void Viewport::setState(ViewportState next)
 	if (next == ViewportState::Camera && crossSectionOpen)
 		return;
 	tool(state).leave();
+	// done placing points, the road stays in view to be selected and shaped; any
+	// other tool is for something else
+	if (state == ViewportState::PlaceRoadPoint && next != ViewportState::Select)
+		setRoadEditing(false);
 	tool(next).enter();
 	state = next;
 }
@@ -142,7 +146,7 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 	if (placingPoint)
 	{
 		setState(ViewportState::PlaceRoadPoint);
-		// leaving the state switched road editing off; the road being placed keeps showing
+		// the road being placed keeps showing, whatever the step did to road editing
 		if (wasRoadEditing)
 			setRoadEditing(true);
 	}

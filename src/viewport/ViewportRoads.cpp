@@ -8,6 +8,7 @@
 #include "roads/RoadCmd.h"
 #include "track/Track.h"
 #include "viewport/IRoadObserver.h"
+#include "viewport/ObjectMarkers.h"
 #include "viewport/Selection.h"
 
 using namespace irr;
@@ -123,4 +124,5 @@ void Viewport::drawOverlay()
 {
 	// the lines stand where the export puts them: at the drive line's height
 	checklines->render(track ? track->getDriveLine() : nullptr);
+	ObjectMarkers::draw(sceneManager);
 }

@@ -24,6 +24,8 @@ const Point Loop[8] = {{250, 420}, {290, 230}, {450, 170}, {610, 240}, {700, 480
 	{255, 480}};
 const Point Inserted{690, 340};
 const Area TopStretch{400, 145, 500, 195}, LastStretch{260, 490, 380, 640}, ClosingStretch{232, 432, 272, 472};
+//! the last stretch clear of the marker and box of the point it starts from
+const Area LastStretchBeyondItsStart{260, 490, 366, 626};
 //! four checklines across the road, in driving order from the first point
 const Point Checks[4][2] = {{{215, 330}, {275, 330}}, {{470, 135}, {470, 205}}, {{660, 500}, {740, 500}},
 	{{490, 625}, {490, 695}}};
@@ -112,8 +114,10 @@ public:
 
 	int roadPixels(const Area& a)
 	{
-		// the edited road is drawn as white wire frame
-		return count(s, a, white, 2);
+		// the edited road is drawn as a red frame (its spline and markers red too),
+		// a road let go of solid and, untextured, white
+		const auto frame = [](SColor c) { return c.getRed() > 200 && c.getGreen() < 80 && c.getBlue() < 80; };
+		return count(s, a, [&](SColor c) { return white(c) || frame(c); }, 2);
 	}
 
 	void placeRoad()
@@ -134,7 +138,8 @@ public:
 			<< evidence(s, "the road runs over the hill and along the bottom");
 		const std::vector<SColor> placed = settled(s, LastStretch);
 		s.key("ctrl+z");
-		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(LastStretch) < 5; })) << evidence(s, "undo takes the last point");
+		EXPECT_TRUE(waitFor(s, [&] { return roadPixels(LastStretchBeyondItsStart) < 5; }))
+			<< evidence(s, "undo takes the last point");
 		const int changed = differing(placed, look(s, LastStretch, 2));
 		s.key("ctrl+y");
 		EXPECT_TRUE(waitSame(s, LastStretch, placed, changed / 10)) << evidence(s, "redo puts it back");
@@ -163,8 +168,9 @@ public:
 		for (int y = 300; y <= 360; y += 10)
 		{
 			int first = -1, last = -1;
+			// the edited road's frame is red, which the sand test alone takes for sand
 			for (int x = 190; x <= 320; ++x)
-				if (!sandy(s.pixel(x, y)))
+				if (!sandy(s.pixel(x, y)) || redLine(s.pixel(x, y)))
 				{
 					first = first < 0 ? x : first;
 					last = x;

@@ -53,6 +53,8 @@ public:
 		for (int x : {centre - half / 2, centre, centre + half / 3})
 			s.click(x, H / 2);
 		s.click(centre, H / 2, 3); // a right click ends the placing
+		// the road stays edited, its red frame and markers in view: Escape lets go of it
+		s.key("Escape");
 	}
 	void crossSectionButton() { s.click(W - 165, 520); }
 

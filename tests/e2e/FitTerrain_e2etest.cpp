@@ -68,6 +68,9 @@ TEST(FitTerrain, AHillAcrossARoadPokesThroughItUntilTheTerrainIsFittedAndUndoBri
 	for (int x : {610, 650, 780, 825})
 		s.click(x, RoadY);
 	s.click(1215, 455);
+	// the road just laid is still edited, a red frame: Escape lets go of it, and it
+	// shows solid
+	s.key("Escape");
 	s.xdotool({"mousemove", "600", "650"});
 
 	const int before = waitFor(s, [](int covered) { return covered > 10; });

@@ -343,3 +343,38 @@ TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
+
+// A road being laid shows as a red frame, and each control point as a red marker in
+// its box, while the points are placed and after; textured, the road is solid.
+TEST(RoadPanel, ANewRoadShowsAsARedFrameWithItsPointBoxes)
+{
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
+	s.click(CreateRoad.x, CreateRoad.y);
+	for (const Point& p : Spots)
+		viewClick(s, p);
+	const auto red = [](SColor c) { return c.getRed() > 170 && c.getGreen() < 90 && c.getBlue() < 90; };
+	// a point's marker fills some hundred pixels of the square about it; the spline's
+	// own red line crosses it with a few dozen
+	const auto pointShown = [&](Point p) { return count(s, around(p, 8), red, 1) >= 60; };
+	// halfway between two points the frame's lines fill half the road; the spline's
+	// line alone would be a tenth of the square
+	const auto frameShown = [&] {
+		const Point middle{(Spots[0].x + Spots[1].x) / 2, (Spots[0].y + Spots[1].y) / 2};
+		return count(s, around(middle, 5), red, 1) >= 30;
+	};
+	ASSERT_TRUE(waitFor(s, [&] { return pointShown(Spots[2]); }, 20, "placing")) << s.stderrText();
+	for (const Point& p : Spots)
+		EXPECT_TRUE(pointShown(p)) << p.x << "," << p.y;
+	EXPECT_TRUE(frameShown());
+
+	s.click(FinishPoints.x, FinishPoints.y);
+	// the editor takes events in turn: once the save is reported, placing has ended
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	s.screenshot("placed");
+	for (const Point& p : Spots)
+		EXPECT_TRUE(pointShown(p)) << "after placing, at " << p.x << "," << p.y;
+	EXPECT_TRUE(frameShown()) << "after placing";
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}

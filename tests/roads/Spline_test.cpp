@@ -124,9 +124,14 @@ TEST_F(SplineTest, MarkersCarryTheirIdsColoursAndPlaces)
 	EXPECT_EQ(p.node->getPosition(), vector3df(4, 5, 6));
 	EXPECT_EQ(p.normalNode->getPosition(), Up);
 	EXPECT_EQ(p.widthNode->getPosition(), vector3df(1, 0, 0));
-	EXPECT_EQ(p.node->getMaterial(0).DiffuseColor, video::SColor(0xFFFF0000));
-	EXPECT_EQ(p.normalNode->getMaterial(0).AmbientColor, video::SColor(0xFF00FF00));
-	EXPECT_EQ(p.widthNode->getMaterial(0).DiffuseColor, video::SColor(0xFF0000FF));
+	EXPECT_EQ(p.node->getColour(), video::SColor(0xFFFF0000));
+	EXPECT_EQ(p.normalNode->getColour(), video::SColor(0xFF00FF00));
+	EXPECT_EQ(p.widthNode->getColour(), video::SColor(0xFF0000FF));
+	EXPECT_FLOAT_EQ(p.node->getRadius(), 0.2f);
+	EXPECT_FLOAT_EQ(p.normalNode->getRadius(), 0.1f);
+	EXPECT_FLOAT_EQ(p.widthNode->getRadius(), 0.1f);
+	// every marker draws the one sphere of the scene
+	EXPECT_EQ(s->getControlPoint(0).node->getMesh(), p.widthNode->getMesh());
 	EXPECT_EQ(s->getCPIndexFromNodeID(3 * 2 + 12288), 1);
 	EXPECT_EQ(s->getCPIndexFromNodeID(3 * 2 + 12289), -1);
 	EXPECT_EQ(s->getNode(2), nullptr);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace irr;
 
 namespace
@@ -78,8 +80,16 @@ TEST_F(RoadBudget, AFileWhoseRoadsPassTheBudgetIsRefused)
 		}
 		else
 		{
-			EXPECT_EQ(TrackFileScene::core_string(report.message),
-				"File loading failed: the roads are too detailed for the editor to build.") << c.what;
+			// the message names the file's figure and the limit
+			const std::string text = TrackFileScene::core_string(report.message);
+			const std::string head = "File loading failed: the roads are too detailed for the editor to build: they need ";
+			const std::string tail = " vertices, the limit is 1048576.";
+			ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+			ASSERT_GT(text.size(), head.size() + tail.size()) << text;
+			EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+			const u64 need = std::stoull(text.substr(head.size(), text.size() - head.size() - tail.size()));
+			EXPECT_GT(need, 147000u * c.copies) << c.what;
+			EXPECT_LT(need, 148000u * c.copies + 10000u) << c.what;
 		}
 	}
 }

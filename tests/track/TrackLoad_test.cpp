@@ -59,22 +59,12 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 	path.head = Bytes().u32(0xC44F34B3).u32(0).wstr("T").wstr("A").cstr("../../x").cstr("m").str();
 	FileBytes objects;
 	objects.objects = Bytes().u32(0xFFFFFFFF).str();
+	FileBytes roomless;
+	roomless.objects = Bytes().u32(2).vec3(0, 0, 0).vec3(0, 0, 0).vec3(1, 1, 1).cstr("tree").str();
 	FileBytes objectName;
 	objectName.objects = Bytes().u32(1).vec3(0, 0, 0).vec3(0, 0, 0).vec3(1, 1, 1).u8(0).str();
 	FileBytes checkLines;
 	checkLines.checkLines = Bytes().u32(1000).str();
-	// five full splines: each road may hold 3000 points, the whole track 12000
-	FileBytes manyPoints;
-	manyPoints.roads = Bytes().u8(0).u8(6).str() + FileBytes::driveLine();
-	for (int r = 0; r < 5; ++r)
-	{
-		Bytes b;
-		b.cstr("full").u8(0).f32(0.25f).f32(4).wstr("TCR").u32(3000);
-		for (int p = 0; p < 3000; ++p)
-			b.point(static_cast<f32>(p), 0, 0);
-		b.u32(1).u32(1).f32(0).f32(0).u8(0).u32(2).f32(-1).f32(0).f32(1).f32(0);
-		manyPoints.roads += b.str();
-	}
 
 	const struct
 	{
@@ -88,11 +78,12 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 		{"name count 201", longName.str(), "File loading failed!", "File loading failed: File contains invalid string size.\n"},
 		{"nx = 401", wideGrid.str(), "Loading failed :invalid terrain!", ""},
 		{"file name with a path", path.str(), "File loading failed: its file name is not a plain file name.", ""},
-		{"object count", objects.str(), "File loading failed: invalid object count.", ""},
+		{"object count", objects.str(),
+			"File loading failed: invalid object count: 4294967295 objects, the limit is 4095.", ""},
+		{"object count past the file's end", roomless.str(),
+			"File loading failed: invalid object count: 2 objects, the rest of the file holds at most 1.", ""},
 		{"object name count 0", objectName.str(), "Loading failed!", "File loading failed: File contains invalid string size.\n"},
 		{"checkline count", checkLines.str(), "File loading failed: the checklines are damaged.", ""},
-		{"control points of all roads", manyPoints.str(),
-			"File loading failed: the roads have more control points than the editor can show.", ""},
 		{"empty file", "", "File can not be opened: signature failed.", ""},
 	};
 	for (const auto& c : cases)
@@ -104,6 +95,48 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 		EXPECT_FALSE(track->isValid()) << c.what;
 		EXPECT_EQ(message(report), c.message) << c.what;
 		EXPECT_EQ(error, c.error) << c.what;
+	}
+}
+
+TEST_F(TrackLoad, TracksOfManyControlPointsOpenWhole)
+{
+	const struct
+	{
+		const char* what;
+		u32 roads;
+		u32 points;
+	} cases[] = {
+		{"twenty roads of 700 points", 20, 700},
+		{"five roads of the most points a road may hold", 5, 3000},
+	};
+	for (const auto& c : cases)
+	{
+		FileBytes f;
+		f.roads = Bytes().u8(0).u8(static_cast<u8>(1 + c.roads)).str() + FileBytes::driveLine();
+		for (u32 r = 0; r < c.roads; ++r)
+		{
+			Bytes b;
+			b.cstr("long").u8(0).f32(0.25f).f32(4).wstr("TCR").u32(c.points);
+			for (u32 p = 0; p < c.points; ++p)
+				b.point(static_cast<f32>(p), 0, static_cast<f32>(r * 10));
+			b.u32(1).u32(1).f32(0).f32(0).u8(0).u32(2).f32(-1).f32(0).f32(1).f32(0);
+			f.roads += b.str();
+		}
+		Track::LoadReport report;
+		std::unique_ptr<Track> track = load(f.str(), report);
+		ASSERT_TRUE(track->isValid()) << c.what << ": " << message(report);
+		ASSERT_EQ(track->getRoads().size(), 1 + c.roads) << c.what;
+		const scene::IMesh* sphere = track->getRoads()[1]->getSpline()->getControlPoint(0).node->getMesh();
+		for (u32 r = 1; r <= c.roads; ++r)
+		{
+			const ISpline* spline = track->getRoads()[r]->getSpline();
+			ASSERT_EQ(spline->getPointCount(), c.points) << c.what;
+			const ControlPoint& last = spline->getControlPoint(c.points - 1);
+			EXPECT_EQ(last.node->getPosition(), core::vector3df(static_cast<f32>(c.points - 1), 0, static_cast<f32>((r - 1) * 10)))
+				<< c.what;
+			EXPECT_EQ(last.widthNode->getMesh(), sphere) << c.what << ": every marker shares one sphere";
+		}
+		s.close(track);
 	}
 }
 
