@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 void DataFolderWarnings::add(Kind kind, const std::string& line, bool alreadyShown)
 {
@@ -29,6 +30,36 @@ bool DataFolderWarnings::writeList() const
 	return AtomicFile::writeWhole(ListPath, text);
 }
 
+namespace
+{
+//! The message window wraps its text at blanks only: a path is shown from the home
+//! folder ("~/...") and broken after a "/" wherever a line would grow too long.
+std::string shownPath(const std::string& path)
+{
+	constexpr std::size_t Width = 32;
+	std::string shown = path;
+	const char* home = std::getenv("HOME");
+	const std::string prefix = home ? std::string(home) + "/" : "";
+	if (prefix.size() > 1 && shown.compare(0, prefix.size(), prefix) == 0)
+		shown = "~/" + shown.substr(prefix.size());
+	std::string out, line;
+	std::size_t start = 0;
+	while (start < shown.size())
+	{
+		const std::size_t slash = shown.find('/', start);
+		const std::string part = shown.substr(start, slash == std::string::npos ? std::string::npos : slash + 1 - start);
+		if (!line.empty() && line.size() + part.size() > Width)
+		{
+			out += line + "\n";
+			line.clear();
+		}
+		line += part;
+		start += part.size();
+	}
+	return out + line;
+}
+} // namespace
+
 std::wstring DataFolderWarnings::summary(bool listWritten) const
 {
 	struct Part
@@ -46,7 +77,7 @@ std::wstring DataFolderWarnings::summary(bool listWritten) const
 	for (const Part& part : parts)
 		if (const std::size_t n = count(part.kind))
 			text += std::to_string(n) + " " + (n == 1 ? part.one : part.many) + "\n";
-	text += listWritten ? "The full list is in " + ListPath + " and on the error stream.\n"
+	text += listWritten ? "The full list is in\n" + shownPath(ListPath) + "\nand on the error stream.\n"
 						: "The full list is on the error stream.\n";
 	// the path is the file system's bytes: shown as they are, one character each
 	std::wstring wide;

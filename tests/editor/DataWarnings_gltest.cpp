@@ -65,8 +65,9 @@ TEST_F(FlawedData, EachWarningGoesToTheErrorStreamAndTheListAndTheScreenShowsOne
 		EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
 	}
 	EXPECT_EQ(shown(editor), "The data folder gave 5 warnings:\n2 textures skipped\n1 object file skipped\n"
-							 "1 object without its model\n1 folder not read\nThe full list is in "
-		+ list + " and on the error stream.\n");
+							 "1 object without its model\n1 folder not read\nThe full list is in\n"
+							 "~/.vdl-te/data-warnings.txt\nand on the error stream.\n")
+		<< "shown from the home folder, " << dir / "home";
 	editor->getMessageWindowPtr()->buttonClicked(true);
 	EXPECT_EQ(shown(editor), "") << "one message, gone with its Ok";
 }
