@@ -7,6 +7,7 @@
 #include "base/SceneIds.h"
 #include "editor/X11Platform.h"
 #include "viewport/Viewport.h"
+#include "gui/CrossSectionButtons.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/ToolBar.h"
@@ -179,7 +180,8 @@ void Editor::startWithDataDir()
 
 void Editor::buildGui()
 {
-	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager, gui, iconDir);
+	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager);
+	crossSectionButtons = new CrossSectionButtons(gui, iconDir, *crossSectionEditor);
 	font = gui->getFont(dataDir + "editor/font/font.xml");
 	raceOverlay.setFont(font);
 	if (font)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class CrossSectionButtons;
 class CrossSectionEditor;
 class ExecutableDialog;
 class Indicator;
@@ -103,6 +104,7 @@ public:
 	Viewport* getViewport() const { return viewport; }
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
+	CrossSectionButtons* getCrossSectionButtons() const { return crossSectionButtons; }
 	Indicator* getIndicator() const { return indicator; }
 	bool isStarted() const { return started; }
 	irr::io::IFileArchive* getTexturesArchive() const { return texturesArchive; }
@@ -280,6 +282,8 @@ private:
 	//! what the road panel's controls do; made with the tool box
 	RoadPanelRoutes* roadRoutes = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;
+	//! the cross-section editor's row of buttons; it tells them of its changes
+	CrossSectionButtons* crossSectionButtons = nullptr;
 	//! no window manager gives the window the focus, so the editor takes it itself
 	bool ownFocus = false;
 	bool started = false;

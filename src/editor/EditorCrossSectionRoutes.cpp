@@ -2,6 +2,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
+#include "gui/CrossSectionButtons.h"
 #include "roads/CrossSectionEditor.h"
 #include "viewport/Viewport.h"
 
@@ -37,5 +38,5 @@ bool Editor::pressOnCrossSectionButton(const SEvent::SMouseInput& event) const
 	// that no button stays held
 	const bool press = event.Event == EMIE_LMOUSE_PRESSED_DOWN || event.Event == EMIE_RMOUSE_PRESSED_DOWN
 		|| event.Event == EMIE_MMOUSE_PRESSED_DOWN;
-	return press && crossSectionEditor && crossSectionEditor->hasButtonAt(event.X, event.Y);
+	return press && crossSectionButtons && crossSectionButtons->hasButtonAt(event.X, event.Y);
 }

@@ -4,6 +4,7 @@
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
 #include "viewport/Viewport.h"
+#include "gui/CrossSectionButtons.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
 #include "gui/TextureSelector.h"
@@ -134,6 +135,8 @@ void Editor::propagateResize()
 		textureSelector->reallocate(screenSize);
 	if (crossSectionEditor)
 		crossSectionEditor->reallocate();
+	if (crossSectionButtons)
+		crossSectionButtons->reallocate();
 	if (indicator)
 		indicator->resize();
 	if (newTrackDialog)

@@ -19,33 +19,6 @@ constexpr f32 ViewWidth = 10.f;
 constexpr f32 PointRadius = 0.05f;
 constexpr f32 OriginRadius = 0.02f;
 constexpr s32 SpherePolygons = 16;
-constexpr s32 ButtonSide = 50;
-//! the row of buttons ends this far above the window's bottom edge
-constexpr s32 BottomMargin = 50;
-//! below this width the eight buttons no longer fit in one row
-constexpr u32 OneRowWidth = 700;
-//! the tool box's column along the right edge of the window
-constexpr s32 ToolBoxWidth = 250;
-//! the narrowest 3D view that still takes two rows of four buttons of useful size
-constexpr s32 NarrowestView = 180;
-
-struct ButtonSpec
-{
-	s32 id;
-	const char* icon;
-	const wchar_t* tooltip;
-};
-
-const ButtonSpec Buttons[CrossSectionEditor::ButtonCount] = {
-	{GuiId::GridCycle, "grid-on_align-off.png", L"Grid on alignment on"},
-	{GuiId::GridDenser, "grid-plus.png", L"Increase grid density"},
-	{GuiId::GridSparser, "grid-minus.png", L"Decrease grid density"},
-	{GuiId::AddFourPoints, "points-plus.png", L"Add 4 points"},
-	{GuiId::RemoveFourPoints, "points-minus.png", L"Remove 4 points"},
-	{GuiId::Symmetry, "symm_off.png", L"Click to turn on symmetry"},
-	{GuiId::CrossSectionSave, "qsave.png", L"Save and Leave"},
-	{GuiId::CrossSectionCancel, "qcancel.png", L"Leave without save"},
-};
 
 void paint(scene::IMeshSceneNode* node, video::SColor colour)
 {
@@ -58,18 +31,16 @@ void paint(scene::IMeshSceneNode* node, video::SColor colour)
 }
 } // namespace
 
-CrossSectionEditor* CrossSectionEditor::getCrossSectionEditor(scene::ISceneManager* sceneManager,
-	gui::IGUIEnvironment* gui, const io::path& iconDir)
+CrossSectionEditor* CrossSectionEditor::getCrossSectionEditor(scene::ISceneManager* sceneManager)
 {
 	static CrossSectionEditor* instance = nullptr;
-	if (!instance && sceneManager && gui)
-		instance = new CrossSectionEditor(sceneManager, gui, iconDir);
+	if (!instance && sceneManager)
+		instance = new CrossSectionEditor(sceneManager);
 	return instance;
 }
 
-CrossSectionEditor::CrossSectionEditor(scene::ISceneManager* sceneManager, gui::IGUIEnvironment* gui,
-	const io::path& iconDir)
-	: sceneManager(sceneManager), driver(sceneManager->getVideoDriver()), gui(gui), iconDir(iconDir)
+CrossSectionEditor::CrossSectionEditor(scene::ISceneManager* sceneManager)
+	: sceneManager(sceneManager), driver(sceneManager->getVideoDriver())
 {
 	scene::ICameraSceneNode* active = sceneManager->getActiveCamera();
 	// not pickable: a camera's box is its whole view
@@ -82,57 +53,12 @@ CrossSectionEditor::CrossSectionEditor(scene::ISceneManager* sceneManager, gui::
 	paint(originMarker, video::SColor(0xFF00FF00));
 	originMarker->setVisible(false);
 
-	makeButtons();
 	reallocate();
-}
-
-void CrossSectionEditor::makeButtons()
-{
-	for (u32 k = 0; k < ButtonCount; ++k)
-	{
-		buttons[k] = gui->addButton(core::recti(0, 0, ButtonSide, ButtonSide), nullptr, Buttons[k].id);
-		buttons[k]->setUseAlphaChannel(true);
-		setIcon(k, Buttons[k].icon, Buttons[k].tooltip);
-		buttons[k]->setVisible(false);
-	}
-}
-
-void CrossSectionEditor::setIcon(u32 k, const char* icon, const wchar_t* tooltip)
-{
-	// a missing icon leaves the button bare but still usable
-	buttons[k]->setImage(driver->getTexture(iconDir + icon));
-	icons[k] = icon;
-	buttons[k]->setToolTipText(tooltip);
-}
-
-core::recti CrossSectionEditor::buttonRect(u32 k, u32 width, u32 height)
-{
-	const s32 W = static_cast<s32>(width);
-	const s32 H = static_cast<s32>(height);
-	if (width >= OneRowWidth)
-	{
-		const f32 g = static_cast<f32>(W - 700) / 9.f;
-		const s32 left = static_cast<s32>(g + 25.f + static_cast<f32>(k) * (g + 50.f));
-		return core::recti(left, H - 100, left + ButtonSide, H - 100 + ButtonSide);
-	}
-	// two rows of four in the 3D view left of the tool box while they fit there,
-	// otherwise across the whole window, smaller when even that is too narrow
-	const s32 area = W - ToolBoxWidth >= NarrowestView ? W - ToolBoxWidth : W;
-	const s32 side = core::max_(1, core::min_(ButtonSide, area / 5));
-	const s32 gap = core::max_(0, (area - 4 * side) / 5);
-	const s32 column = static_cast<s32>(k % 4);
-	const s32 row = static_cast<s32>(k / 4);
-	const s32 left = gap + column * (side + gap);
-	const s32 lowerTop = H - BottomMargin - side;
-	const s32 top = core::max_(0, lowerTop - (1 - row) * (side + 10));
-	return core::recti(left, top, left + side, top + side);
 }
 
 void CrossSectionEditor::reallocate()
 {
 	const core::dimension2du size = driver->getScreenSize();
-	for (u32 k = 0; k < ButtonCount; ++k)
-		buttons[k]->setRelativePosition(buttonRect(k, size.Width, size.Height));
 	if (size.Width == 0 || size.Height == 0)
 		return;
 	core::matrix4 projection;
@@ -142,26 +68,10 @@ void CrossSectionEditor::reallocate()
 	editorCamera->setProjectionMatrix(projection, true);
 }
 
-bool CrossSectionEditor::hasButtonAt(s32 x, s32 y) const
+void CrossSectionEditor::changed()
 {
-	if (!open)
-		return false;
-	for (const gui::IGUIButton* button : buttons)
-		if (button->isVisible() && button->getAbsolutePosition().isPointInside(core::position2di(x, y)))
-			return true;
-	return false;
-}
-
-void CrossSectionEditor::showControls(bool on)
-{
-	originMarker->setVisible(on);
-	for (gui::IGUIButton* button : buttons)
-	{
-		button->setVisible(on);
-		// over the tool box too, where a narrow window puts some of them
-		if (on)
-			gui->getRootGUIElement()->bringToFront(button);
-	}
+	if (onChange)
+		onChange();
 }
 
 void CrossSectionEditor::openFor(Road* edited)
@@ -171,13 +81,13 @@ void CrossSectionEditor::openFor(Road* edited)
 	if (open)
 		close(false);
 	symmetry = false;
-	setIcon(5, "symm_off.png", L"Click to turn on symmetry");
 	reallocate();
 	sceneManager->setActiveCamera(editorCamera);
 	road = edited;
 	makeNodes(road->getCrossSection());
-	showControls(true);
+	originMarker->setVisible(true);
 	open = true;
+	changed();
 }
 
 void CrossSectionEditor::close(bool apply)
@@ -192,7 +102,8 @@ void CrossSectionEditor::close(bool apply)
 	removeNodes();
 	road = nullptr;
 	open = false;
-	showControls(false);
+	originMarker->setVisible(false);
+	changed();
 }
 
 core::array<core::vector2df> CrossSectionEditor::readPoints() const
@@ -253,33 +164,24 @@ void CrossSectionEditor::buttonClicked(s32 id)
 
 void CrossSectionEditor::cycleGrid()
 {
-	// the icon shows the state; the tooltip names the one the next click gives
+	// grid alone, grid with alignment, nothing
 	if (gridOn && !align)
-	{
 		align = true;
-		setIcon(0, "grid-on_align-on.png", L"Grid off alignment off");
-	}
 	else if (gridOn)
 	{
 		gridOn = false;
 		align = false;
-		setIcon(0, "grid-off_align-off.png", L"Grid on alignment off");
 	}
 	else
-	{
 		gridOn = true;
-		setIcon(0, "grid-on_align-off.png", L"Grid on alignment on");
-	}
+	changed();
 }
 
 void CrossSectionEditor::toggleSymmetry()
 {
 	symmetry = !symmetry;
-	if (symmetry)
-		setIcon(5, "symm_on.png", L"Click to turn off symmetry");
-	else
-		setIcon(5, "symm_off.png", L"Click to turn on symmetry");
 	colourNodes();
+	changed();
 }
 
 void CrossSectionEditor::resetPoints(u32 n)

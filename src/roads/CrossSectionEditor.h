@@ -3,6 +3,8 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class Road;
@@ -10,33 +12,29 @@ class Road;
 //! Reshapes the 2D outline a road sweeps along its spline. The outline's points
 //! are small spheres in an otherwise empty corner of the scene, seen through the
 //! editor's own orthographic camera; the 3D view's ordinary selection and move
-//! tools drag them, and this class mirrors and snaps them while they move. A row
-//! of eight buttons along the bottom of the window belongs to it.
+//! tools drag them, and this class mirrors and snaps them while they move. Its
+//! buttons are the GUI's; it tells them of every change through `setOnChange`.
 //!
 //! The road keeps its outline until `close(true)`; the caller records the change
-//! in the undo history. The scene and the GUI own every node and button.
+//! in the undo history. The scene owns every node.
 class CrossSectionEditor
 {
 public:
 	//! A cross-section point (x, y) is shown at (x + CentreX, y, 0).
 	static constexpr irr::f32 CentreX = -3333.f;
-	static constexpr irr::u32 ButtonCount = 8;
 	static constexpr irr::f32 MinGridSpacing = 0.0625f;
 	static constexpr irr::f32 MaxGridSpacing = 1.f;
 	//! Milliseconds between two snaps while alignment is on.
 	static constexpr irr::f32 AlignInterval = 500.f;
 
-	//! The single instance; the first call builds it from the arguments (the
-	//! editor's scene, GUI and icon folder), later calls take none. Null when it
-	//! was never built.
-	static CrossSectionEditor* getCrossSectionEditor(irr::scene::ISceneManager* sceneManager = nullptr,
-		irr::gui::IGUIEnvironment* gui = nullptr, const irr::io::path& iconDir = "");
+	//! The single instance; the first call builds it in the editor's scene, later
+	//! calls take none. Null when it was never built.
+	static CrossSectionEditor* getCrossSectionEditor(irr::scene::ISceneManager* sceneManager = nullptr);
 
-	//! Builds the camera, the origin marker and the hidden buttons. The previously
-	//! active camera stays active.
-	CrossSectionEditor(irr::scene::ISceneManager* sceneManager, irr::gui::IGUIEnvironment* gui,
-		const irr::io::path& iconDir);
-	//! Leaves the nodes and buttons to the scene and the GUI.
+	//! Builds the camera and the hidden origin marker. The previously active camera
+	//! stays active.
+	explicit CrossSectionEditor(irr::scene::ISceneManager* sceneManager);
+	//! Leaves the nodes to the scene.
 	~CrossSectionEditor() = default;
 	CrossSectionEditor(const CrossSectionEditor&) = delete;
 	CrossSectionEditor& operator=(const CrossSectionEditor&) = delete;
@@ -50,16 +48,16 @@ public:
 	irr::core::array<irr::core::vector2df> readPoints() const;
 	//! The grid, density, point-count and symmetry buttons; other IDs do nothing.
 	void buttonClicked(irr::s32 id);
+	//! Called after the editor opens or closes and after its grid, alignment or
+	//! symmetry changes; an empty one calls nothing.
+	void setOnChange(std::function<void()> callback) { onChange = std::move(callback); }
 	//! Mirrors the points when `moved` and symmetry is on; snaps them to the grid
 	//! every `AlignInterval` while alignment is on. Called every frame while open.
 	void applyConstraints(irr::u32 elapsedMs, bool moved);
-	//! Lays the buttons out and fits the camera to the current window size.
+	//! Fits the camera to the current window size.
 	void reallocate();
 	//! Draws the outline and the grid while open.
 	void render();
-
-	//! Whether one of the editor's buttons is at the window point (x, y) while open.
-	bool hasButtonAt(irr::s32 x, irr::s32 y) const;
 
 	bool isOpen() const { return open; }
 	Road* getRoad() const { return road; }
@@ -67,9 +65,6 @@ public:
 	irr::scene::ISceneNode* getNode(irr::u32 i) const { return nodes[i]; }
 	irr::scene::ISceneNode* getOriginMarker() const { return originMarker; }
 	irr::scene::ICameraSceneNode* getCamera() const { return editorCamera; }
-	irr::gui::IGUIButton* getButton(irr::u32 k) const { return buttons[k]; }
-	//! The file name of the icon button k shows.
-	const irr::core::stringc& getIcon(irr::u32 k) const { return icons[k]; }
 	bool isSymmetric() const { return symmetry; }
 	bool isAligned() const { return align; }
 	bool isGridOn() const { return gridOn; }
@@ -83,13 +78,9 @@ public:
 	//! One coordinate moved to the nearest multiple of `spacing` (ties, to the
 	//! millimetre, toward zero); 0 stays 0.
 	static irr::f32 snap(irr::f32 v, irr::f32 spacing);
-	//! Where button k (0 to 7, in ID order) goes in a window of width x height.
-	static irr::core::recti buttonRect(irr::u32 k, irr::u32 width, irr::u32 height);
 
 private:
-	void makeButtons();
-	void setIcon(irr::u32 k, const char* icon, const wchar_t* tooltip);
-	void showControls(bool on);
+	void changed();
 	void cycleGrid();
 	void toggleSymmetry();
 	//! Replaces the spheres by the default outline of n points; n below 4 does nothing.
@@ -103,11 +94,7 @@ private:
 
 	irr::scene::ISceneManager* sceneManager;
 	irr::video::IVideoDriver* driver;
-	irr::gui::IGUIEnvironment* gui;
-	irr::io::path iconDir;
 	irr::scene::ICameraSceneNode* editorCamera = nullptr;
-	irr::gui::IGUIButton* buttons[ButtonCount] = {};
-	irr::core::stringc icons[ButtonCount];
 	bool symmetry = false;
 	bool align = false;
 	Road* road = nullptr;
@@ -117,6 +104,7 @@ private:
 	irr::f32 gridSpacing = 0.25f;
 	bool gridOn = true;
 	irr::f32 alignTimer = 0.f;
+	std::function<void()> onChange;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "base/GuiIds.h"
 #include "commands/CmdHistory.h"
 #include "editor/Editor.h"
+#include "gui/CrossSectionButtons.h"
 #include "roads/CrossSectionEditor.h"
 #include "roads/ISpline.h"
 #include "roads/Road.h"
@@ -26,6 +27,8 @@ protected:
 		view = editor->getViewport();
 		cs = editor->getCrossSectionEditor();
 		ASSERT_NE(cs, nullptr) << "built with the editor's windows";
+		buttons = editor->getCrossSectionButtons();
+		ASSERT_NE(buttons, nullptr);
 		road = static_cast<Road*>(view->getTrack()->createRoad(L"TCR", "RoadMesh_1"));
 		for (f32 x : {10.f, 20.f, 30.f})
 			road->getSpline()->addControlPoint(core::vector3df(x, 0, 25), core::vector3df(0, 1, 0));
@@ -37,6 +40,7 @@ protected:
 
 	Viewport* view = nullptr;
 	CrossSectionEditor* cs = nullptr;
+	CrossSectionButtons* buttons = nullptr;
 	Road* road = nullptr;
 };
 } // namespace
@@ -44,7 +48,7 @@ protected:
 TEST_F(EditorCrossSection, TheEightButtonsAreRoutedToTheEditorAndTheView)
 {
 	EXPECT_EQ(cs, CrossSectionEditor::getCrossSectionEditor());
-	EXPECT_FALSE(cs->getButton(0)->isVisible());
+	EXPECT_FALSE(buttons->getButton(0)->isVisible());
 	report(GuiId::CrossSectionSave);
 	EXPECT_FALSE(view->isCrossSectionOpen()) << "a stray click while closed opens nothing";
 
@@ -88,8 +92,8 @@ TEST_F(EditorCrossSection, APressOnOneOfItsButtonsIsNoClickIntoTheScene)
 {
 	view->toggleCrossSection(false);
 	frames();
-	const core::recti box = cs->getButton(4)->getAbsolutePosition();
-	ASSERT_TRUE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y));
+	const core::recti box = buttons->getButton(4)->getAbsolutePosition();
+	ASSERT_TRUE(buttons->hasButtonAt(box.getCenter().X, box.getCenter().Y));
 	// a press the 3D view takes picks there: on empty space it lets go of the selection
 	view->getSelection().toggle(cs->getNode(0));
 	mouse(EMIE_LMOUSE_PRESSED_DOWN, core::position2di(box.getCenter().X, box.getCenter().Y), 0, EMBSM_LEFT);
@@ -100,5 +104,5 @@ TEST_F(EditorCrossSection, APressOnOneOfItsButtonsIsNoClickIntoTheScene)
 	EXPECT_TRUE(view->getSelection().isEmpty()) << "beside the buttons the view takes the press";
 
 	view->toggleCrossSection(false);
-	EXPECT_FALSE(cs->hasButtonAt(box.getCenter().X, box.getCenter().Y)) << "closed, its buttons are gone";
+	EXPECT_FALSE(buttons->hasButtonAt(box.getCenter().X, box.getCenter().Y)) << "closed, its buttons are gone";
 }

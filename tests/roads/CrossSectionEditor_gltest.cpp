@@ -39,8 +39,7 @@ protected:
 	{
 		scene::ISceneManager* smgr = gl.scene();
 		smgr->addCameraSceneNode(nullptr, vector3df(25, 50, 30), vector3df(5, 10, 6));
-		editor.reset(new CrossSectionEditor(smgr, gl.device()->getGUIEnvironment(),
-			(std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str()));
+		editor.reset(new CrossSectionEditor(smgr));
 		TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();
 		spline->setVisible(false);

@@ -1,7 +1,9 @@
-// Reshaping a road's outline: the point spheres, the buttons, mirroring and snapping.
+// Reshaping a road's outline: the point spheres, the buttons that show its state,
+// mirroring and snapping.
 #include "RoadScene.h"
 
 #include "base/GuiIds.h"
+#include "gui/CrossSectionButtons.h"
 #include "roads/CrossSectionEditor.h"
 #include "roads/Road.h"
 #include "roads/TCR.h"
@@ -25,7 +27,8 @@ protected:
 	CrossSectionEditorTest()
 	{
 		viewCamera = scene.scene()->addCameraSceneNode(nullptr, vector3df(25, 50, 30), vector3df(5, 10, 6));
-		editor.reset(new CrossSectionEditor(scene.scene(), scene.device()->getGUIEnvironment(), Icons.c_str()));
+		editor.reset(new CrossSectionEditor(scene.scene()));
+		buttons.reset(new CrossSectionButtons(scene.device()->getGUIEnvironment(), Icons.c_str(), *editor));
 		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
 		spline->drop();
 		road = new Road(scene.root(), scene.scene(), 0, spline, "RoadMesh_1");
@@ -52,7 +55,7 @@ protected:
 	}
 	video::SColor colour(u32 i) const { return editor->getNode(i)->getMaterial(0).DiffuseColor; }
 	u32 nodesInScene() const { return scene.root()->getChildren().size(); }
-	std::wstring tooltip(u32 k) const { return editor->getButton(k)->getToolTipText().c_str(); }
+	std::wstring tooltip(u32 k) const { return buttons->getButton(k)->getToolTipText().c_str(); }
 	//! The first vertex of the road's mesh: its first section's first outline point.
 	vector3df firstVertex() const
 	{
@@ -62,6 +65,7 @@ protected:
 	RoadScene scene;
 	scene::ICameraSceneNode* viewCamera = nullptr;
 	std::unique_ptr<CrossSectionEditor> editor;
+	std::unique_ptr<CrossSectionButtons> buttons;
 	Road* road = nullptr;
 };
 
@@ -103,62 +107,14 @@ TEST_F(CrossSectionEditorTest, StartsClosedWithItsOwnOrthographicCameraAndHidden
 		{GuiId::CrossSectionSave, "qsave.png", L"Save and Leave"},
 		{GuiId::CrossSectionCancel, "qcancel.png", L"Leave without save"},
 	};
-	for (u32 k = 0; k < CrossSectionEditor::ButtonCount; ++k)
+	for (u32 k = 0; k < CrossSectionButtons::ButtonCount; ++k)
 	{
-		gui::IGUIButton* button = editor->getButton(k);
+		gui::IGUIButton* button = buttons->getButton(k);
 		EXPECT_EQ(button->getID(), rows[k].id);
 		EXPECT_EQ(button->getParent(), scene.device()->getGUIEnvironment()->getRootGUIElement());
 		EXPECT_FALSE(button->isVisible());
-		EXPECT_EQ(editor->getIcon(k), rows[k].icon);
+		EXPECT_EQ(buttons->getIcon(k), rows[k].icon);
 		EXPECT_EQ(tooltip(k), rows[k].tooltip);
-	}
-}
-
-TEST_F(CrossSectionEditorTest, ButtonsSpreadAcrossWideWindowsWithEqualGaps)
-{
-	// g = (W - 700) / 9; button k at trunc(g + 25 + k (g + 50)), 100 to 50 pixels above the bottom
-	const struct
-	{
-		u32 width, height;
-		s32 lefts[8];
-	} rows[] = {
-		{700, 500, {25, 75, 125, 175, 225, 275, 325, 375}},
-		{800, 600, {36, 97, 158, 219, 280, 341, 402, 463}},
-		{1280, 720, {89, 203, 318, 432, 547, 661, 776, 890}},
-	};
-	for (const auto& row : rows)
-		for (u32 k = 0; k < 8; ++k)
-		{
-			const core::recti r = CrossSectionEditor::buttonRect(k, row.width, row.height);
-			EXPECT_EQ(r, core::recti(row.lefts[k], row.height - 100, row.lefts[k] + 50, row.height - 50))
-				<< row.width << " button " << k;
-		}
-	const core::recti first = editor->getButton(0)->getRelativePosition();
-	EXPECT_EQ(first, core::recti(36, 500, 86, 550)) << "laid out for the 800 x 600 window";
-}
-
-TEST_F(CrossSectionEditorTest, NarrowWindowsKeepEveryButtonWholeOnScreenAndApart)
-{
-	for (u32 width : {699u, 640u, 480u, 430u, 429u, 320u, 200u, 120u})
-	{
-		const u32 height = 400;
-		for (u32 k = 0; k < 8; ++k)
-		{
-			const core::recti r = CrossSectionEditor::buttonRect(k, width, height);
-			EXPECT_GE(r.UpperLeftCorner.X, 0) << width << " button " << k;
-			EXPECT_LE(r.LowerRightCorner.X, static_cast<s32>(width)) << width << " button " << k;
-			EXPECT_GE(r.UpperLeftCorner.Y, 50) << "below the tool bar: " << width << " button " << k;
-			EXPECT_LE(r.LowerRightCorner.Y, static_cast<s32>(height)) << width << " button " << k;
-			EXPECT_GE(r.getWidth(), 20) << "big enough to hit: " << width;
-			if (width >= 430)
-			{
-				EXPECT_LE(r.LowerRightCorner.X, static_cast<s32>(width) - 250)
-					<< "in the 3D view, clear of the tool box: " << width << " button " << k;
-			}
-			for (u32 j = 0; j < k; ++j)
-				EXPECT_FALSE(r.isRectCollided(CrossSectionEditor::buttonRect(j, width, height)))
-					<< width << ": buttons " << j << " and " << k << " overlap";
-		}
 	}
 }
 
@@ -171,7 +127,7 @@ TEST_F(CrossSectionEditorTest, OpeningShowsTheDefaultOutlineAsTwelveRedSpheres)
 	EXPECT_EQ(scene.scene()->getActiveCamera(), editor->getCamera());
 	EXPECT_TRUE(editor->getOriginMarker()->isVisible());
 	for (u32 k = 0; k < 8; ++k)
-		EXPECT_TRUE(editor->getButton(k)->isVisible());
+		EXPECT_TRUE(buttons->getButton(k)->isVisible());
 	ASSERT_EQ(editor->getPointCount(), 12u);
 	EXPECT_EQ(nodesInScene(), before + 12);
 	const f32 xs[6] = {-5.f / 6, -1.f / 2, -1.f / 6, 1.f / 6, 1.f / 2, 5.f / 6};
@@ -213,7 +169,7 @@ TEST_F(CrossSectionEditorTest, ClosingWithoutApplyingLeavesTheRoadAlone)
 	EXPECT_EQ(nodesInScene(), before) << "the spheres leave the scene";
 	EXPECT_FALSE(editor->getOriginMarker()->isVisible());
 	for (u32 k = 0; k < 8; ++k)
-		EXPECT_FALSE(editor->getButton(k)->isVisible());
+		EXPECT_FALSE(buttons->getButton(k)->isVisible());
 	EXPECT_EQ(road->getCrossSection(), outline);
 	EXPECT_EQ(firstVertex(), vertex);
 }
@@ -305,7 +261,7 @@ TEST_F(CrossSectionEditorTest, SymmetryMirrorsWhenSomethingMovesAndColoursTheMir
 	editor->openFor(road);
 	click(GuiId::Symmetry);
 	EXPECT_TRUE(editor->isSymmetric());
-	EXPECT_EQ(editor->getIcon(5), "symm_on.png");
+	EXPECT_EQ(buttons->getIcon(5), "symm_on.png");
 	EXPECT_EQ(tooltip(5), L"Click to turn off symmetry");
 	for (u32 i = 0; i < 12; ++i)
 		EXPECT_EQ(colour(i), video::SColor(i < 3 || i > 8 ? 0xFF0000FF : 0xFFFF0000)) << i;
@@ -328,7 +284,7 @@ TEST_F(CrossSectionEditorTest, SymmetryMirrorsWhenSomethingMovesAndColoursTheMir
 	EXPECT_NEAR(at(1).Y, 0.9f, Eps);
 
 	click(GuiId::Symmetry);
-	EXPECT_EQ(editor->getIcon(5), "symm_off.png");
+	EXPECT_EQ(buttons->getIcon(5), "symm_off.png");
 	EXPECT_EQ(tooltip(5), L"Click to turn on symmetry");
 	for (u32 i = 0; i < 12; ++i)
 		EXPECT_EQ(colour(i), video::SColor(0xFFFF0000)) << i;
@@ -344,7 +300,7 @@ TEST_F(CrossSectionEditorTest, SymmetryMirrorsWhenSomethingMovesAndColoursTheMir
 	editor->close(false);
 	editor->openFor(road);
 	EXPECT_FALSE(editor->isSymmetric());
-	EXPECT_EQ(editor->getIcon(5), "symm_off.png");
+	EXPECT_EQ(buttons->getIcon(5), "symm_off.png");
 	EXPECT_EQ(colour(0), video::SColor(0xFFFF0000));
 }
 
@@ -424,7 +380,7 @@ TEST_F(CrossSectionEditorTest, TheGridButtonCyclesThroughThreeStates)
 		click(GuiId::GridCycle);
 		EXPECT_EQ(editor->isGridOn(), state.gridOn);
 		EXPECT_EQ(editor->isAligned(), state.align);
-		EXPECT_EQ(editor->getIcon(0), state.icon);
+		EXPECT_EQ(buttons->getIcon(0), state.icon);
 		EXPECT_EQ(tooltip(0), state.tooltip);
 	}
 }
@@ -506,11 +462,10 @@ TEST_F(CrossSectionEditorTest, DegenerateOutlinesStillBuildAFiniteRoad)
 TEST_F(CrossSectionEditorTest, TheSingleInstanceIsBuiltOnceFromTheFirstCall)
 {
 	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(), nullptr) << "nothing to build it from";
-	CrossSectionEditor* first = CrossSectionEditor::getCrossSectionEditor(scene.scene(),
-		scene.device()->getGUIEnvironment(), Icons.c_str());
+	CrossSectionEditor* first = CrossSectionEditor::getCrossSectionEditor(scene.scene());
 	ASSERT_NE(first, nullptr);
 	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(), first);
-	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(scene.scene(), scene.device()->getGUIEnvironment()), first);
+	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(scene.scene()), first);
 	EXPECT_EQ(scene.scene()->getActiveCamera(), viewCamera);
 }
 
@@ -519,16 +474,18 @@ TEST_F(CrossSectionEditorTest, AResizedWindowGetsTheButtonsAndTheViewLaidOutAgai
 	editor->openFor(road);
 	scene.device()->getVideoDriver()->OnResize(core::dimension2du(1000, 500));
 	editor->reallocate();
+	buttons->reallocate();
 	// g = 300 / 9: the first button at trunc(33.3 + 25), the last at trunc(33.3 + 25 + 7 * 83.3)
-	EXPECT_EQ(editor->getButton(0)->getRelativePosition(), core::recti(58, 400, 108, 450));
-	EXPECT_EQ(editor->getButton(7)->getRelativePosition(), core::recti(641, 400, 691, 450));
+	EXPECT_EQ(buttons->getButton(0)->getRelativePosition(), core::recti(58, 400, 108, 450));
+	EXPECT_EQ(buttons->getButton(7)->getRelativePosition(), core::recti(641, 400, 691, 450));
 	const core::matrix4& projection = editor->getCamera()->getProjectionMatrix();
 	EXPECT_NEAR(projection[0], 2.f / 10.f, Eps) << "still 10 units across";
 	EXPECT_NEAR(projection[5], 2.f / 5.f, Eps) << "and 10 H / W up";
-	EXPECT_TRUE(editor->getButton(7)->isVisible());
+	EXPECT_TRUE(buttons->getButton(7)->isVisible());
 
 	scene.device()->getVideoDriver()->OnResize(core::dimension2du(640, 480));
 	editor->reallocate();
-	EXPECT_EQ(editor->getButton(4)->getRelativePosition(), CrossSectionEditor::buttonRect(4, 640, 480));
-	EXPECT_LE(editor->getButton(7)->getRelativePosition().LowerRightCorner.X, 640 - 250);
+	buttons->reallocate();
+	EXPECT_EQ(buttons->getButton(4)->getRelativePosition(), CrossSectionButtons::buttonRect(4, 640, 480));
+	EXPECT_LE(buttons->getButton(7)->getRelativePosition().LowerRightCorner.X, 640 - 250);
 }

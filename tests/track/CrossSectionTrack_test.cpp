@@ -18,8 +18,7 @@ class CrossSectionTrack : public ::testing::Test
 protected:
 	CrossSectionTrack()
 	{
-		editor.reset(new CrossSectionEditor(s.scene(), s.device()->getGUIEnvironment(),
-			(std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str()));
+		editor.reset(new CrossSectionEditor(s.scene()));
 	}
 
 	//! A track with one road of four points, its outline reshaped point by point.

@@ -31,8 +31,7 @@ protected:
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
 		s.scene->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		editor.reset(new CrossSectionEditor(s.scene, s.device->getGUIEnvironment(),
-			(std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str()));
+		editor.reset(new CrossSectionEditor(s.scene));
 		view->setCrossSectionEditor(editor.get());
 		track = new Track(s.scene, 100.f, 100.f);
 		EXPECT_TRUE(view->setTrack(track));
