@@ -107,8 +107,11 @@ void Track::removeSceneNodes()
 	if (terrain)
 		terrain->remove();
 	terrain = nullptr;
-	// deleted objects stay in the scene, hidden, under their IDs; some IDs have no node
-	for (s32 id = SceneId::ObjectNone + 1; id <= nextObjectId; ++id)
+	// deleted objects stay in the scene, hidden, under their IDs; some IDs have no node.
+	// No ID lies beyond the object range, whatever the counter says: a counter at the
+	// largest number would never let the loop end.
+	const s32 last = core::min_(nextObjectId, SceneId::LastObject);
+	for (s32 id = SceneId::ObjectNone + 1; id <= last; ++id)
 		while (scene::ISceneNode* node = manager->getSceneNodeFromId(id))
 			node->remove();
 	for (u32 i = 0; i < roads.size(); ++i)

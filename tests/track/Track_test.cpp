@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace irr;
@@ -135,6 +136,19 @@ TEST_F(TrackTest, RemovingSceneNodesCopesWithGapsInTheIds)
 	spline->drop();
 	marker->drop();
 	terrain->drop();
+}
+
+TEST_F(TrackTest, RemovingSceneNodesEndsWhateverTheObjectCounterSays)
+{
+	// a counter at the largest number once kept the removal counting for ever
+	Track track(scene.scene(), 50, 50);
+	scene::ISceneNode* last = scene.scene()->addEmptySceneNode(nullptr, SceneId::LastObject);
+	last->grab();
+	nextObjectId = std::numeric_limits<s32>::max();
+	track.removeSceneNodes();
+	EXPECT_FALSE(inScene(last)) << "the last object of the range goes with the track";
+	last->drop();
+	resetObjectIds();
 }
 
 TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
