@@ -105,6 +105,15 @@ const irr::s32 GiftBox = 511;
 const irr::s32 SmallNitro = 512;
 const irr::s32 BigNitro = 513;
 
+// the extra panel's terrain pictures
+const irr::s32 ImportHeights = 520;
+const irr::s32 ExportHeights = 521;
+const irr::s32 ImportPaint = 522;
+const irr::s32 ExportPaint = 523;
+// their file dialogs
+const irr::s32 ImportHeightsDialog = 524;
+const irr::s32 ImportPaintDialog = 525;
+
 // the extra panel's track check
 const irr::s32 CheckTrack = 530;
 

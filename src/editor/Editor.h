@@ -26,6 +26,7 @@ class TextureSelector;
 class ISubscriber;
 class Sky;
 class RoadPanelRoutes;
+class TerrainImageRoutes;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -103,6 +104,7 @@ public:
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
+	TerrainImageRoutes* getTerrainImageRoutes() const { return terrainImages; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	CrossSectionButtons* getCrossSectionButtons() const { return crossSectionButtons; }
 	Indicator* getIndicator() const { return indicator; }
@@ -211,6 +213,8 @@ private:
 	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
+	//! The extra panel's terrain pictures (EditorTerrainImageRoutes.cpp).
+	void buildTerrainImageRoutes();
 	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.
 	bool toolBoxButton(irr::s32 id);
 	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
@@ -284,6 +288,8 @@ private:
 	Viewport* viewport = nullptr;
 	//! what the road panel's controls do; made with the tool box
 	RoadPanelRoutes* roadRoutes = nullptr;
+	//! what the extra panel's terrain picture buttons do; made with the tool box
+	TerrainImageRoutes* terrainImages = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;
 	//! the cross-section editor's row of buttons; it tells them of its changes
 	CrossSectionButtons* crossSectionButtons = nullptr;

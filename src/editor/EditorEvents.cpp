@@ -2,6 +2,7 @@
 
 #include "base/GuiIds.h"
 #include "editor/RoadPanelRoutes.h"
+#include "editor/TerrainImageRoutes.h"
 #include "editor/ViewArea.h"
 #include "gui/TextureSelector.h"
 #include "roads/CrossSectionEditor.h"
@@ -43,6 +44,9 @@ bool Editor::OnEvent(const SEvent& event)
 		holdWhole(event);
 		return true;
 	}
+	// after the wait: a typed path's Enter comes behind the keys that typed it
+	if (terrainImages && terrainImages->event(event))
+		return true;
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
 		// any press ends a drag of a road bar, the next drag is a step of its own;

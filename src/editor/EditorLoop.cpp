@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/RoadPanelRoutes.h"
+#include "editor/TerrainImageRoutes.h"
 #include "editor/ViewArea.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
@@ -185,6 +186,8 @@ void Editor::tearDown()
 	indicator = nullptr;
 	delete roadRoutes;
 	roadRoutes = nullptr;
+	delete terrainImages;
+	terrainImages = nullptr;
 	destroyViewport();
 	viewport = nullptr;
 	// its worker threads end before the device they never touch, and its window stays the GUI's

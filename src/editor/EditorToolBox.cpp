@@ -28,6 +28,7 @@ void Editor::buildToolBox()
 	ITextureRequests* textures = services.textures;
 	roadRoutes = new RoadPanelRoutes(viewport, toolBox->getRoadPanel(),
 		[textures](ISubscriber* road) { textures->addSubscriber(road); });
+	buildTerrainImageRoutes();
 }
 
 void Editor::showOpenedTrack()

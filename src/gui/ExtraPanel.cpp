@@ -26,8 +26,22 @@ ExtraPanel::ExtraPanel(gui::IGUIWindow* window, const PanelServices& services) :
 		buttons[i]->setUseAlphaChannel(true);
 		frames[i] = PressedFrame::attach(env, buttons[i], env->getVideoDriver()->getTexture(services.iconDir + "frame.png"));
 	}
+	addTerrainBlock(env);
 	addTrackBlock(env);
 	addScatterBlock(env);
+}
+
+void ExtraPanel::addTerrainBlock(gui::IGUIEnvironment* env)
+{
+	env->addStaticText(L"Terrain:", core::recti(10, 130, 200, 150), false, false, window, GuiId::NoId, false);
+	env->addButton(core::recti(10, 160, 240, 185), window, GuiId::ImportHeights, L"Import heights",
+		L"Heights from a grey PNG: black at the terrain panel's Min, white at its Max");
+	env->addButton(core::recti(10, 195, 240, 220), window, GuiId::ExportHeights, L"Export heights",
+		L"The heights as a 16-bit grey PNG in editor/maps");
+	env->addButton(core::recti(10, 230, 240, 255), window, GuiId::ImportPaint, L"Import paint",
+		L"The ground types from an RGBA PNG");
+	env->addButton(core::recti(10, 265, 240, 290), window, GuiId::ExportPaint, L"Export paint",
+		L"The ground types as an RGBA PNG in editor/maps");
 }
 
 void ExtraPanel::showActive(s32 placing)

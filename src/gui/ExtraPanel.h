@@ -9,9 +9,10 @@ class PressedFrame;
 
 //! The tool box's fourth page: the game's four pick-up items as icon buttons
 //! (banana, gift box, small and big nitro). A click is routed by the editor, which
-//! hands the item to the 3D view to be placed like an object. Below them, "Check
-//! track" asks whether the game can race the track, and the scatter block lines
-//! the active road with copies of the chosen library object.
+//! hands the item to the 3D view to be placed like an object. Below them, the
+//! terrain's heights and paint go to and come from pictures, "Check track" asks
+//! whether the game can race the track, and the scatter block lines the active
+//! road with copies of the chosen library object.
 class ExtraPanel
 {
 public:
@@ -37,6 +38,8 @@ public:
 	void showSpacing();
 
 private:
+	//! "Terrain:": the heights and the paint to and from pictures.
+	void addTerrainBlock(irr::gui::IGUIEnvironment* env);
 	void addTrackBlock(irr::gui::IGUIEnvironment* env);
 	void addScatterBlock(irr::gui::IGUIEnvironment* env);
 

@@ -71,6 +71,13 @@ TEST(FramePacer, AnEventDrawsTheNextFrameButNeverSoonerThanTheFrameCap)
 	EXPECT_EQ(pacer.sleepMs(1005, false, false), 1000 + FramePacer::MinFrameMs - 1005);
 	EXPECT_TRUE(pacer.shouldDraw(1000 + FramePacer::MinFrameMs, false, false));
 
+	// a move after the loop has slept long is drawn by the pass it wakes, with no wait
+	FramePacer asleep = settled();
+	EXPECT_FALSE(asleep.shouldDraw(3000, false, false));
+	EXPECT_TRUE(asleep.noteEvent(mouse(EMIE_MOUSE_MOVED), 3000));
+	EXPECT_TRUE(asleep.shouldDraw(3000, false, false));
+	EXPECT_EQ(asleep.sleepMs(3000, false, false), 0u);
+
 	// log lines are no reason to draw
 	FramePacer quiet = settled();
 	SEvent log;

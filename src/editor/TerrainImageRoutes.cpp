@@ -1,0 +1,249 @@
+#include "editor/TerrainImageRoutes.h"
+
+#include "base/GuiIds.h"
+#include "base/PngImage.h"
+#include "gui/MessageWindow.h"
+#include "gui/TerrainPanel.h"
+#include "gui/TypedPathDialog.h"
+#include "terrain/HeightImage.h"
+#include "terrain/HeightSetCmd.h"
+#include "terrain/PaintImage.h"
+#include "terrain/ReplaceSplatCmd.h"
+#include "terrain/Terrain.h"
+#include "track/PlainFileName.h"
+#include "track/Track.h"
+#include "viewport/Viewport.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+using namespace irr;
+
+TerrainImageRoutes::TerrainImageRoutes(const Setup& setup) : setup(setup) {}
+
+bool TerrainImageRoutes::event(const SEvent& event)
+{
+	if (event.EventType == EET_GUI_EVENT)
+		return guiEvent(event.GUIEvent);
+	if (event.EventType == EET_KEY_INPUT_EVENT)
+		return keyEvent(event.KeyInput);
+	return false;
+}
+
+bool TerrainImageRoutes::guiEvent(const SEvent::SGUIEvent& event)
+{
+	if (event.EventType == gui::EGET_BUTTON_CLICKED && event.Caller)
+	{
+		if (buttonClicked(event.Caller->getID()))
+			return true;
+		// the engine's dialog passes "OK" on when its list has no file picked
+		if (dialog && TypedPathDialog::isOkButton(setup.gui, event.Caller, dialog))
+		{
+			const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
+			if (!typed.empty())
+				chosen(typed, true);
+			return true;
+		}
+		return false;
+	}
+	if (!dialog || event.Caller != dialog)
+		return false;
+	if (event.EventType == gui::EGET_FILE_SELECTED)
+	{
+		// a path typed into the box is what the designer last asked for
+		const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
+		chosen(typed.empty() ? io::path(dialog->getFileName()) : typed, false);
+		return true;
+	}
+	if (event.EventType == gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED)
+	{
+		dialog = nullptr;
+		setup.view->setDialogOpen(false);
+		return true;
+	}
+	// a folder picked with "OK" is no file: the dialog stays
+	return event.EventType == gui::EGET_DIRECTORY_SELECTED;
+}
+
+bool TerrainImageRoutes::keyEvent(const SEvent::SKeyInput& key)
+{
+	if (!dialog || !key.PressedDown || key.Key != KEY_RETURN
+		|| setup.gui->getFocus() != TypedPathDialog::pathBox(dialog))
+		return false;
+	const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
+	// a folder typed there is the dialog's to open
+	if (typed.empty())
+		return false;
+	chosen(typed, true);
+	return true;
+}
+
+bool TerrainImageRoutes::buttonClicked(s32 id)
+{
+	switch (id)
+	{
+	case GuiId::ImportHeights: ask(GuiId::ImportHeightsDialog, L"Import heights from a PNG:"); return true;
+	case GuiId::ExportHeights: exportHeights(); return true;
+	case GuiId::ImportPaint: ask(GuiId::ImportPaintDialog, L"Import paint from a PNG:"); return true;
+	case GuiId::ExportPaint: exportPaint(); return true;
+	default: return false;
+	}
+}
+
+void TerrainImageRoutes::ask(s32 id, const wchar_t* title)
+{
+	// one import dialog at a time: a second click starts over
+	if (dialog)
+		setup.retire(dialog);
+	dialog = TypedPathDialog::open(setup.gui, title, id, setup.mapsDir());
+	dialogId = id;
+	setup.view->setDialogOpen(true);
+}
+
+void TerrainImageRoutes::chosen(const io::path& file, bool retireDialog)
+{
+	if (retireDialog && dialog)
+		setup.retire(dialog);
+	dialog = nullptr;
+	setup.view->setDialogOpen(false);
+	if (dialogId == GuiId::ImportHeightsDialog)
+		importHeights(file);
+	else if (dialogId == GuiId::ImportPaintDialog)
+		importPaint(file);
+}
+
+void TerrainImageRoutes::say(const std::string& message)
+{
+	std::string line = message;
+	for (char& c : line)
+		if (c == '\n')
+			c = ' ';
+	std::printf("%s\n", line.c_str());
+	std::fflush(stdout);
+	if (setup.messages)
+		setup.messages->show(core::stringw(message.c_str()));
+}
+
+std::string TerrainImageRoutes::heightText(f32 height)
+{
+	// the shortest text that reads back to the same float, whatever the locale
+	char text[32];
+	const std::to_chars_result end = std::to_chars(text, text + sizeof text, height);
+	return std::string(text, end.ptr);
+}
+
+void TerrainImageRoutes::endRunningEdit()
+{
+	if (setup.view->isTerrainStrokeRunning() || setup.view->getState() == ViewportState::Transform)
+		setup.view->setState(ViewportState::Select);
+}
+
+io::path TerrainImageRoutes::exportPath(const char* suffix) const
+{
+	const Track* track = setup.view->getTrack();
+	return setup.mapsDir() + "/" + (track ? track->fileName : core::stringc()) + suffix;
+}
+
+bool TerrainImageRoutes::importHeights(const io::path& file)
+{
+	Terrain* terrain = setup.view->getTerrain();
+	if (!terrain || !setup.terrainPanel)
+		return false;
+	const std::string name(file.c_str());
+	const f32 black = TerrainPanel::parseLimit(setup.terrainPanel->getMinBox()->getText());
+	const f32 white = TerrainPanel::parseLimit(setup.terrainPanel->getMaxBox()->getText());
+	if (!std::isfinite(black) || !std::isfinite(white))
+	{
+		say("Couldn't import " + name + ": the terrain panel's Min and Max must be numbers.");
+		return false;
+	}
+	PngImage image;
+	std::string why;
+	if (!PngImage::readFile(name, PngImage::Form::Grey16, image, why))
+	{
+		say("Couldn't import " + name + ": " + why + ".");
+		return false;
+	}
+	endRunningEdit();
+	HeightSetCmd* cmd = HeightImage::importHeights(*terrain, image, black, white);
+	if (cmd)
+		setup.view->getHistory().add(cmd);
+	say("Heights imported from " + name + "\nblack at " + heightText(black) + ", white at " + heightText(white)
+		+ (cmd ? "." : ": the ground was already so."));
+	return cmd != nullptr;
+}
+
+bool TerrainImageRoutes::exportHeights()
+{
+	Terrain* terrain = setup.view->getTerrain();
+	const Track* track = setup.view->getTrack();
+	if (!terrain || !track)
+		return false;
+	if (!PlainFileName::isPlain(track->fileName.c_str()))
+	{
+		say("Export failed: the file name must be a plain file name!");
+		return false;
+	}
+	const std::string path(exportPath("_heights.png").c_str());
+	HeightImage::Range range;
+	const PngImage image = HeightImage::exportHeights(*terrain, range);
+	std::string why;
+	if (!image.writeFile(path, why))
+	{
+		say("Couldn't export the heights to " + path + ": " + why + ".");
+		return false;
+	}
+	say("Heights exported to " + path + "\nblack is height " + heightText(range.black) + ", white is height "
+		+ heightText(range.white) + ".");
+	return true;
+}
+
+bool TerrainImageRoutes::importPaint(const io::path& file)
+{
+	Terrain* terrain = setup.view->getTerrain();
+	if (!terrain)
+		return false;
+	const std::string name(file.c_str());
+	PngImage image;
+	std::string why;
+	if (!PngImage::readFile(name, PngImage::Form::Rgba8, image, why))
+	{
+		say("Couldn't import " + name + ": " + why + ".");
+		return false;
+	}
+	endRunningEdit();
+	ReplaceSplatCmd* cmd = PaintImage::importPaint(*terrain, image, why);
+	if (!why.empty())
+	{
+		say("Couldn't import " + name + ": " + why + ".");
+		return false;
+	}
+	if (cmd)
+		setup.view->getHistory().add(cmd);
+	say("Paint imported from " + name + (cmd ? "." : ": the ground was already so."));
+	return cmd != nullptr;
+}
+
+bool TerrainImageRoutes::exportPaint()
+{
+	Terrain* terrain = setup.view->getTerrain();
+	const Track* track = setup.view->getTrack();
+	if (!terrain || !track)
+		return false;
+	if (!PlainFileName::isPlain(track->fileName.c_str()))
+	{
+		say("Export failed: the file name must be a plain file name!");
+		return false;
+	}
+	const std::string path(exportPath("_paint.png").c_str());
+	PngImage image;
+	std::string why;
+	if (!PaintImage::exportPaint(*terrain, image, why) || !image.writeFile(path, why))
+	{
+		say("Couldn't export the paint to " + path + ": " + why + ".");
+		return false;
+	}
+	say("Paint exported to " + path + ".");
+	return true;
+}

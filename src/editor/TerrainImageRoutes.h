@@ -1,0 +1,67 @@
+#ifndef VTE_EDITOR_TERRAINIMAGEROUTES_H
+#define VTE_EDITOR_TERRAINIMAGEROUTES_H
+
+#include <irrlicht.h>
+
+#include <functional>
+#include <string>
+
+class MessageWindow;
+class TerrainPanel;
+class Viewport;
+
+//! What the extra panel's terrain buttons do: the heights and the paint of the
+//! open track's terrain to and from PNG pictures in the maps folder. Imports ask
+//! for the file in a dialog that takes a typed path too; every import is one undo
+//! step, every outcome is told in the message window (and on standard output).
+class TerrainImageRoutes
+{
+public:
+	struct Setup
+	{
+		Viewport* view = nullptr;
+		irr::gui::IGUIEnvironment* gui = nullptr;
+		MessageWindow* messages = nullptr;
+		//! where the Min and Max boxes are that black and white of imported heights stand for
+		TerrainPanel* terrainPanel = nullptr;
+		//! the maps folder, known once the data folder is
+		std::function<irr::io::path()> mapsDir;
+		//! takes an element off the screen from inside its own event handler
+		std::function<void(irr::gui::IGUIElement*)> retire;
+	};
+	explicit TerrainImageRoutes(const Setup& setup);
+
+	//! Any event; true when it was the terrain pictures' and is used up.
+	bool event(const irr::SEvent& event);
+
+	//! The four actions, as the buttons and their dialogs call them; false when
+	//! nothing changed or nothing was written (the message says why).
+	bool importHeights(const irr::io::path& file);
+	bool exportHeights();
+	bool importPaint(const irr::io::path& file);
+	bool exportPaint();
+
+	//! The file a picture of the open track goes to: maps folder, file name, `suffix`.
+	irr::io::path exportPath(const char* suffix) const;
+	//! A height as few digits as read back to the same number.
+	static std::string heightText(irr::f32 height);
+
+private:
+	bool buttonClicked(irr::s32 id);
+	bool guiEvent(const irr::SEvent::SGUIEvent& event);
+	bool keyEvent(const irr::SEvent::SKeyInput& key);
+	void ask(irr::s32 dialogId, const wchar_t* title);
+	//! The dialog's answer: the file it names is imported and the dialog closed.
+	void chosen(const irr::io::path& file, bool retireDialog);
+	//! Shows the message and writes it on standard output.
+	void say(const std::string& message);
+	//! A change goes on top of whatever is finished, never under a running edit.
+	void endRunningEdit();
+
+	Setup setup;
+	//! the dialog of an import while it is open
+	irr::gui::IGUIFileOpenDialog* dialog = nullptr;
+	irr::s32 dialogId = -1;
+};
+
+#endif
