@@ -177,7 +177,8 @@ TEST(Camera, TheFreeCameraStartsOnTheTrackStaysAboveItAndComesBackToItsStart)
 	EXPECT_GT(differing(start, look(s, ViewArea, 8)), static_cast<int>(start.size()) / 10) << "the view turned";
 
 	// End, like "Restore camera state", goes back to the view the free camera started with
-	s.key("End");
+	// held a moment, as a hand does: the camera reads the held key once a frame
+	s.xdotool({"keydown", "End", "sleep", "0.3", "keyup", "End"});
 	EXPECT_TRUE(waitFor(s, [&] { return differing(start, look(s, ViewArea, 8)) < static_cast<int>(start.size()) / 50; }))
 		<< "back at the start";
 	s.key("c");
