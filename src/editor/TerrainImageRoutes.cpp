@@ -174,18 +174,28 @@ bool TerrainImageRoutes::importHeights(const io::path& file)
 	return cmd != nullptr;
 }
 
-bool TerrainImageRoutes::exportHeights()
+Terrain* TerrainImageRoutes::exportTarget(const char* suffix, std::string& path)
 {
 	Terrain* terrain = setup.view->getTerrain();
 	const Track* track = setup.view->getTrack();
 	if (!terrain || !track)
-		return false;
+		return nullptr;
+	// the file name becomes part of a path in the maps folder
 	if (!PlainFileName::isPlain(track->fileName.c_str()))
 	{
 		say("Export failed: the file name must be a plain file name!");
-		return false;
+		return nullptr;
 	}
-	const std::string path(exportPath("_heights.png").c_str());
+	path = exportPath(suffix).c_str();
+	return terrain;
+}
+
+bool TerrainImageRoutes::exportHeights()
+{
+	std::string path;
+	Terrain* terrain = exportTarget("_heights.png", path);
+	if (!terrain)
+		return false;
 	HeightImage::Range range;
 	const PngImage image = HeightImage::exportHeights(*terrain, range);
 	std::string why;
@@ -227,16 +237,10 @@ bool TerrainImageRoutes::importPaint(const io::path& file)
 
 bool TerrainImageRoutes::exportPaint()
 {
-	Terrain* terrain = setup.view->getTerrain();
-	const Track* track = setup.view->getTrack();
-	if (!terrain || !track)
+	std::string path;
+	Terrain* terrain = exportTarget("_paint.png", path);
+	if (!terrain)
 		return false;
-	if (!PlainFileName::isPlain(track->fileName.c_str()))
-	{
-		say("Export failed: the file name must be a plain file name!");
-		return false;
-	}
-	const std::string path(exportPath("_paint.png").c_str());
 	PngImage image;
 	std::string why;
 	if (!PaintImage::exportPaint(*terrain, image, why) || !image.writeFile(path, why))

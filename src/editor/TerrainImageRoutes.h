@@ -7,6 +7,7 @@
 #include <string>
 
 class MessageWindow;
+class Terrain;
 class TerrainPanel;
 class Viewport;
 
@@ -48,6 +49,9 @@ public:
 
 private:
 	bool buttonClicked(irr::s32 id);
+	//! The open track's terrain and the path its picture goes to (`suffix` after the
+	//! file name); null, with a message where one is due, when there is nothing to export.
+	Terrain* exportTarget(const char* suffix, std::string& path);
 	bool guiEvent(const irr::SEvent::SGUIEvent& event);
 	bool keyEvent(const irr::SEvent::SKeyInput& key);
 	void ask(irr::s32 dialogId, const wchar_t* title);
