@@ -1,6 +1,6 @@
 // Exporting a drive line of 1,000 quads to quads.xml.
 #include "roads/DriveLine.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include "SilentNullDevice.h"
 
@@ -21,7 +21,7 @@ DriveLine* thousandQuads(IrrlichtDevice*& device)
 {
 	device = createSilentNullDevice();
 	scene::ISceneManager* smgr = device->getSceneManager();
-	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
 	for (u32 i = 0; i < 251; ++i)
 		spline->addControlPoint(core::vector3df(10.f * i, 0, 30.f * std::sin(i * 0.1f)),

@@ -2,10 +2,10 @@
 // Goal: a 1,000-point road loads within 3 x of its rebuild, so the control points'
 // markers cost little beside the mesh they shape.
 #include "base/RecordWriter.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "roads/RoadRecord.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "track/MemoryWriteFile.h"
 
 #include "SilentNullDevice.h"
@@ -24,7 +24,7 @@ namespace
 //! A winding road of `points` control points, at the default detail and outline.
 Road* windingRoad(scene::ISceneManager* smgr, u32 points)
 {
-	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
 	for (u32 i = 0; i < points; ++i)
 		spline->addControlPoint(
@@ -89,7 +89,7 @@ void BM_SplinePoints(benchmark::State& state)
 	for (auto _ : state)
 	{
 		const size_t before = mallinfo2().uordblks;
-		TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+		CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 		for (u32 i = 0; i < points; ++i)
 			spline->addControlPoint(core::vector3df(10.f * i, 0.f, 0.f), core::vector3df(0, 1, 0));
 		bytes = mallinfo2().uordblks - before;

@@ -1,6 +1,6 @@
 // Rebuilding a road against evaluating its spline alone, to show where the time goes.
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include "SilentNullDevice.h"
 
@@ -19,7 +19,7 @@ struct RoadScene
 	{
 		device = createSilentNullDevice();
 		scene::ISceneManager* smgr = device->getSceneManager();
-		spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+		spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();
 		// a winding 100-point road
 		for (u32 i = 0; i < 100; ++i)
@@ -32,7 +32,7 @@ struct RoadScene
 	}
 	~RoadScene() { device->drop(); }
 	IrrlichtDevice* device;
-	TCR* spline;
+	CatmullRom* spline;
 	Road* road;
 };
 

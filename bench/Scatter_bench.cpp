@@ -3,7 +3,7 @@
 #include "base/ObjectIds.h"
 #include "commands/CreateCmd.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/ScatterPlan.h"
 #include "track/Track.h"
@@ -37,7 +37,7 @@ struct ScatterScene
 			road->getSpline()->addControlPoint(
 				core::vector3df(20.f + 3.1f * i, 0.f, 175.f + 60.f * std::sin(i * 0.12f)), core::vector3df(0, 1, 0));
 		road->refresh();
-		ISpline* drive = track->getDriveLine()->getSpline();
+		Spline* drive = track->getDriveLine()->getSpline();
 		for (u32 i = 0; i < 30; ++i)
 			drive->addControlPoint(core::vector3df(175.f, 0.f, 10.f + 11.f * i), core::vector3df(0, 1, 0));
 		track->getDriveLine()->refresh();

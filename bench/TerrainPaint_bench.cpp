@@ -48,7 +48,7 @@ struct Scene
 };
 
 //! Soft paint of ground type 1 at the middle: the largest panel radius, 10, is 204 pixels here.
-HeldBrush softBrush(f32 radius, ITerrainCmd* cmd)
+HeldBrush softBrush(f32 radius, TerrainCmd* cmd)
 {
 	HeldBrush b;
 	b.mode = BrushMode::SoftPaint;

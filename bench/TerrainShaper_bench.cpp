@@ -2,7 +2,7 @@
 // each on the same grid and brush, and the ground fitted under a 100-point road on
 // the largest grid a track holds.
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
 #include "HeldBrush.h"
@@ -80,7 +80,7 @@ void FitTerrainToRoad(benchmark::State& state)
 	IrrlichtDevice* device = createSilentNullDevice();
 	scene::ISceneManager* smgr = device->getSceneManager();
 	Terrain* t = rollingTerrain(device, 400);
-	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
 	for (u32 i = 0; i < 100; ++i)
 	{

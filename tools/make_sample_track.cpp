@@ -6,7 +6,7 @@
 //   vte_make_sample_track <data dir>
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Sky.h"
 #include "terrain/BrushStroke.h"

@@ -2,7 +2,7 @@
 
 using namespace irr;
 
-CreateCmd::CreateCmd(NodeList nodes) : IObjectCmd(std::move(nodes))
+CreateCmd::CreateCmd(NodeList nodes) : ObjectCmd(std::move(nodes))
 {
 }
 

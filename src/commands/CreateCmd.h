@@ -1,11 +1,11 @@
 #ifndef VTE_COMMANDS_CREATECMD_H
 #define VTE_COMMANDS_CREATECMD_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 //! The placing of new objects. The nodes are already in the scene and shown; undo
 //! hides them, and once an undone creation is dropped they leave the scene for good.
-class CreateCmd : public IObjectCmd
+class CreateCmd : public ObjectCmd
 {
 public:
 	explicit CreateCmd(NodeList nodes);

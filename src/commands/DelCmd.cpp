@@ -2,7 +2,7 @@
 
 using namespace irr;
 
-DelCmd::DelCmd(NodeList nodes) : IObjectCmd(std::move(nodes))
+DelCmd::DelCmd(NodeList nodes) : ObjectCmd(std::move(nodes))
 {
 }
 

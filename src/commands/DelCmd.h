@@ -1,12 +1,12 @@
 #ifndef VTE_COMMANDS_DELCMD_H
 #define VTE_COMMANDS_DELCMD_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 //! The deletion of objects. The creator calls `redo` once to hide the nodes; they stay
 //! in the scene, hidden, while undo can bring them back, and leave it for good when
 //! the command is dropped with the deletion standing.
-class DelCmd : public IObjectCmd
+class DelCmd : public ObjectCmd
 {
 public:
 	explicit DelCmd(NodeList nodes);

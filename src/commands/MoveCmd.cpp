@@ -3,7 +3,7 @@
 using namespace irr;
 
 MoveCmd::MoveCmd(NodeList nodes, s32 x, s32 y, Moved moved)
-	: IObjectCmd(std::move(nodes)), moved(std::move(moved))
+	: ObjectCmd(std::move(nodes)), moved(std::move(moved))
 {
 	startRay = currentRay = pickRay(x, y);
 }

@@ -1,14 +1,14 @@
 #ifndef VTE_COMMANDS_MOVECMD_H
 #define VTE_COMMANDS_MOVECMD_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 #include <functional>
 
 //! Moves the nodes with the mouse: by the distance the pick ray's start has travelled
 //! since the drag began. Under the orthographic editing camera that start lies on the
 //! view plane, so the nodes follow the cursor at the view's scale.
-class MoveCmd : public IObjectCmd
+class MoveCmd : public ObjectCmd
 {
 public:
 	//! Called after every change of a node's place, to bring what is built from the

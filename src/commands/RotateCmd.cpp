@@ -8,7 +8,7 @@ bool RotateCmd::rotateAroundCentre = false;
 
 RotateCmd::RotateCmd(NodeList nodes, s32 x, s32 y, const core::vector3df& side,
 	const core::vector3df& up, const core::vector3df& back)
-	: IObjectCmd(std::move(nodes)), aroundCentre(rotateAroundCentre), start(static_cast<f32>(x), static_cast<f32>(y)),
+	: ObjectCmd(std::move(nodes)), aroundCentre(rotateAroundCentre), start(static_cast<f32>(x), static_cast<f32>(y)),
 	  current(start), centre(0.f, 0.f), upAxis(up), sideAxis(-side), viewAxis(back)
 {
 	upAxis.normalize();

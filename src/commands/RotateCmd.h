@@ -1,7 +1,7 @@
 #ifndef VTE_COMMANDS_ROTATECMD_H
 #define VTE_COMMANDS_ROTATECMD_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 //! Turns the nodes with the mouse, each about its own origin, in one of two modes
 //! shared by every rotation of the run:
@@ -11,7 +11,7 @@
 //!   mouse has swept around their centre on screen.
 //! Each command keeps the mode it was made in, so that an older rotation in the
 //! history is still undone and redone as it was dragged after the mode changed.
-class RotateCmd : public IObjectCmd
+class RotateCmd : public ObjectCmd
 {
 public:
 	//! `side`, `up` and `back` are the editing camera's vectors at the start of the drag.

@@ -3,7 +3,7 @@
 using namespace irr;
 
 ScaleCmd::ScaleCmd(NodeList nodes, s32 x, s32 y)
-	: IObjectCmd(std::move(nodes)), start(static_cast<f32>(x), static_cast<f32>(y)),
+	: ObjectCmd(std::move(nodes)), start(static_cast<f32>(x), static_cast<f32>(y)),
 	  centre(screenCentre()), current(start)
 {
 }

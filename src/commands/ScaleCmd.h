@@ -1,11 +1,11 @@
 #ifndef VTE_COMMANDS_SCALECMD_H
 #define VTE_COMMANDS_SCALECMD_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 //! Scales the nodes with the mouse: moving away from their centre on screen enlarges,
 //! moving towards it shrinks, in proportion to the distance.
-class ScaleCmd : public IObjectCmd
+class ScaleCmd : public ObjectCmd
 {
 public:
 	ScaleCmd(NodeList nodes, irr::s32 x, irr::s32 y);

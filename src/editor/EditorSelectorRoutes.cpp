@@ -3,7 +3,7 @@
 
 #include "base/GuiIds.h"
 #include "gui/TextureSelector.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"

@@ -3,7 +3,7 @@
 #include "base/GuiIds.h"
 #include "base/ISubscriber.h"
 #include "gui/RoadPanel.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -77,7 +77,7 @@ bool RoadPanelRoutes::guiEvent(const SEvent::SGUIEvent& event)
 void RoadPanelRoutes::createRoad()
 {
 	Track* open = track();
-	IRoad* road = open->createRoad(panel->getSplineType(), core::stringc(panel->getName()));
+	RoadBase* road = open->createRoad(panel->getSplineType(), core::stringc(panel->getName()));
 	road->refresh();
 	view->addNewRoad(road);
 	panel->buttonClicked(GuiId::CreateRoad, open);
@@ -93,7 +93,7 @@ void RoadPanelRoutes::chooseTexture()
 	requestTexture(dynamic_cast<ISubscriber*>(selectedRoad()));
 }
 
-IRoad* RoadPanelRoutes::selectedRoad() const
+RoadBase* RoadPanelRoutes::selectedRoad() const
 {
 	const s32 i = panel->getSelectedIndex();
 	const Track* open = track();
@@ -104,7 +104,7 @@ IRoad* RoadPanelRoutes::selectedRoad() const
 
 void RoadPanelRoutes::barMoved(s32 id)
 {
-	IRoad* road = selectedRoad();
+	RoadBase* road = selectedRoad();
 	if (!road)
 		return;
 	using Setting = RoadSettingCmd::Setting;
@@ -122,7 +122,7 @@ void RoadPanelRoutes::barMoved(s32 id)
 
 void RoadPanelRoutes::checkChanged(s32 id)
 {
-	IRoad* road = view->getActiveRoad();
+	RoadBase* road = view->getActiveRoad();
 	if (!road)
 		return;
 	if (id == GuiId::ClosedRoad)
@@ -133,7 +133,7 @@ void RoadPanelRoutes::checkChanged(s32 id)
 	sealed = true;
 }
 
-void RoadPanelRoutes::change(IRoad* road, RoadSettingCmd::Setting setting, f32 value)
+void RoadPanelRoutes::change(RoadBase* road, RoadSettingCmd::Setting setting, f32 value)
 {
 	// a drag goes on as long as its step is the history's latest and no press came
 	// between; every new step becomes `open`, so a live match is that step
@@ -155,7 +155,7 @@ void RoadPanelRoutes::change(IRoad* road, RoadSettingCmd::Setting setting, f32 v
 	sealed = false;
 }
 
-void RoadPanelRoutes::showRefused(const IRoad* road, RoadSettingCmd::Setting setting)
+void RoadPanelRoutes::showRefused(const RoadBase* road, RoadSettingCmd::Setting setting)
 {
 	// a detail that would take the track past its budget is refused: the bar goes
 	// back to the detail the road keeps
@@ -163,7 +163,7 @@ void RoadPanelRoutes::showRefused(const IRoad* road, RoadSettingCmd::Setting set
 		panel->getBar(GuiId::DetailBar)->setPos(static_cast<s32>(std::lround(road->getDetail() * 100.f)));
 }
 
-void RoadPanelRoutes::roadSelected(u32 index, IRoad* road)
+void RoadPanelRoutes::roadSelected(u32 index, RoadBase* road)
 {
 	panel->showRoad(index, road);
 }
@@ -171,7 +171,7 @@ void RoadPanelRoutes::roadSelected(u32 index, IRoad* road)
 void RoadPanelRoutes::roadsChanged()
 {
 	panel->refreshRoadList(track());
-	if (IRoad* active = view->getActiveRoad())
+	if (RoadBase* active = view->getActiveRoad())
 		if (track() && track()->indexOfRoad(active) < track()->getRoads().size())
 			panel->showRoad(track()->indexOfRoad(active), active);
 }

@@ -36,7 +36,7 @@ public:
 	//! A mouse press anywhere: the next bar or box change starts a new undo step.
 	void mousePressed() { sealed = true; }
 
-	void roadSelected(irr::u32 index, IRoad* road) override;
+	void roadSelected(irr::u32 index, RoadBase* road) override;
 	//! Refills the road list and shows the edited road in it.
 	void roadsChanged() override;
 
@@ -48,11 +48,11 @@ private:
 	//! A check box changed: the edited road takes its state.
 	void checkChanged(irr::s32 id);
 	//! Applies a setting as an undo step, or as part of the step still open.
-	void change(IRoad* road, RoadSettingCmd::Setting setting, irr::f32 value);
+	void change(RoadBase* road, RoadSettingCmd::Setting setting, irr::f32 value);
 	//! Puts a bar back to the value the road kept when it refused the bar's.
-	void showRefused(const IRoad* road, RoadSettingCmd::Setting setting);
+	void showRefused(const RoadBase* road, RoadSettingCmd::Setting setting);
 	//! The road at the list's selected index, or null beyond the track's roads.
-	IRoad* selectedRoad() const;
+	RoadBase* selectedRoad() const;
 	Track* track() const;
 
 	Viewport* view;

@@ -1,7 +1,7 @@
 #include "gui/RoadPanel.h"
 
 #include "base/GuiIds.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "track/Track.h"
 
 using namespace irr;
@@ -63,7 +63,7 @@ void RoadPanel::addButtons(const io::path& iconDir)
 	splineTypeBox->setSelected(0);
 	nameBox = gui->addEditBox(L"RoadMesh_1", core::recti(30, 495, 150, 515), true, window, GuiId::RoadName);
 	// a longer name could not be read back from the track file
-	nameBox->setMax(IRoad::MaxNameCount - 1);
+	nameBox->setMax(RoadBase::MaxNameCount - 1);
 	addIconButton(GuiId::CreateRoad, core::recti(160, 470, 210, 515), L"Create New Road Mesh",
 		iconDir + "road_create.png");
 	gui->addButton(core::recti(30, 530, 210, 580), window, GuiId::Checkline, L"CHECKLINE");
@@ -111,7 +111,7 @@ void RoadPanel::buttonClicked(s32 id, const Track* track)
 	}
 }
 
-void RoadPanel::showRoad(u32 index, const IRoad* road)
+void RoadPanel::showRoad(u32 index, const RoadBase* road)
 {
 	if (index < roadList->getItemCount())
 		roadList->setSelected(static_cast<s32>(index));
@@ -126,7 +126,7 @@ void RoadPanel::refreshRoadList(const Track* track)
 {
 	if (!track)
 		return;
-	const core::array<IRoad*>& roads = track->getRoads();
+	const core::array<RoadBase*>& roads = track->getRoads();
 	roadList->clear();
 	for (u32 i = 0; i < roads.size(); ++i)
 		roadList->addItem(core::stringw(roads[i]->getName()).c_str(), i);

@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 class Track;
 
 //! The road page of the tool box: which road is edited, its width, detail and
@@ -28,7 +28,7 @@ public:
 	void buttonClicked(irr::s32 id, const Track* track);
 	//! Shows the road at `index` of the track as the selected one, with its check boxes.
 	//! The bars keep their positions: they show the last values set.
-	void showRoad(irr::u32 index, const IRoad* road);
+	void showRoad(irr::u32 index, const RoadBase* road);
 	//! The track's roads by name, the last one selected, and the next road's name
 	//! proposed. Nothing happens without a track.
 	void refreshRoadList(const Track* track);

@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_IMAGECHECK_H
-#define VTE_GUI_IMAGECHECK_H
+#ifndef VTE_IMAGES_IMAGECHECK_H
+#define VTE_IMAGES_IMAGECHECK_H
 
 #include <irrlicht.h>
 

@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_JPEGERROR_H
-#define VTE_GUI_JPEGERROR_H
+#ifndef VTE_IMAGES_JPEGERROR_H
+#define VTE_IMAGES_JPEGERROR_H
 
 #include <csetjmp>
 #include <cstdio>

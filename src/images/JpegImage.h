@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_JPEGIMAGE_H
-#define VTE_GUI_JPEGIMAGE_H
+#ifndef VTE_IMAGES_JPEGIMAGE_H
+#define VTE_IMAGES_JPEGIMAGE_H
 
 #include <irrlicht.h>
 

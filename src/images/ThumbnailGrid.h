@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_THUMBNAILGRID_H
-#define VTE_GUI_THUMBNAILGRID_H
+#ifndef VTE_IMAGES_THUMBNAILGRID_H
+#define VTE_IMAGES_THUMBNAILGRID_H
 
 #include <irrlicht.h>
 

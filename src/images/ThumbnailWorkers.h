@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_THUMBNAILWORKERS_H
-#define VTE_GUI_THUMBNAILWORKERS_H
+#ifndef VTE_IMAGES_THUMBNAILWORKERS_H
+#define VTE_IMAGES_THUMBNAILWORKERS_H
 
 #include "images/ThumbnailDecoder.h"
 

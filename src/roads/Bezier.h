@@ -1,11 +1,11 @@
 #ifndef VTE_ROADS_BEZIER_H
 #define VTE_ROADS_BEZIER_H
 
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 
 //! One Bezier curve of degree n-1 through all n control points: it passes through
 //! the first and the last point only.
-class Bezier : public ISpline
+class Bezier : public Spline
 {
 public:
 	Bezier(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id);

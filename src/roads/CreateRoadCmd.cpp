@@ -1,10 +1,10 @@
 #include "roads/CreateRoadCmd.h"
 
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
 #include "roads/IRoadList.h"
 
-CreateRoadCmd::CreateRoadCmd(IRoad* road, bool inverse, IRoadList* roads, const Hooks& hooks)
+CreateRoadCmd::CreateRoadCmd(RoadBase* road, bool inverse, IRoadList* roads, const Hooks& hooks)
 	: road(road), inverse(inverse), roads(roads), hooks(hooks)
 {
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class IRoad;
+class RoadBase;
 class IRoadList;
 
 //! Creates (or, with `inverse`, deletes) a road. While the road is out of the
@@ -18,11 +18,11 @@ public:
 	struct Hooks
 	{
 		std::function<void()> roadsChanged;
-		std::function<void(IRoad*)> selectRoad;
+		std::function<void(RoadBase*)> selectRoad;
 	};
 
 	//! The road exists and is in the list (the track's roads) when the command is made.
-	CreateRoadCmd(IRoad* road, bool inverse, IRoadList* roads, const Hooks& hooks = Hooks());
+	CreateRoadCmd(RoadBase* road, bool inverse, IRoadList* roads, const Hooks& hooks = Hooks());
 	~CreateRoadCmd() override;
 
 	void redo() override;
@@ -34,7 +34,7 @@ private:
 	void add();
 	void remove();
 
-	IRoad* road;
+	RoadBase* road;
 	bool present = true;
 	bool inverse;
 	IRoadList* roads;

@@ -1,7 +1,7 @@
 #include "roads/DriveLine.h"
 
 #include "base/AtomicFile.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/RoadRecord.h"
 
 #include <cmath>
@@ -20,8 +20,8 @@ std::ostream& operator<<(std::ostream& out, const core::vector3df& p)
 } // namespace
 
 DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
-	ISpline* spline, const c8* name)
-	: IRoad(parent, manager, id, spline, name)
+	Spline* spline, const c8* name)
+	: RoadBase(parent, manager, id, spline, name)
 {
 	width = 4.f;
 	makeMaterial();
@@ -35,7 +35,7 @@ DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s
 
 DriveLine::DriveLine(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	const RoadRecord& record)
-	: IRoad(parent, manager, id, record)
+	: RoadBase(parent, manager, id, record)
 {
 	makeMaterial();
 }

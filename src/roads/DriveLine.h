@@ -1,7 +1,7 @@
 #ifndef VTE_ROADS_DRIVELINE_H
 #define VTE_ROADS_DRIVELINE_H
 
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 
 #include <irrlicht.h>
 
@@ -10,11 +10,11 @@
 
 //! The path the game's karts and lap logic follow: drawn as a flat red wireframe
 //! strip, exported as the game's quad list and quad graph. Every track has one.
-class DriveLine : public IRoad
+class DriveLine : public RoadBase
 {
 public:
 	DriveLine(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
-		ISpline* spline, const irr::c8* name);
+		Spline* spline, const irr::c8* name);
 	//! Reads a drive-line record (nothing follows its spline); check `isValid`.
 	DriveLine(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		irr::io::IReadFile* file);

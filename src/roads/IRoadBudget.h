@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 
 //! What the roads and the drive line of one track may cost together. A tiny detail
 //! makes a road of a few hundred bytes in a file cost hundreds of megabytes, and a
@@ -20,7 +20,7 @@ public:
 	virtual ~IRoadBudget() = default;
 	//! Whether the track stays within `MaxTrackVertices` when `road` has `vertices`
 	//! and every other road what its present detail gives.
-	virtual bool allows(const IRoad* road, irr::u64 vertices) const = 0;
+	virtual bool allows(const RoadBase* road, irr::u64 vertices) const = 0;
 };
 
 #endif

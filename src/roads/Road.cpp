@@ -1,6 +1,6 @@
 #include "roads/Road.h"
 
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "base/DataFile.h"
 #include "base/TextureName.h"
 #include "roads/RoadRecord.h"
@@ -51,9 +51,9 @@ void writeIndices(Index* out, u32 sections, u32 m, bool joinEnds)
 }
 } // namespace
 
-Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, ISpline* spline,
+Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, Spline* spline,
 	const c8* name)
-	: IRoad(parent, manager, id, spline, name)
+	: RoadBase(parent, manager, id, spline, name)
 {
 	makeMeshBuffer();
 	setCrossSection(defaultCrossSection(12));
@@ -67,7 +67,7 @@ Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 
 Road::Road(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	const RoadRecord& record)
-	: IRoad(parent, manager, id, record)
+	: RoadBase(parent, manager, id, record)
 {
 	makeMeshBuffer();
 	setCrossSection(defaultCrossSection(12));

@@ -2,7 +2,7 @@
 #define VTE_ROADS_ROAD_H
 
 #include "base/ISubscriber.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 
 #include <CDynamicMeshBuffer.h>
 #include <irrlicht.h>
@@ -10,7 +10,7 @@
 //! A textured road: a 2D cross-section outline swept along the spline into one
 //! mesh buffer. Drawn as an unlit wireframe while it is being edited, solid and
 //! lit (and pickable through an octree triangle selector) otherwise.
-class Road : public IRoad, public ISubscriber
+class Road : public RoadBase, public ISubscriber
 {
 public:
 	//! Cross-sections read from a file must have between 2 and this many points.
@@ -18,7 +18,7 @@ public:
 
 	//! A new road with an empty mesh; the caller adds it to the track and refreshes it.
 	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
-		ISpline* spline, const irr::c8* name);
+		Spline* spline, const irr::c8* name);
 	//! Reads a road record; check `isValid` afterwards.
 	Road(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		irr::io::IReadFile* file);

@@ -1,16 +1,16 @@
 #include "roads/RoadSettingCmd.h"
 
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "roads/Road.h"
 
 using namespace irr;
 
-RoadSettingCmd::RoadSettingCmd(IRoad* road, Setting setting, f32 oldValue, f32 newValue)
+RoadSettingCmd::RoadSettingCmd(RoadBase* road, Setting setting, f32 oldValue, f32 newValue)
 	: road(road), setting(setting), oldValue(oldValue), newValue(newValue)
 {
 }
 
-bool RoadSettingCmd::read(const IRoad* road, Setting setting, f32& value)
+bool RoadSettingCmd::read(const RoadBase* road, Setting setting, f32& value)
 {
 	if (!road)
 		return false;
@@ -35,7 +35,7 @@ bool RoadSettingCmd::read(const IRoad* road, Setting setting, f32& value)
 	}
 }
 
-bool RoadSettingCmd::apply(IRoad* road, Setting setting, f32 value)
+bool RoadSettingCmd::apply(RoadBase* road, Setting setting, f32 value)
 {
 	switch (setting)
 	{
@@ -52,7 +52,7 @@ bool RoadSettingCmd::apply(IRoad* road, Setting setting, f32 value)
 	return true;
 }
 
-RoadSettingCmd* RoadSettingCmd::change(IRoad* road, Setting setting, f32 value)
+RoadSettingCmd* RoadSettingCmd::change(RoadBase* road, Setting setting, f32 value)
 {
 	f32 old = 0.f;
 	if (!read(road, setting, old) || old == value || !apply(road, setting, value))

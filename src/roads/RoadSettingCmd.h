@@ -5,7 +5,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 
 //! One change of a road's width, detail, texture mapping, "Closed Road" or
 //! "Swap UV". A scroll bar dragged through many positions stays one command:
@@ -28,26 +28,26 @@ public:
 	//! Gives the road the value and returns the applied command, or null when
 	//! nothing changed (the same value, a value the road refuses, or texture
 	//! mapping on a road that takes no texture).
-	static RoadSettingCmd* change(IRoad* road, Setting setting, irr::f32 value);
+	static RoadSettingCmd* change(RoadBase* road, Setting setting, irr::f32 value);
 
 	void redo() override;
 	void undo() override;
 
 	//! Gives the road a further value; false (and nothing done) when the road refuses it.
 	bool extend(irr::f32 value);
-	bool isFor(const IRoad* other, Setting s) const { return road == other && setting == s; }
+	bool isFor(const RoadBase* other, Setting s) const { return road == other && setting == s; }
 	irr::f32 getOldValue() const { return oldValue; }
 	irr::f32 getNewValue() const { return newValue; }
 
 	//! The road's current value of a setting; false when the road has no such setting.
-	static bool read(const IRoad* road, Setting setting, irr::f32& value);
+	static bool read(const RoadBase* road, Setting setting, irr::f32& value);
 
 private:
-	RoadSettingCmd(IRoad* road, Setting setting, irr::f32 oldValue, irr::f32 newValue);
+	RoadSettingCmd(RoadBase* road, Setting setting, irr::f32 oldValue, irr::f32 newValue);
 	//! False when the road refused the value.
-	static bool apply(IRoad* road, Setting setting, irr::f32 value);
+	static bool apply(RoadBase* road, Setting setting, irr::f32 value);
 
-	IRoad* road;
+	RoadBase* road;
 	Setting setting;
 	irr::f32 oldValue;
 	irr::f32 newValue;

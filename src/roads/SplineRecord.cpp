@@ -2,7 +2,7 @@
 
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 
 using namespace irr;
 
@@ -18,7 +18,7 @@ bool SplineRecord::readPoints(RecordReader& in)
 	points.clear();
 	if (!in.ok())
 		return false;
-	if (count > ISpline::MaxStoredPoints)
+	if (count > Spline::MaxStoredPoints)
 		return in.skip(static_cast<u64>(count) * PointBytes);
 	// a count the file cannot hold is refused before anything is made for it
 	if (static_cast<u64>(count) * PointBytes > in.remaining())

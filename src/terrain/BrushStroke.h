@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class ITerrainCmd;
+class TerrainCmd;
 
 //! One stroke of the brush, press to release, as each application sees it: where
 //! the brush is now, which way it works, and the command that records it.
@@ -14,7 +14,7 @@ struct BrushStroke
 	//! true raises (or paints), false lowers (or erases): left button true, right false
 	bool raise = true;
 	//! records the stroke; not owned, may be null
-	ITerrainCmd* cmd = nullptr;
+	TerrainCmd* cmd = nullptr;
 };
 
 #endif

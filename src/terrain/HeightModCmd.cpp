@@ -6,7 +6,7 @@
 using namespace irr;
 
 HeightModCmd::HeightModCmd(Terrain* terrain, u32 nx, u32 nz)
-	: ITerrainCmd(terrain), nx(nx), nz(nz), deltas(nx * nz, 0.f), heightPtrs(nx * nz, nullptr)
+	: TerrainCmd(terrain), nx(nx), nz(nz), deltas(nx * nz, 0.f), heightPtrs(nx * nz, nullptr)
 {
 }
 

@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_HEIGHTMODCMD_H
 #define VTE_TERRAIN_HEIGHTMODCMD_H
 
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 
 #include <irrlicht.h>
 
@@ -10,7 +10,7 @@
 
 //! A height stroke. While it runs, one summed change per vertex of the grid; after
 //! `finish`, only the vertices whose height really changed, with their total change.
-class HeightModCmd : public ITerrainCmd
+class HeightModCmd : public TerrainCmd
 {
 public:
 	HeightModCmd(Terrain* terrain, irr::u32 nx, irr::u32 nz);

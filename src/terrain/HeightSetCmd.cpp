@@ -5,7 +5,7 @@
 using namespace irr;
 
 HeightSetCmd::HeightSetCmd(Terrain* terrain)
-	: ITerrainCmd(terrain), nx(terrain->getNX()), nz(terrain->getNZ()), touched(nx * nz, false)
+	: TerrainCmd(terrain), nx(terrain->getNX()), nz(terrain->getNZ()), touched(nx * nz, false)
 {
 }
 

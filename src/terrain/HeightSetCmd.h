@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_HEIGHTSETCMD_H
 #define VTE_TERRAIN_HEIGHTSETCMD_H
 
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 
 #include <irrlicht.h>
 
@@ -12,7 +12,7 @@
 //! flattening strokes and the fitting of the ground to a road. While it gathers,
 //! the first `beforeChange` of each vertex remembers its height; `finish` keeps the
 //! vertices whose height really changed.
-class HeightSetCmd : public ITerrainCmd
+class HeightSetCmd : public TerrainCmd
 {
 public:
 	explicit HeightSetCmd(Terrain* terrain);

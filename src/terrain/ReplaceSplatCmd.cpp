@@ -6,7 +6,7 @@
 
 using namespace irr;
 
-ReplaceSplatCmd::ReplaceSplatCmd(Terrain* terrain, std::vector<u8> bytes) : ITerrainCmd(terrain), other(std::move(bytes))
+ReplaceSplatCmd::ReplaceSplatCmd(Terrain* terrain, std::vector<u8> bytes) : TerrainCmd(terrain), other(std::move(bytes))
 {
 	finished = true;
 }

@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_REPLACESPLATCMD_H
 #define VTE_TERRAIN_REPLACESPLATCMD_H
 
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 
 #include <irrlicht.h>
 
@@ -10,7 +10,7 @@
 //! The whole splat map replaced at once (an imported picture). The command holds
 //! the map that is not shown; undo and redo swap it with the terrain's, so each
 //! leaves the other's bytes behind, exactly.
-class ReplaceSplatCmd : public ITerrainCmd
+class ReplaceSplatCmd : public TerrainCmd
 {
 public:
 	//! `bytes`: a whole splat map in the terrain's layout (Terrain::SplatBytes).

@@ -2,7 +2,7 @@
 
 #include "terrain/BrushStroke.h"
 #include "terrain/TerrainShader.h"
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 #include "terrain/TerrainChange.h"
 
 #include <cmath>
@@ -185,18 +185,18 @@ void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 	const s32 b = 2 * square.cellsZ + 1;
 	if (a < 1 || b < 1)
 	{
-		hlVertices.clear();
-		hlIndices.clear();
-		hlVertexCount = hlQuadCount = 0;
+		highlightVertices.clear();
+		highlightIndices.clear();
+		highlightVertexCount = highlightQuadCount = 0;
 		brushRing.Z = 0.f;
 		return;
 	}
-	hlVertexCount = a * b;
-	hlQuadCount = (a - 1) * (b - 1);
-	hlVertices.set_used(static_cast<u32>(hlVertexCount));
-	for (u32 i = 0; i < hlVertices.size(); ++i)
+	highlightVertexCount = a * b;
+	highlightQuadCount = (a - 1) * (b - 1);
+	highlightVertices.set_used(static_cast<u32>(highlightVertexCount));
+	for (u32 i = 0; i < highlightVertices.size(); ++i)
 	{
-		video::S3DVertex2TCoords& v = hlVertices[i];
+		video::S3DVertex2TCoords& v = highlightVertices[i];
 		v.Pos.set(0.f, 0.f, 0.f);
 		v.Normal.set(0.f, 0.f, 0.f);
 		v.Color = video::SColor(0);
@@ -208,18 +208,18 @@ void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 	brushRing.set(pick.x, pick.z, pick.hit ? brush.radius : 0.f);
 	if (!pick.hit)
 	{
-		hlIndices.set_used(6 * static_cast<u32>(hlQuadCount));
-		for (u32 i = 0; i < hlIndices.size(); ++i)
-			hlIndices[i] = 0;
+		highlightIndices.set_used(6 * static_cast<u32>(highlightQuadCount));
+		for (u32 i = 0; i < highlightIndices.size(); ++i)
+			highlightIndices[i] = 0;
 		return;
 	}
 	forEachBrushVertex(brush, pick, true, true, [this](const BrushVertex& at) { highlightVertex(at); });
-	buildIndices(hlIndices, static_cast<u32>(a), static_cast<u32>(b));
+	buildIndices(highlightIndices, static_cast<u32>(a), static_cast<u32>(b));
 }
 
 void Terrain::highlightVertex(const BrushVertex& at)
 {
-	video::S3DVertex2TCoords& h = hlVertices[at.index];
+	video::S3DVertex2TCoords& h = highlightVertices[at.index];
 	if (!at.inside)
 	{
 		h.Pos.set(cellX() * static_cast<f32>(at.x), 0.f, cellZ() * static_cast<f32>(at.z));

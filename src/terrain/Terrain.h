@@ -86,10 +86,10 @@ public:
 	irr::video::S3DVertex2TCoords& vertex(irr::u32 x, irr::u32 z) { return vertices[x + nx * z]; }
 	const irr::video::S3DVertex2TCoords& vertex(irr::u32 x, irr::u32 z) const { return vertices[x + nx * z]; }
 	const irr::core::array<irr::u32>& getIndices() const { return indices; }
-	const irr::core::array<irr::video::S3DVertex2TCoords>& getHighlightVertices() const { return hlVertices; }
-	const irr::core::array<irr::u32>& getHighlightIndices() const { return hlIndices; }
+	const irr::core::array<irr::video::S3DVertex2TCoords>& getHighlightVertices() const { return highlightVertices; }
+	const irr::core::array<irr::u32>& getHighlightIndices() const { return highlightIndices; }
 	irr::video::ITexture* getSplatTexture() const { return splatTexture; }
-	const irr::video::SMaterial& getHighlightMaterial() const { return hlMaterial; }
+	const irr::video::SMaterial& getHighlightMaterial() const { return highlightMaterial; }
 
 	void setTextureSlot(irr::s32 slot) { textureSlot = slot; }
 	//! Layers 2 to 5 of the material hold ground types 1 to 4; 0 and 1 the splat map.
@@ -151,17 +151,17 @@ private:
 	irr::core::array<irr::u32> indices;
 	irr::u32 vertexCount = 0;
 	irr::s32 quadCount = 0;
-	irr::core::array<irr::video::S3DVertex2TCoords> hlVertices;
-	irr::core::array<irr::u32> hlIndices;
-	irr::s32 hlVertexCount = 0;
-	irr::s32 hlQuadCount = 0;
+	irr::core::array<irr::video::S3DVertex2TCoords> highlightVertices;
+	irr::core::array<irr::u32> highlightIndices;
+	irr::s32 highlightVertexCount = 0;
+	irr::s32 highlightQuadCount = 0;
 	irr::f32 sizeX = 0.f, sizeZ = 0.f;
 	irr::u32 nx = 0, nz = 0;
 	irr::core::aabbox3df box;
 	bool showHighlight = false;
 	irr::core::vector3df brushRing;
 	irr::video::SMaterial material;
-	irr::video::SMaterial hlMaterial;
+	irr::video::SMaterial highlightMaterial;
 	irr::video::IImage* splatImage = nullptr;
 	irr::video::ITexture* splatTexture = nullptr;
 	//! the null driver can't lock textures: the image holds the splat data there

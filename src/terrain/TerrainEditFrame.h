@@ -6,7 +6,7 @@
 #include <irrlicht.h>
 
 class CmdHistory;
-class ITerrainCmd;
+class TerrainCmd;
 class Terrain;
 struct KeyState;
 struct MouseState;
@@ -49,7 +49,7 @@ private:
 	CmdHistory& history;
 	BrushStroke stroke;
 	irr::s32 timer = -1;
-	ITerrainCmd* pending = nullptr;
+	TerrainCmd* pending = nullptr;
 	Terrain* strokeTerrain = nullptr;
 	//! the height a flattening stroke levels the ground to
 	irr::f32 flattenHeight = 0.f;

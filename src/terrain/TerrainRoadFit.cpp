@@ -2,7 +2,7 @@
 // below it, those within the margin slope smoothly back to the untouched ground.
 #include "terrain/TerrainShaper.h"
 
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 #include "terrain/Terrain.h"
 
 #include <cmath>
@@ -161,7 +161,7 @@ void nearestFitted(const RoadFootprint& road, f32 cellX, f32 cellZ, std::vector<
 }
 } // namespace
 
-u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f32 margin, ITerrainCmd* cmd)
+u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f32 margin, TerrainCmd* cmd)
 {
 	if (!terrain.isValid() || !(margin >= 0.f))
 		return 0;

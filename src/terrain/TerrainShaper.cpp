@@ -1,7 +1,7 @@
 #include "terrain/TerrainShaper.h"
 
 #include "terrain/BrushStroke.h"
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 #include "terrain/Terrain.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <irrlicht.h>
 
 class Terrain;
-class ITerrainCmd;
+class TerrainCmd;
 struct BrushStroke;
 
 //! The ground shaped by more than raising and lowering: brushes that smooth it or
@@ -33,7 +33,7 @@ public:
 	//! nearest such height; those within `margin` further out blend back into the
 	//! untouched ground. Returns the number of vertices under the road.
 	static irr::u32 fitToRoad(Terrain& terrain, const irr::scene::IMeshBuffer& road, irr::f32 margin,
-		ITerrainCmd* cmd);
+		TerrainCmd* cmd);
 	//! The blending margin for a road `width` wide: one road width on each side,
 	//! and at least two grid cells, so that the slope spans more than one vertex.
 	static irr::f32 marginFor(const Terrain& terrain, irr::f32 width);

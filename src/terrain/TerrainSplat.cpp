@@ -2,7 +2,7 @@
 #include "terrain/Terrain.h"
 
 #include "terrain/BrushStroke.h"
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 #include "terrain/TerrainChange.h"
 #include "terrain/TerrainShader.h"
 
@@ -76,9 +76,9 @@ void Terrain::setUpMaterials()
 	for (u32 i = 0; i < 4; ++i)
 		material.setTexture(i + 2, driver->getTexture(GroundTextures[i]));
 	material.setTexture(0, material.getTexture(1));
-	hlMaterial.MaterialType = video::EMT_TRANSPARENT_VERTEX_ALPHA;
-	hlMaterial.Lighting = false;
-	hlMaterial.Wireframe = true;
+	highlightMaterial.MaterialType = video::EMT_TRANSPARENT_VERTEX_ALPHA;
+	highlightMaterial.Lighting = false;
+	highlightMaterial.Wireframe = true;
 	material.BackfaceCulling = false;
 }
 

@@ -6,7 +6,7 @@
 using namespace irr;
 
 TexModCmd::TexModCmd(Terrain* terrain)
-	: ITerrainCmd(terrain), savedBytes(new u8[Terrain::SplatBytes]()), recorded(new bool[Terrain::SplatBytes]()),
+	: TerrainCmd(terrain), savedBytes(new u8[Terrain::SplatBytes]()), recorded(new bool[Terrain::SplatBytes]()),
 	  firstRow(Terrain::SplatHeight), firstColumn(Terrain::SplatWidth)
 {
 }

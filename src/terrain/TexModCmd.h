@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_TEXMODCMD_H
 #define VTE_TERRAIN_TEXMODCMD_H
 
-#include "terrain/ITerrainCmd.h"
+#include "terrain/TerrainCmd.h"
 
 #include <irrlicht.h>
 
@@ -11,7 +11,7 @@
 //! A painting stroke. While it runs, the value each splat byte had before the
 //! stroke first changed it; after `finish`, one entry per changed byte. Undo and
 //! redo swap the entries with the splat map, so each leaves the other's values behind.
-class TexModCmd : public ITerrainCmd
+class TexModCmd : public TerrainCmd
 {
 public:
 	explicit TexModCmd(Terrain* terrain);

@@ -1,6 +1,6 @@
 #include "track/RoadCentreLine.h"
 
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ RoadCentreLine::RoadCentreLine(const Road& road)
 	leftScale = scale * hi;
 	rightScale = -scale * lo;
 
-	const ISpline* spline = road.getSpline();
+	const Spline* spline = road.getSpline();
 	const u32 n = spline ? spline->getPointCount() : 0;
 	if (n < 2)
 		return;

@@ -38,10 +38,10 @@ private:
 RoadFootprints footprintsOf(const Track& track)
 {
 	RoadFootprints footprints;
-	const core::array<IRoad*>& roads = track.getRoads();
+	const core::array<RoadBase*>& roads = track.getRoads();
 	for (u32 i = 0; i < roads.size(); ++i)
 	{
-		const IRoad* road = roads[i];
+		const RoadBase* road = roads[i];
 		if (const Road* r = dynamic_cast<const Road*>(road))
 			footprints.addRoad(*r);
 		else if (const DriveLine* line = dynamic_cast<const DriveLine*>(road))

@@ -3,7 +3,7 @@
 #include "roads/Bezier.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/Terrain.h"
 #include "base/ObjectIds.h"
 
@@ -32,7 +32,7 @@ Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(mana
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	terrain = new Terrain(root, manager, SceneId::Terrain, sizeX, sizeZ, gridCount(sizeX), gridCount(sizeZ));
 	terrain->drop(); // the scene holds it
-	TCR* spline = new TCR(root, manager, SceneId::Road);
+	CatmullRom* spline = new CatmullRom(root, manager, SceneId::Road);
 	spline->drop();
 	driveLine = new DriveLine(root, manager, SceneId::Road, spline, "DriveLine");
 	driveLine->drop();
@@ -40,11 +40,11 @@ Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(mana
 	music = "Origin.music";
 }
 
-IRoad* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
+RoadBase* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	ISpline* spline = splineType == L"Bezier" ? static_cast<ISpline*>(new Bezier(root, manager, SceneId::Road))
-											  : static_cast<ISpline*>(new TCR(root, manager, SceneId::Road));
+	Spline* spline = splineType == L"Bezier" ? static_cast<Spline*>(new Bezier(root, manager, SceneId::Road))
+											  : static_cast<Spline*>(new CatmullRom(root, manager, SceneId::Road));
 	spline->drop();
 	Road* road = new Road(root, manager, SceneId::Road, spline, roadName.c_str());
 	road->drop();
@@ -52,13 +52,13 @@ IRoad* Track::createRoad(const core::stringw& splineType, const core::stringc& r
 	return road;
 }
 
-void Track::addRoad(IRoad* road)
+void Track::addRoad(RoadBase* road)
 {
 	road->setBudget(this);
 	roads.push_back(road);
 }
 
-bool Track::allows(const IRoad* road, u64 vertices) const
+bool Track::allows(const RoadBase* road, u64 vertices) const
 {
 	u64 total = vertices;
 	for (u32 i = 0; i < roads.size(); ++i)
@@ -67,14 +67,14 @@ bool Track::allows(const IRoad* road, u64 vertices) const
 	return total <= MaxTrackVertices;
 }
 
-void Track::removeRoad(IRoad* road)
+void Track::removeRoad(RoadBase* road)
 {
 	const u32 i = indexOfRoad(road);
 	if (i < roads.size())
 		roads.erase(i);
 }
 
-u32 Track::indexOfRoad(IRoad* road) const
+u32 Track::indexOfRoad(RoadBase* road) const
 {
 	u32 i = 0;
 	while (i < roads.size() && roads[i] != road)

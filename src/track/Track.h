@@ -9,7 +9,7 @@
 
 class CheckLineList;
 class DriveLine;
-class IRoad;
+class RoadBase;
 class Sky;
 class Terrain;
 
@@ -46,13 +46,13 @@ public:
 
 	//! A new road on a new spline ("Bezier", or a Catmull-Rom spline for anything
 	//! else), appended to the roads. The caller records its creation and rebuilds it.
-	IRoad* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
-	void addRoad(IRoad* road) override;
+	RoadBase* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
+	void addRoad(RoadBase* road) override;
 	//! Removes the first entry equal to the road; the others keep their order.
-	void removeRoad(IRoad* road) override;
-	bool allows(const IRoad* road, irr::u64 vertices) const override;
+	void removeRoad(RoadBase* road) override;
+	bool allows(const RoadBase* road, irr::u64 vertices) const override;
 	//! The road's position in the list, or the number of roads when it is absent.
-	irr::u32 indexOfRoad(IRoad* road) const;
+	irr::u32 indexOfRoad(RoadBase* road) const;
 	void setMusic(const irr::core::stringc& file) { music = file; }
 
 	//! Writes mapsDir/fileName with the sky and the checklines (TrackFile.cpp); the
@@ -75,7 +75,7 @@ public:
 	irr::scene::ISceneManager* getSceneManager() const { return manager; }
 	Terrain* getTerrain() const { return terrain; }
 	DriveLine* getDriveLine() const { return driveLine; }
-	const irr::core::array<IRoad*>& getRoads() const { return roads; }
+	const irr::core::array<RoadBase*>& getRoads() const { return roads; }
 	const irr::core::stringc& getMusic() const { return music; }
 
 	bool gravityRoads = false;
@@ -102,7 +102,7 @@ protected:
 	Terrain* terrain = nullptr;
 	DriveLine* driveLine = nullptr;
 	irr::core::stringc music;
-	irr::core::array<IRoad*> roads;
+	irr::core::array<RoadBase*> roads;
 };
 
 #endif

@@ -4,7 +4,7 @@
 
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
@@ -91,7 +91,7 @@ TrackCheck::TrackCheck(const Track& track, const CheckLineList& checkLines) : tr
 	if (track.getTerrain())
 		surface.addTerrain(*track.getTerrain());
 	// the exported mesh: every road with a curve; the drive line is no geometry
-	const core::array<IRoad*>& roads = track.getRoads();
+	const core::array<RoadBase*>& roads = track.getRoads();
 	for (u32 i = 1; i < roads.size(); ++i)
 	{
 		const Road* road = dynamic_cast<const Road*>(roads[i]);

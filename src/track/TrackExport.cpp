@@ -5,7 +5,7 @@
 #include "base/XmlText.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"

@@ -9,7 +9,7 @@
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/ObjectWalk.h"
@@ -244,7 +244,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 			return false;
 		}
 		const u64 outline = i == 0 ? 2 : records[i].crossSectionCount;
-		vertices += IRoad::vertexCost(records[i].spline.count, records[i].detail, outline);
+		vertices += RoadBase::vertexCost(records[i].spline.count, records[i].detail, outline);
 	}
 	// a control point costs a few hundred bytes of markers, so the points of every
 	// road a file can hold fit; what the road meshes would take is the limit
@@ -257,8 +257,8 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	for (u32 i = 0; i < count; ++i)
 	{
-		IRoad* road = i == 0 ? static_cast<IRoad*>(new DriveLine(root, manager, SceneId::Road, records[i]))
-							 : static_cast<IRoad*>(new Road(root, manager, SceneId::Road, records[i]));
+		RoadBase* road = i == 0 ? static_cast<RoadBase*>(new DriveLine(root, manager, SceneId::Road, records[i]))
+							 : static_cast<RoadBase*>(new Road(root, manager, SceneId::Road, records[i]));
 		road->drop(); // the scene holds it
 		if (!road->isValid())
 		{
@@ -290,7 +290,7 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
 DriveLine* Track::emptyDriveLine()
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	TCR* spline = new TCR(root, manager, SceneId::Road);
+	CatmullRom* spline = new CatmullRom(root, manager, SceneId::Road);
 	spline->drop(); // the scene holds it
 	DriveLine* line = new DriveLine(root, manager, SceneId::Road, spline, "DriveLine");
 	line->drop();

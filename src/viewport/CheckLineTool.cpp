@@ -1,7 +1,7 @@
 #include "viewport/CheckLineTool.h"
 
 #include "base/MouseState.h"
-#include "roads/CLCmd.h"
+#include "roads/AddCheckLineCmd.h"
 #include "roads/CheckLineList.h"
 #include "viewport/CameraController.h"
 #include "viewport/MousePlacement.h"
@@ -33,7 +33,7 @@ void CheckLineTool::frame(u32 elapsedMs)
 	{
 		placing = checklines.startCheckLine();
 		placing->setPosition(p);
-		line = new CLCmd(&checklines);
+		line = new AddCheckLineCmd(&checklines);
 	}
 	else if (MouseState::take(mouse.leftPressed))
 	{

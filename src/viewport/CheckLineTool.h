@@ -3,7 +3,7 @@
 
 #include "viewport/IViewTool.h"
 
-class CLCmd;
+class AddCheckLineCmd;
 class Viewport;
 struct MouseState;
 
@@ -32,7 +32,7 @@ private:
 	Viewport& view;
 	MouseState& mouse;
 	//! the checkline being placed; it joins the list before the command reaches the history
-	CLCmd* line = nullptr;
+	AddCheckLineCmd* line = nullptr;
 	//! its end point following the mouse, owned by the checkline list
 	irr::scene::ISceneNode* placing = nullptr;
 };

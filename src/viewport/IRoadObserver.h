@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 
 //! Told by the 3D view which road is edited and when the track's roads change, so
 //! that the road list above it can follow. Installed by whoever owns that list.
@@ -12,7 +12,7 @@ class IRoadObserver
 public:
 	virtual ~IRoadObserver() = default;
 	//! `road`, at `index` in the track's roads, became (or stays) the edited road.
-	virtual void roadSelected(irr::u32 index, IRoad* road) = 0;
+	virtual void roadSelected(irr::u32 index, RoadBase* road) = 0;
 	//! A road joined or left the track.
 	virtual void roadsChanged() = 0;
 };

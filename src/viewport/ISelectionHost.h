@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 
 //! What a click needs from the 3D view that owns the selection: the open track's
 //! roads and the road-editing switch.
@@ -13,9 +13,9 @@ public:
 	virtual ~ISelectionHost() = default;
 
 	//! The track's road number i (0 is the drive line); null past the last road.
-	virtual IRoad* getRoad(irr::u32 i) const = 0;
+	virtual RoadBase* getRoad(irr::u32 i) const = 0;
 	//! Makes the road the one edited (its spline shown) and switches road editing on.
-	virtual void selectRoad(IRoad* road) = 0;
+	virtual void selectRoad(RoadBase* road) = 0;
 	//! Switching road editing on or off clears the selection.
 	virtual void setRoadEditing(bool on) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
-#include "roads/RoadCmd.h"
+#include "roads/EditControlPointCmd.h"
 #include "viewport/CameraController.h"
 #include "viewport/MousePlacement.h"
 #include "viewport/Viewport.h"
@@ -22,7 +22,7 @@ ICmd* RoadPointTool::getPending() const
 void RoadPointTool::frame(u32 elapsedMs)
 {
 	(void)elapsedMs;
-	IRoad* road = view.getActiveRoad();
+	RoadBase* road = view.getActiveRoad();
 	if (road && view.getTerrain())
 	{
 		const core::vector3df p = MousePlacement::restingPoint(*view.getMarker(), *view.getTerrain(),
@@ -34,7 +34,7 @@ void RoadPointTool::frame(u32 elapsedMs)
 			// the point that followed the mouse is fixed; the next one starts here
 			if (point)
 				view.getHistory().add(point);
-			point = new RoadCmd(road, view.isInsertingPoints(), false);
+			point = new EditControlPointCmd(road, view.isInsertingPoints(), false);
 			point->update(p);
 		}
 	}

@@ -3,7 +3,7 @@
 
 #include "viewport/IViewTool.h"
 
-class RoadCmd;
+class EditControlPointCmd;
 class Viewport;
 struct KeyState;
 struct MouseState;
@@ -34,7 +34,7 @@ private:
 	MouseState& mouse;
 	const KeyState& keys;
 	//! the point following the mouse, already added to the road
-	RoadCmd* point = nullptr;
+	EditControlPointCmd* point = nullptr;
 };
 
 #endif

@@ -2,8 +2,8 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
 #include "viewport/ISelectionHost.h"
 #include "viewport/ObjectMarkers.h"
 
@@ -49,7 +49,7 @@ void Selection::update(s32 mask)
 	scene::ISceneCollisionManager* collision = sceneManager->getSceneCollisionManager();
 	const core::position2di at(mouse->x, mouse->y);
 	const core::line3df ray = collision->getRayFromScreenCoordinates(at, sceneManager->getActiveCamera());
-	IRoad* road = pickRoad(ray);
+	RoadBase* road = pickRoad(ray);
 	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, SceneId::ObjectMask, false);
 	// an object drawn too small to hit is picked by the square drawn over it
 	if (!node)
@@ -70,16 +70,16 @@ void Selection::update(s32 mask)
 	}
 }
 
-IRoad* Selection::pickRoad(const core::line3df& ray) const
+RoadBase* Selection::pickRoad(const core::line3df& ray) const
 {
 	if (!host)
 		return nullptr;
 	scene::ISceneCollisionManager* collision = sceneManager->getSceneCollisionManager();
 	scene::ICameraSceneNode* camera = sceneManager->getActiveCamera();
 	const core::vector3df eye = camera ? camera->getAbsolutePosition() : ray.start;
-	IRoad* best = nullptr;
+	RoadBase* best = nullptr;
 	f32 bestDistance = 0.f;
-	for (u32 i = 1; IRoad* road = host->getRoad(i); ++i)
+	for (u32 i = 1; RoadBase* road = host->getRoad(i); ++i)
 	{
 		core::vector3df hit;
 		core::triangle3df triangle;
@@ -116,7 +116,7 @@ void Selection::toggle(scene::ISceneNode* node)
 	node->drop();
 }
 
-void Selection::selectRoadPoints(IRoad* road)
+void Selection::selectRoadPoints(RoadBase* road)
 {
 	// the nodes that leave the selection stop showing their boxes, or an object
 	// could look selected and yet be left out of a move or a deletion

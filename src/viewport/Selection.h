@@ -6,7 +6,7 @@
 
 #include <irrlicht.h>
 
-class IRoad;
+class RoadBase;
 class ISelectionHost;
 struct KeyState;
 struct MouseState;
@@ -31,7 +31,7 @@ public:
 	void clear();
 	void toggle(irr::scene::ISceneNode* node);
 	//! Makes the road's control-point markers the selection.
-	void selectRoadPoints(IRoad* road);
+	void selectRoadPoints(RoadBase* road);
 
 	NodeList getSelection() const { return selected; }
 	//! the selected nodes with IDs below the markers'
@@ -43,7 +43,7 @@ public:
 
 private:
 	//! The road hit nearest to the camera along the ray; the drive line never counts.
-	IRoad* pickRoad(const irr::core::line3df& ray) const;
+	RoadBase* pickRoad(const irr::core::line3df& ray) const;
 	void add(irr::scene::ISceneNode* node);
 	//! Empties the list and drops our references, leaving the nodes' display alone.
 	void release();

@@ -1,7 +1,7 @@
 #include "viewport/TransformTool.h"
 
 #include "base/MouseState.h"
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -11,7 +11,7 @@ TransformTool::~TransformTool()
 	delete transform;
 }
 
-void TransformTool::start(IObjectCmd* cmd)
+void TransformTool::start(ObjectCmd* cmd)
 {
 	delete transform;
 	transform = cmd;

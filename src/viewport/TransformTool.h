@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class IObjectCmd;
+class ObjectCmd;
 class Viewport;
 struct MouseState;
 
@@ -29,7 +29,7 @@ public:
 	TransformTool& operator=(const TransformTool&) = delete;
 
 	//! Takes the command over; it follows the mouse from the next frame on.
-	void start(IObjectCmd* transform);
+	void start(ObjectCmd* transform);
 	void setHooks(const Hooks& hooks) { this->hooks = hooks; }
 
 	void frame(irr::u32 elapsedMs) override;
@@ -45,7 +45,7 @@ private:
 
 	Viewport& view;
 	MouseState& mouse;
-	IObjectCmd* transform = nullptr;
+	ObjectCmd* transform = nullptr;
 	Hooks hooks;
 };
 

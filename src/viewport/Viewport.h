@@ -21,8 +21,8 @@
 class CheckLineList;
 class CrossSectionEditor;
 class ICmd;
-class IObjectCmd;
-class IRoad;
+class ObjectCmd;
+class RoadBase;
 class IRoadObserver;
 class Indicator;
 class Selection;
@@ -53,7 +53,7 @@ public:
 	bool setTrack(Track* newTrack);
 	void closeTrack();
 
-	void selectRoad(IRoad* road) override;
+	void selectRoad(RoadBase* road) override;
 	void selectRoadByIndex(irr::u32 i);
 	void selectDriveLine();
 
@@ -74,8 +74,8 @@ public:
 	//! Takes over a node made elsewhere (an item) as the preview; null for none.
 	void setNodeToPlace(irr::scene::ISceneNode* node);
 
-	void addNewRoad(IRoad* road);
-	void addRoadCmd(IRoad* road);
+	void addNewRoad(RoadBase* road);
+	void addRoadCmd(RoadBase* road);
 	void attachToDriveLine();
 	//! Whether new control points go beside the nearest one (the road panel's
 	//! "Insert ControlPoint") instead of after the last.
@@ -120,7 +120,7 @@ public:
 	//! Fits the ground under the active road (never the drive line) and blends it
 	//! into the ground around, as one undoable step; false when nothing changed.
 	bool fitTerrainToActiveRoad();
-	IRoad* getActiveRoad() const { return activeRoad; }
+	RoadBase* getActiveRoad() const { return activeRoad; }
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
 	bool isRoadEditing() const { return roadEditing; }
@@ -165,10 +165,10 @@ private:
 	void stepHistory(void (CmdHistory::*step)());
 
 	//! The track's road number i, or null past the last (for the selection's road pick).
-	IRoad* getRoad(irr::u32 i) const override;
+	RoadBase* getRoad(irr::u32 i) const override;
 
 	bool canStartTransform() const;
-	void beginTransform(IObjectCmd* transform, TransformKind kind);
+	void beginTransform(ObjectCmd* transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
 	//! Tells the road observer which road is edited.
@@ -193,7 +193,7 @@ private:
 	CrossSectionEditor* crossSection = nullptr;
 	bool insertPoints = false;
 	IRoadObserver* roadObserver = nullptr;
-	IRoad* activeRoad = nullptr;
+	RoadBase* activeRoad = nullptr;
 	//! never shown: its box is the footprint for placing control points and checkline points
 	irr::scene::IMeshSceneNode* marker = nullptr;
 	CameraController camera;

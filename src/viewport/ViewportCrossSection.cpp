@@ -2,7 +2,7 @@
 #include "viewport/Viewport.h"
 
 #include "roads/CrossSectionEditor.h"
-#include "roads/RCSCmd.h"
+#include "roads/ChangeCrossSectionCmd.h"
 #include "roads/Road.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
@@ -22,7 +22,7 @@ void Viewport::toggleCrossSection(bool apply)
 		Road* road = crossSection->getRoad();
 		// the editor has not touched the road yet: its outline is the one before
 		if (apply && road)
-			history.add(new RCSCmd(road, road->getCrossSection(), crossSection->readPoints()));
+			history.add(new ChangeCrossSectionCmd(road, road->getCrossSection(), crossSection->readPoints()));
 		crossSection->close(apply);
 		sceneManager->setActiveCamera(camera.getCamera());
 		return;

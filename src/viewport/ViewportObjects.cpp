@@ -6,11 +6,11 @@
 #include "commands/RotateCmd.h"
 #include "commands/ScaleCmd.h"
 #include "base/MouseState.h"
-#include "roads/CLRCmd.h"
+#include "roads/RemoveCheckLineCmd.h"
 #include "roads/CreateRoadCmd.h"
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
-#include "roads/RoadCmd.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
+#include "roads/EditControlPointCmd.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 #include "viewport/Selection.h"
@@ -30,12 +30,12 @@ void Viewport::startMove()
 		return;
 	// the outline's points are no part of the edited road until they are saved
 	MoveCmd::Moved rebuild;
-	if (IRoad* road = roadEditing && !crossSectionOpen ? activeRoad : nullptr)
+	if (RoadBase* road = roadEditing && !crossSectionOpen ? activeRoad : nullptr)
 		rebuild = [road] { road->refresh(); };
 	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y, rebuild), TransformKind::Move);
 }
 
-void Viewport::beginTransform(IObjectCmd* transform, TransformKind kind)
+void Viewport::beginTransform(ObjectCmd* transform, TransformKind kind)
 {
 	transformTool.start(transform);
 	// directly: the select state has nothing to leave, the transform nothing to enter
@@ -137,17 +137,17 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 	placeObjectTool.setPreview(node);
 }
 
-IRoad* Viewport::getRoad(u32 i) const
+RoadBase* Viewport::getRoad(u32 i) const
 {
 	if (!track)
 		return nullptr;
-	const core::array<IRoad*>& roads = track->getRoads();
+	const core::array<RoadBase*>& roads = track->getRoads();
 	return i < roads.size() ? roads[i] : nullptr;
 }
 
 namespace
 {
-s32 indexOfMarker(const ISpline& spline, const scene::ISceneNode* node)
+s32 indexOfMarker(const Spline& spline, const scene::ISceneNode* node)
 {
 	for (u32 i = 0; i < spline.getPointCount(); ++i)
 		if (spline.getNode(i) == node)
@@ -161,7 +161,7 @@ void Viewport::deleteRoadPoints()
 	const NodeList points = selection->getPoints();
 	if (!activeRoad || !track || points.empty())
 		return;
-	const ISpline& spline = *activeRoad->getSpline();
+	const Spline& spline = *activeRoad->getSpline();
 	// the points themselves count, not their normal or width markers, which a click
 	// from above hits first
 	u32 selectedPoints = 0;
@@ -185,7 +185,7 @@ void Viewport::deleteRoadPoints()
 		const s32 index = indexOfMarker(spline, node);
 		if (index < 0)
 			continue;
-		RoadCmd* cmd = new RoadCmd(activeRoad, true, true);
+		EditControlPointCmd* cmd = new EditControlPointCmd(activeRoad, true, true);
 		cmd->setIndex(index);
 		cmd->redo();
 		history.add(cmd);
@@ -200,5 +200,5 @@ void Viewport::deleteCheckLines(const NodeList& spheres)
 	core::list<scene::ISceneNode*> nodes;
 	for (scene::ISceneNode* node : spheres)
 		nodes.push_back(node);
-	history.add(new CLRCmd(checklines, nodes));
+	history.add(new RemoveCheckLineCmd(checklines, nodes));
 }

@@ -3,9 +3,9 @@
 
 #include "roads/CheckLineList.h"
 #include "roads/CreateRoadCmd.h"
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
-#include "roads/RoadCmd.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
+#include "roads/EditControlPointCmd.h"
 #include "track/Track.h"
 #include "viewport/IRoadObserver.h"
 #include "viewport/ObjectMarkers.h"
@@ -24,7 +24,7 @@ void Viewport::setRoadEditing(bool on)
 	activeRoad->setWireFrame(on);
 }
 
-void Viewport::selectRoad(IRoad* road)
+void Viewport::selectRoad(RoadBase* road)
 {
 	if (activeRoad && activeRoad != road)
 	{
@@ -75,7 +75,7 @@ void Viewport::selectDriveLine()
 CreateRoadCmd::Hooks Viewport::roadHooks()
 {
 	CreateRoadCmd::Hooks hooks;
-	hooks.selectRoad = [this](IRoad* road) { selectRoad(road); };
+	hooks.selectRoad = [this](RoadBase* road) { selectRoad(road); };
 	// a road that left the track is no longer edited: the drive line takes over
 	hooks.roadsChanged = [this] {
 		if (roadObserver)
@@ -91,7 +91,7 @@ CreateRoadCmd::Hooks Viewport::roadHooks()
 	return hooks;
 }
 
-void Viewport::addNewRoad(IRoad* road)
+void Viewport::addNewRoad(RoadBase* road)
 {
 	// what the current state was building goes: the new road is edited now
 	if (tool(state).getPending())
@@ -101,16 +101,16 @@ void Viewport::addNewRoad(IRoad* road)
 	setState(ViewportState::PlaceRoadPoint);
 }
 
-void Viewport::addRoadCmd(IRoad* road)
+void Viewport::addRoadCmd(RoadBase* road)
 {
-	history.add(new RoadCmd(road));
+	history.add(new EditControlPointCmd(road));
 }
 
 void Viewport::attachToDriveLine()
 {
 	if (!track || !activeRoad || activeRoad == track->getRoads()[0])
 		return;
-	IRoad* driveLine = track->getRoads()[0];
+	RoadBase* driveLine = track->getRoads()[0];
 	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
 }
 

@@ -1,7 +1,7 @@
 #include "commands/CmdHistory.h"
 #include "commands/MoveCmd.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include "TopDownScene.h"
 
@@ -75,7 +75,7 @@ TEST(MoveCmd, TheRoadIsRebuiltFromItsMovedMarkers)
 {
 	TopDownScene s;
 	scene::ISceneNode* root = s.scene()->getRootSceneNode();
-	TCR* spline = new TCR(root, s.scene(), 0);
+	CatmullRom* spline = new CatmullRom(root, s.scene(), 0);
 	spline->drop();
 	for (int i = 0; i < 3; ++i)
 		spline->addControlPoint(core::vector3df(-20.f + 20.f * i, 0, 0), core::vector3df(0, 1, 0));

@@ -1,12 +1,12 @@
 #ifndef VTE_TESTS_COMMANDS_OBJECTCMDDRAG_H
 #define VTE_TESTS_COMMANDS_OBJECTCMDDRAG_H
 
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 #include <gtest/gtest.h>
 
 //! One frame of a drag as the 3D view runs it: back to the start, take the mouse, apply.
-inline void drag(IObjectCmd& cmd, irr::s32 x, irr::s32 y)
+inline void drag(ObjectCmd& cmd, irr::s32 x, irr::s32 y)
 {
 	cmd.undo();
 	cmd.update(x, y);

@@ -4,7 +4,7 @@
 
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/Track.h"
 
@@ -35,7 +35,7 @@ const Point NearFirst{650, 310};
 
 std::string mapFile(const std::string& data) { return data + "editor/maps/file_name"; }
 
-std::vector<vector3df> pointsOf(const IRoad* road)
+std::vector<vector3df> pointsOf(const RoadBase* road)
 {
 	std::vector<vector3df> points;
 	for (irr::u32 i = 0; i < road->getSpline()->getPointCount(); ++i)
@@ -79,7 +79,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid()) << s.stderrText();
 		ASSERT_EQ(saved.track()->getRoads().size(), 2u);
-		const IRoad* road = saved.track()->getRoads()[1];
+		const RoadBase* road = saved.track()->getRoads()[1];
 		EXPECT_STREQ(road->getName(), "RoadMesh_1");
 		placed = pointsOf(road);
 		ASSERT_EQ(placed.size(), 3u) << "one point per click";
@@ -97,7 +97,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	{
 		SavedTrack saved(data, mapFile(data));
 		ASSERT_TRUE(saved.valid());
-		const IRoad* road = saved.track()->getRoads()[1];
+		const RoadBase* road = saved.track()->getRoads()[1];
 		const std::vector<vector3df> points = pointsOf(road);
 		ASSERT_EQ(points.size(), 4u);
 		EXPECT_EQ(points[3], placed[2]);
@@ -118,7 +118,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
 		SavedTrack saved(data, mapFile(data));
-		const IRoad* road = saved.track()->getRoads()[1];
+		const RoadBase* road = saved.track()->getRoads()[1];
 		EXPECT_FLOAT_EQ(road->getWidth(), 16.f);
 		EXPECT_EQ(pointsOf(road).size(), 4u);
 	}
@@ -335,7 +335,7 @@ TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	SavedTrack saved(data, data + "editor/maps/vandrel_valley");
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
-	const irr::core::array<IRoad*>& roads = saved.track()->getRoads();
+	const irr::core::array<RoadBase*>& roads = saved.track()->getRoads();
 	ASSERT_EQ(roads.size(), 3u);
 	EXPECT_STREQ(roads[2]->getName(), "Pit lane");
 	EXPECT_FLOAT_EQ(roads[2]->getWidth(), 80.f);

@@ -7,7 +7,7 @@
 #include "editor/Editor.h"
 #include "gui/CrossSectionButtons.h"
 #include "roads/CrossSectionEditor.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"

@@ -5,7 +5,7 @@
 #include "base/GuiIds.h"
 #include "editor/Editor.h"
 #include "gui/TextureSelector.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -19,7 +19,7 @@ TEST_F(EditorFixture, TheSelectorDeliversOnlyToWhatTheTrackStillHas)
 	TextureSelector* selector = editor->getTextureSelectorPtr();
 	ASSERT_NE(selector, nullptr);
 	Track* track = view->getTrack();
-	IRoad* road = track->createRoad(L"TCR", "RoadMesh_1");
+	RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
 	view->addNewRoad(road);
 	video::ITexture* before = road->getMaterial(0).getTexture(0);
 

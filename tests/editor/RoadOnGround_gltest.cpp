@@ -4,7 +4,7 @@
 // the road and the ground.
 #include "editor/EditorLight.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainShaper.h"
 
@@ -60,7 +60,7 @@ protected:
 	void layRoad(f32 height)
 	{
 		scene::ISceneManager* smgr = gl.scene();
-		TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+		CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();
 		const f32 points[][3] = {{6, 0, 22}, {16, 1.2f, 27}, {25, 0.4f, 24}, {34, 1.5f, 27}, {44, 0.2f, 23}};
 		for (const auto& p : points)

@@ -7,9 +7,9 @@
 #include "roads/CheckLineList.h"
 #include "roads/Bezier.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/Terrain.h"
 #include "commands/CmdHistory.h"
 #include "track/Track.h"
@@ -101,7 +101,7 @@ protected:
 		routes->buttonClicked(GuiId::FinishPoints);
 		return road;
 	}
-	u32 points(IRoad* road) const { return road->getSpline()->getPointCount(); }
+	u32 points(RoadBase* road) const { return road->getSpline()->getPointCount(); }
 
 	NullScene s;
 	Viewport* view = nullptr;
@@ -120,9 +120,9 @@ TEST_F(RoadPanelRoutesTest, CreatingARoadSelectsItProposesTheNextNameAndUndoes)
 	panel->getSplineTypeBox()->setSelected(1);
 	ASSERT_TRUE(routes->buttonClicked(GuiId::CreateRoad));
 	ASSERT_EQ(track->getRoads().size(), 2u);
-	IRoad* road = track->getRoads()[1];
+	RoadBase* road = track->getRoads()[1];
 	EXPECT_STREQ(road->getName(), "RoadMesh_1");
-	EXPECT_NE(dynamic_cast<TCR*>(road->getSpline()), nullptr);
+	EXPECT_NE(dynamic_cast<CatmullRom*>(road->getSpline()), nullptr);
 	EXPECT_EQ(view->getActiveRoad(), road);
 	EXPECT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1"}));

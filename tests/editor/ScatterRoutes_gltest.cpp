@@ -8,7 +8,7 @@
 #include "gui/ExtraPanel.h"
 #include "gui/MessageWindow.h"
 #include "gui/ToolBox.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/ObjectWalk.h"
 #include "track/Track.h"

@@ -2,7 +2,7 @@
 
 #include "base/GuiIds.h"
 #include "editor/Editor.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -27,7 +27,7 @@ TEST_F(EditorFixture, AWheelTurnOverTheViewZoomsWithoutChangingTheChosenRoad)
 	changed.GUIEvent.EventType = gui::EGET_COMBO_BOX_CHANGED;
 	editor->OnEvent(changed);
 	frames();
-	IRoad* chosen = getViewport()->getActiveRoad();
+	RoadBase* chosen = getViewport()->getActiveRoad();
 	ASSERT_NE(chosen, nullptr);
 	ASSERT_EQ(list->getSelected(), 1);
 

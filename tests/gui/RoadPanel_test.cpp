@@ -1,7 +1,7 @@
 #include "gui/RoadPanel.h"
 
 #include "base/GuiIds.h"
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 #include "track/Track.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +186,7 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesButNotTheBars)
 {
 	Track track(device->getSceneManager(), 50, 50);
-	IRoad* road = track.createRoad(L"Bezier", "RoadMesh_1");
+	RoadBase* road = track.createRoad(L"Bezier", "RoadMesh_1");
 	panel->refreshRoadList(&track);
 	panel->getBar(GuiId::WidthBar)->setPos(3);
 	road->closed = true;
@@ -254,5 +254,5 @@ TEST_F(RoadPanelTest, TheNameBoxTakesNoMoreThanATrackFileKeeps)
 		event.KeyInput.PressedDown = true;
 		gui->postEventFromUser(event);
 	}
-	EXPECT_EQ(panel->getName().size(), IRoad::MaxNameCount - 1);
+	EXPECT_EQ(panel->getName().size(), RoadBase::MaxNameCount - 1);
 }

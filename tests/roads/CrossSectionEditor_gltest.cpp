@@ -4,7 +4,7 @@
 #include "base/GuiIds.h"
 #include "roads/CrossSectionEditor.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
 		scene::ISceneManager* smgr = gl.scene();
 		smgr->addCameraSceneNode(nullptr, vector3df(25, 50, 30), vector3df(5, 10, 6));
 		editor.reset(new CrossSectionEditor(smgr));
-		TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+		CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();
 		spline->setVisible(false);
 		road = new Road(smgr->getRootSceneNode(), smgr, 0, spline, "RoadMesh_1");

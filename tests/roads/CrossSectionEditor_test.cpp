@@ -6,7 +6,7 @@
 #include "gui/CrossSectionButtons.h"
 #include "roads/CrossSectionEditor.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
 		viewCamera = scene.scene()->addCameraSceneNode(nullptr, vector3df(25, 50, 30), vector3df(5, 10, 6));
 		editor.reset(new CrossSectionEditor(scene.scene()));
 		buttons.reset(new CrossSectionButtons(scene.device()->getGUIEnvironment(), Icons.c_str(), *editor));
-		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 		spline->drop();
 		road = new Road(scene.root(), scene.scene(), 0, spline, "RoadMesh_1");
 		road->drop();

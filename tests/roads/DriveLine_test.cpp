@@ -2,7 +2,7 @@
 
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ protected:
 	template <typename R>
 	R* make(std::initializer_list<vector3df> points)
 	{
-		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 		spline->drop();
 		for (const vector3df& p : points)
 			spline->addControlPoint(p, vector3df(0, 1, 0));
@@ -207,7 +207,7 @@ TEST_F(DriveLineTest, RecordEndsAfterTheSpline)
 	line->save(out);
 	out->drop();
 	const std::string bytes = TempDir::read(dir / "line");
-	// name, closed, detail, width, "TCR", count, two points
+	// name, closed, detail, width, "CatmullRom", count, two points
 	EXPECT_EQ(bytes.size(), 1u + 10u + 1u + 4u + 4u + 1u + 8u + 4u + 2u * 112u);
 	io::IReadFile* in = scene.reader(bytes);
 	DriveLine* back = new DriveLine(scene.root(), scene.scene(), 0, in);

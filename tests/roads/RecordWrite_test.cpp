@@ -5,7 +5,7 @@
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "track/MemoryWriteFile.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,9 @@ private:
 class RecordWrite : public ::testing::Test
 {
 protected:
-	TCR* spline(u32 points)
+	CatmullRom* spline(u32 points)
 	{
-		TCR* s = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* s = new CatmullRom(scene.root(), scene.scene(), 0);
 		s->drop();
 		for (u32 i = 0; i < points; ++i)
 			s->addControlPoint(vector3df(10.f * i, 0, 0), vector3df(0, 1, 0));
@@ -62,7 +62,7 @@ TEST_F(RecordWrite, EveryRecordReportsAWriteThatFellShort)
 	road->drop();
 	DriveLine* line = new DriveLine(scene.root(), scene.scene(), 0, spline(2), "DriveLine");
 	line->drop();
-	ISpline* alone = spline(4);
+	Spline* alone = spline(4);
 	CheckLineList lines(scene.scene());
 	lines.startCheckLine()->setPosition(vector3df(1, 0, 0));
 	lines.nextPoint()->setPosition(vector3df(2, 0, 0));

@@ -3,7 +3,7 @@
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ void lookDown(scene::ISceneManager* smgr)
 	camera->setProjectionMatrix(ortho, true);
 }
 
-TCR* spline(scene::ISceneManager* smgr, f32 z)
+CatmullRom* spline(scene::ISceneManager* smgr, f32 z)
 {
-	TCR* s = new TCR(smgr->getRootSceneNode(), smgr, 0);
+	CatmullRom* s = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	s->drop();
 	s->addControlPoint(vector3df(-15, 0, z), vector3df(0, 1, 0));
 	s->addControlPoint(vector3df(15, 0, z), vector3df(0, 1, 0));
@@ -83,7 +83,7 @@ TEST(RoadGl, SplineAndCheckLinesAreDrawnRed)
 	GlDevice gl(core::dimension2du(64, 64));
 	scene::ISceneManager* smgr = gl.scene();
 	lookDown(smgr);
-	TCR* curve = spline(smgr, 8);
+	CatmullRom* curve = spline(smgr, 8);
 	curve->setVisible(true);
 	for (u32 i = 0; i < curve->getPointCount(); ++i)
 		curve->getNode(i)->setVisible(false); // the line alone, without its marker spheres

@@ -2,7 +2,7 @@
 
 #include "roads/Bezier.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ protected:
 	//! A road along +x through points 10 apart, on a Catmull-Rom spline.
 	Road* make(u32 points, f32 detail = 0.25f, bool closed = false)
 	{
-		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 		spline->drop();
 		for (u32 i = 0; i < points; ++i)
 			spline->addControlPoint(vector3df(10.f * i, 0, (i % 2) * 3.f), vector3df(0, 1, 0));

@@ -1,7 +1,7 @@
 #include "RoadScene.h"
 
 #include "roads/Bezier.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ void expectNear(const vector3df& a, const vector3df& b)
 
 TEST_F(SplineTest, TcrThroughTwoPointsIsTheCubicWithZeroEndTangents)
 {
-	TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(10, 4, 0)});
+	CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(10, 4, 0)});
 	EXPECT_EQ(s->getControlPoint(0).vel, vector3df());
 	EXPECT_EQ(s->getControlPoint(1).vel, vector3df());
 	expectNear(s->getPoint(0), vector3df(0, 0, 0));
@@ -49,7 +49,7 @@ TEST_F(SplineTest, TcrThroughTwoPointsIsTheCubicWithZeroEndTangents)
 
 TEST_F(SplineTest, TcrPassesEveryPointAndHoldsTheLastBeyondTheEnd)
 {
-	TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(5, 2, 3), vector3df(10, 0, 0)});
+	CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(5, 2, 3), vector3df(10, 0, 0)});
 	EXPECT_FLOAT_EQ(s->getControlPoint(1).t, 0.5f);
 	expectNear(s->getPoint(0.5f), vector3df(5, 2, 3));
 	EXPECT_EQ(s->getPoint(2.f), vector3df(10, 0, 0));
@@ -59,7 +59,7 @@ TEST_F(SplineTest, TcrPassesEveryPointAndHoldsTheLastBeyondTheEnd)
 
 TEST_F(SplineTest, TcrInterpolatesNormalsAndWidthsThroughThePoints)
 {
-	TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
+	CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
 	s->getControlPoint(1).widthNode->setPosition(vector3df(3, 0, 0));
 	s->getControlPoint(2).normalNode->setPosition(vector3df(0, 0, 2));
 	s->updateFromMarkers();
@@ -98,22 +98,22 @@ TEST_F(SplineTest, InsertGoesBesideTheNearestPoint)
 	};
 	for (const Case& c : cases)
 	{
-		TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
+		CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
 		EXPECT_EQ(s->insertControlPoint(c.click), c.index) << c.click.X;
 		ASSERT_EQ(s->getPointCount(), 4u);
 		EXPECT_EQ(s->getControlPoint(c.index).pos, c.click);
 		EXPECT_FLOAT_EQ(s->getControlPoint(3).t, 1.f);
 		s->remove();
 	}
-	TCR* empty = make<TCR>({});
+	CatmullRom* empty = make<CatmullRom>({});
 	EXPECT_EQ(empty->insertControlPoint(vector3df(1, 2, 3)), 0);
-	TCR* one = make<TCR>({vector3df(0, 0, 0)});
+	CatmullRom* one = make<CatmullRom>({vector3df(0, 0, 0)});
 	EXPECT_EQ(one->insertControlPoint(vector3df(-5, 0, 0)), 1);
 }
 
 TEST_F(SplineTest, MarkersCarryTheirIdsColoursAndPlaces)
 {
-	TCR* s = make<TCR>({vector3df(1, 2, 3), vector3df(4, 5, 6)});
+	CatmullRom* s = make<CatmullRom>({vector3df(1, 2, 3), vector3df(4, 5, 6)});
 	const ControlPoint& p = s->getControlPoint(1); // n = 2
 	EXPECT_EQ(p.node->getID(), 3 * 2 + 12288);
 	EXPECT_EQ(p.normalNode->getID(), 3 * 2 + 12289);
@@ -132,14 +132,14 @@ TEST_F(SplineTest, MarkersCarryTheirIdsColoursAndPlaces)
 	EXPECT_FLOAT_EQ(p.widthNode->getRadius(), 0.1f);
 	// every marker draws the one sphere of the scene
 	EXPECT_EQ(s->getControlPoint(0).node->getMesh(), p.widthNode->getMesh());
-	EXPECT_EQ(s->getCPIndexFromNodeID(3 * 2 + 12288), 1);
-	EXPECT_EQ(s->getCPIndexFromNodeID(3 * 2 + 12289), -1);
+	EXPECT_EQ(s->getControlPointIndex(3 * 2 + 12288), 1);
+	EXPECT_EQ(s->getControlPointIndex(3 * 2 + 12289), -1);
 	EXPECT_EQ(s->getNode(2), nullptr);
 }
 
 TEST_F(SplineTest, ADraggedWidthMarkerSnapsBackToItsAxis)
 {
-	TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(10, 0, 0)});
+	CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(10, 0, 0)});
 	s->getControlPoint(0).widthNode->setPosition(vector3df(2.5f, 1, -3));
 	s->getControlPoint(1).node->setPosition(vector3df(10, 0, 7));
 	s->getControlPoint(1).normalNode->setPosition(vector3df(0, 3, 0));
@@ -152,7 +152,7 @@ TEST_F(SplineTest, ADraggedWidthMarkerSnapsBackToItsAxis)
 
 TEST_F(SplineTest, RemovedPointsKeepTheirMarkersHiddenUntilPutBack)
 {
-	TCR* s = make<TCR>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
+	CatmullRom* s = make<CatmullRom>({vector3df(0, 0, 0), vector3df(5, 0, 0), vector3df(10, 0, 0)});
 	const ControlPoint removed = s->removeControlPoint(1);
 	EXPECT_EQ(s->getPointCount(), 2u);
 	EXPECT_FALSE(removed.node->isVisible());
@@ -220,7 +220,7 @@ TEST_F(SplineTest, StoredPointCountsAreChecked)
 		for (u32 i = 0; i < c.stored; ++i)
 			b.point(static_cast<f32>(i), 0, 0);
 		io::IReadFile* in = scene.reader(b.str());
-		TCR* s = new TCR(scene.root(), scene.scene(), 0, in);
+		CatmullRom* s = new CatmullRom(scene.root(), scene.scene(), 0, in);
 		in->drop();
 		EXPECT_EQ(s->isValid(), c.valid) << c.what;
 		if (c.valid)
@@ -237,7 +237,7 @@ TEST_F(SplineTest, NonFiniteMarkersMakeTheSplineInvalid)
 	Bytes b;
 	b.u32(2).point(0, 0, 0).point(std::nanf(""), 0, 0);
 	io::IReadFile* in = scene.reader(b.str());
-	TCR* s = new TCR(scene.root(), scene.scene(), 0, in);
+	CatmullRom* s = new CatmullRom(scene.root(), scene.scene(), 0, in);
 	s->drop();
 	in->drop();
 	EXPECT_FALSE(s->isValid());

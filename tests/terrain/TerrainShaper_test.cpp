@@ -1,7 +1,7 @@
 #include "terrain/TerrainShaper.h"
 
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
 #include "TerrainFixture.h"
@@ -334,7 +334,7 @@ TEST_F(TerrainShaperTest, FittingFollowsARealRoadsSurfaceAndIgnoresItsUnderside)
 	for (u32 z = 0; z < 100; ++z)
 		for (u32 x = 0; x < 100; ++x)
 			t->vertex(x, z).Pos.Y = (x + z) % 2 ? 3.f : -3.f;
-	TCR* spline = new TCR(smgr()->getRootSceneNode(), smgr(), 0);
+	CatmullRom* spline = new CatmullRom(smgr()->getRootSceneNode(), smgr(), 0);
 	spline->drop();
 	for (u32 i = 0; i < 6; ++i)
 		spline->addControlPoint(core::vector3df(15.f * i + 10.f, 1.f + 0.2f * i, 50.f + (i % 2) * 5.f),

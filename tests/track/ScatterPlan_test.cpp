@@ -4,7 +4,7 @@
 #include "track/ScatterPlan.h"
 
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
@@ -215,7 +215,7 @@ TEST_F(ScatterPlanTest, NothingLandsOnAnotherRoadOnTheDriveLineOrOffTheTerrain)
 {
 	// the drive line crosses at x = 40, another road at x = 65; the road runs 3
 	// from the terrain's lower edge, so its right side has no ground
-	ISpline* drive = track.getDriveLine()->getSpline();
+	Spline* drive = track.getDriveLine()->getSpline();
 	drive->addControlPoint(core::vector3df(40, 0, 0.5f), core::vector3df(0, 1, 0));
 	drive->addControlPoint(core::vector3df(40, 0, 30), core::vector3df(0, 1, 0));
 	track.getDriveLine()->refresh();

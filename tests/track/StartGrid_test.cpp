@@ -3,7 +3,7 @@
 #include "../roads/RoadScene.h"
 
 #include "roads/DriveLine.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "track/StartGrid.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace
 //! A straight drive line along +x, this wide.
 DriveLine* straight(RoadScene& scene, f32 width)
 {
-	TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+	CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 	spline->drop();
 	spline->addControlPoint(vector3df(0, 1, 0), vector3df(0, 1, 0));
 	spline->addControlPoint(vector3df(40, 1, 0), vector3df(0, 1, 0));

@@ -7,7 +7,7 @@
 #include "TempDir.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
@@ -128,7 +128,7 @@ public:
 			}
 			road->refresh();
 		}
-		ISpline* line = track->getDriveLine()->getSpline();
+		Spline* line = track->getDriveLine()->getSpline();
 		for (int p = 0; p < 3; ++p)
 			line->addControlPoint(core::vector3df(5.f * p, 0.5f, 2.f), core::vector3df(0, 1, 0));
 		track->getDriveLine()->refresh();

@@ -71,7 +71,7 @@ TEST_F(TrackFile, SavingTheLoadedTrackGivesTheSameBytes)
 	EXPECT_TRUE(loaded->gravityRoads);
 	EXPECT_EQ(loaded->name, core::stringw(L"Caf\u00e9 circuit"));
 	ASSERT_EQ(loaded->getRoads().size(), 4u);
-	EXPECT_EQ(loaded->getRoads()[0], static_cast<IRoad*>(loaded->getDriveLine()));
+	EXPECT_EQ(loaded->getRoads()[0], static_cast<RoadBase*>(loaded->getDriveLine()));
 	for (u32 r = 1; r < 4; ++r)
 	{
 		const Road* road = static_cast<const Road*>(loaded->getRoads()[r]);

@@ -129,7 +129,7 @@ TEST_F(TrackLoad, TracksOfManyControlPointsOpenWhole)
 		const scene::IMesh* sphere = track->getRoads()[1]->getSpline()->getControlPoint(0).node->getMesh();
 		for (u32 r = 1; r <= c.roads; ++r)
 		{
-			const ISpline* spline = track->getRoads()[r]->getSpline();
+			const Spline* spline = track->getRoads()[r]->getSpline();
 			ASSERT_EQ(spline->getPointCount(), c.points) << c.what;
 			const ControlPoint& last = spline->getControlPoint(c.points - 1);
 			EXPECT_EQ(last.node->getPosition(), core::vector3df(static_cast<f32>(c.points - 1), 0, static_cast<f32>((r - 1) * 10)))
@@ -196,7 +196,7 @@ TEST_F(TrackLoad, NoRoadsGiveAnEmptyDriveLine)
 	ASSERT_TRUE(track->isValid()) << message(report);
 	EXPECT_TRUE(track->gravityRoads);
 	ASSERT_EQ(track->getRoads().size(), 1u);
-	EXPECT_EQ(track->getRoads()[0], static_cast<IRoad*>(track->getDriveLine()));
+	EXPECT_EQ(track->getRoads()[0], static_cast<RoadBase*>(track->getDriveLine()));
 	EXPECT_STREQ(track->getDriveLine()->getName(), "DriveLine");
 	EXPECT_EQ(track->getDriveLine()->getSpline()->getPointCount(), 0u);
 	s.close(track);

@@ -5,9 +5,9 @@
 #include "roads/CreateRoadCmd.h"
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/SetRoadTextureCmd.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "terrain/Terrain.h"
 #include "track/SetMusicCmd.h"
 #include "track/Track.h"
@@ -65,10 +65,10 @@ TEST_F(TrackTest, ANewTrackHasATerrainAndTheDriveLine)
 TEST_F(TrackTest, CreatedRoadsTakeTheirSplineTypeAndJoinTheList)
 {
 	Track track(scene.scene(), 50, 50);
-	IRoad* bezier = track.createRoad(L"Bezier", "RoadMesh_1");
-	IRoad* other = track.createRoad(L"Catmull-Rom", "RoadMesh_2");
+	RoadBase* bezier = track.createRoad(L"Bezier", "RoadMesh_1");
+	RoadBase* other = track.createRoad(L"Catmull-Rom", "RoadMesh_2");
 	EXPECT_NE(dynamic_cast<Bezier*>(bezier->getSpline()), nullptr);
-	EXPECT_NE(dynamic_cast<TCR*>(other->getSpline()), nullptr);
+	EXPECT_NE(dynamic_cast<CatmullRom*>(other->getSpline()), nullptr);
 	EXPECT_NE(dynamic_cast<Road*>(bezier), nullptr);
 	EXPECT_STREQ(other->getName(), "RoadMesh_2");
 	EXPECT_EQ(other->getID(), 0);
@@ -80,8 +80,8 @@ TEST_F(TrackTest, CreatedRoadsTakeTheirSplineTypeAndJoinTheList)
 TEST_F(TrackTest, RemovingARoadKeepsTheOthersInOrder)
 {
 	Track track(scene.scene(), 50, 50);
-	IRoad* a = track.createRoad(L"TCR", "a");
-	IRoad* b = track.createRoad(L"TCR", "b");
+	RoadBase* a = track.createRoad(L"TCR", "a");
+	RoadBase* b = track.createRoad(L"TCR", "b");
 	track.removeRoad(nullptr); // absent: nothing changes
 	ASSERT_EQ(track.getRoads().size(), 3u);
 	track.removeRoad(a); // the middle of three
@@ -104,7 +104,7 @@ TEST_F(TrackTest, ItemsNeedAnItemNameAndTheirModel)
 TEST_F(TrackTest, RemovingSceneNodesCopesWithGapsInTheIds)
 {
 	Track track(scene.scene(), 50, 50);
-	IRoad* road = track.createRoad(L"TCR", "RoadMesh_1");
+	RoadBase* road = track.createRoad(L"TCR", "RoadMesh_1");
 	road->getSpline()->addControlPoint(core::vector3df(1, 0, 1), core::vector3df(0, 1, 0));
 	scene::ISceneNode* spline = road->getSpline();
 	spline->grab();
@@ -154,12 +154,12 @@ TEST_F(TrackTest, RemovingSceneNodesEndsWhateverTheObjectCounterSays)
 TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
 {
 	Track track(scene.scene(), 50, 50);
-	IRoad* a = track.createRoad(L"TCR", "a");
-	IRoad* b = track.createRoad(L"TCR", "b");
+	RoadBase* a = track.createRoad(L"TCR", "a");
+	RoadBase* b = track.createRoad(L"TCR", "b");
 	a->grab();
-	std::vector<IRoad*> selected;
+	std::vector<RoadBase*> selected;
 	CreateRoadCmd::Hooks hooks;
-	hooks.selectRoad = [&](IRoad* road) { selected.push_back(road); };
+	hooks.selectRoad = [&](RoadBase* road) { selected.push_back(road); };
 	CmdHistory history;
 	CreateRoadCmd* del = new CreateRoadCmd(a, true, &track, hooks);
 	del->redo();
@@ -173,7 +173,7 @@ TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
 	EXPECT_EQ(track.getRoads()[1], b);
 	EXPECT_EQ(track.getRoads()[2], a);
 	EXPECT_TRUE(a->isVisible());
-	EXPECT_EQ(selected, std::vector<IRoad*>{a});
+	EXPECT_EQ(selected, std::vector<RoadBase*>{a});
 	history.redo();
 	history.clear(); // the deletion is final now
 	EXPECT_FALSE(inScene(a));

@@ -4,7 +4,7 @@
 
 #include "base/ObjectIds.h"
 #include "commands/CmdHistory.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/ObjectWalk.h"
 #include "track/Track.h"

@@ -4,7 +4,7 @@
 #include "../roads/RoadScene.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
 	//! A drive line along +x from x = 0 to x = 40 at height 1, 4 units wide.
 	DriveLine* straightLine(u32 points = 3)
 	{
-		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 		spline->drop();
 		for (u32 i = 0; i < points; ++i)
 			spline->addControlPoint(vector3df(40.f * static_cast<f32>(i) / static_cast<f32>(points - 1), 1.f, 10.f),
@@ -77,7 +77,7 @@ TEST_F(RaceOverlayTest, TheBandEdgesEveryQuadAndTheChevronsPointTheWayTheLineRun
 	}
 
 	// the same line the other way round: every chevron turns
-	TCR* back = new TCR(scene.root(), scene.scene(), 0);
+	CatmullRom* back = new CatmullRom(scene.root(), scene.scene(), 0);
 	back->drop();
 	for (f32 x : {40.f, 20.f, 0.f})
 		back->addControlPoint(vector3df(x, 1.f, 10.f), vector3df(0, 1, 0));

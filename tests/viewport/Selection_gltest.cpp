@@ -3,7 +3,7 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "base/ObjectIds.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 #include "viewport/ObjectMarkers.h"
 
 #include "GlDevice.h"
@@ -199,7 +199,7 @@ TEST(SelectionGl, AControlPointIsSeenAndPickedByItsMarkerAtTheFarthestZoom)
 {
 	FarthestView view;
 	scene::ISceneManager* smgr = view.gl.scene();
-	TCR* spline = new TCR(smgr->getRootSceneNode(), smgr, 0);
+	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
 	spline->addControlPoint(core::vector3df(-100, 0, 0), core::vector3df(0, 1, 0));
 	spline->addControlPoint(core::vector3df(100, 0, 0), core::vector3df(0, 1, 0));

@@ -3,9 +3,9 @@
 
 #include "base/KeyState.h"
 #include "base/MouseState.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include "TopDownScene.h"
 
@@ -21,8 +21,8 @@ namespace
 //! only the edited road's spline shown, and the road-editing switch.
 struct Host : ISelectionHost
 {
-	IRoad* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
-	void selectRoad(IRoad* road) override
+	RoadBase* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
+	void selectRoad(RoadBase* road) override
 	{
 		if (selectedRoad)
 			selectedRoad->getSpline()->setVisible(false);
@@ -38,8 +38,8 @@ struct Host : ISelectionHost
 		roadEditing = on;
 	}
 
-	std::vector<IRoad*> roads;
-	IRoad* selectedRoad = nullptr;
+	std::vector<RoadBase*> roads;
+	RoadBase* selectedRoad = nullptr;
 	bool roadEditing = false;
 	Selection* selection = nullptr;
 };
@@ -64,9 +64,9 @@ protected:
 
 	//! A solid road, 20 units long and about 28 wide, through `markers` control points
 	//! along X centred at (x, height, z); its spline is hidden until the road is edited.
-	IRoad* addRoad(f32 x, f32 z, f32 height, u32 markers = 3)
+	RoadBase* addRoad(f32 x, f32 z, f32 height, u32 markers = 3)
 	{
-		TCR* spline = new TCR(view.scene()->getRootSceneNode(), view.scene(), 0);
+		CatmullRom* spline = new CatmullRom(view.scene()->getRootSceneNode(), view.scene(), 0);
 		spline->drop();
 		for (u32 i = 0; i < markers; ++i)
 			spline->addControlPoint(core::vector3df(x - 10 + 20.f * i / (markers - 1), height, z),
@@ -79,14 +79,14 @@ protected:
 		host.roads.push_back(road);
 		return road;
 	}
-	static NodeList markersOf(IRoad* road)
+	static NodeList markersOf(RoadBase* road)
 	{
 		NodeList out;
 		for (u32 i = 0; scene::ISceneNode* m = road->getSpline()->getNode(i); ++i)
 			out.push_back(m);
 		return out;
 	}
-	static scene::ISceneNode* marker(IRoad* road, u32 i) { return road->getSpline()->getNode(i); }
+	static scene::ISceneNode* marker(RoadBase* road, u32 i) { return road->getSpline()->getNode(i); }
 
 	TopDownScene view;
 	MouseState mouse;
@@ -147,7 +147,7 @@ TEST_F(SelectionTest, NoClickNoChange)
 TEST_F(SelectionTest, AClickOnAnObjectOverARoadSelectsTheObject)
 {
 	addRoad(200, 200, 0); // the drive line, out of the way
-	IRoad* road = addRoad(0, 0, 0);
+	RoadBase* road = addRoad(0, 0, 0);
 	scene::ISceneNode* object = view.addCube(core::vector3df(5, 0, 5), 8193);
 	click(object->getPosition());
 	EXPECT_EQ(selection.getSelection(), NodeList{object});
@@ -165,14 +165,14 @@ TEST_F(SelectionTest, AClickOnAnObjectOverARoadSelectsTheObject)
 TEST_F(SelectionTest, OfOverlappingRoadsTheOneHitNearerTheCameraWinsWhateverTheirOrder)
 {
 	addRoad(200, 200, 0); // the drive line, out of the way
-	IRoad* low = addRoad(0, 0, 0);
-	IRoad* high = addRoad(10, 0, 5);
-	IRoad* higher = addRoad(-10, 0, 2);
+	RoadBase* low = addRoad(0, 0, 0);
+	RoadBase* high = addRoad(10, 0, 5);
+	RoadBase* higher = addRoad(-10, 0, 2);
 	const core::vector3df overlap(0, 0, 0); // under all three
 	for (int order = 0; order < 2; ++order)
 	{
-		host.roads = order == 0 ? std::vector<IRoad*>{host.roads[0], low, higher, high}
-			: std::vector<IRoad*>{host.roads[0], high, higher, low};
+		host.roads = order == 0 ? std::vector<RoadBase*>{host.roads[0], low, higher, high}
+			: std::vector<RoadBase*>{host.roads[0], high, higher, low};
 		host.selectRoad(nullptr);
 		host.setRoadEditing(false);
 		click(overlap);
@@ -186,12 +186,12 @@ TEST_F(SelectionTest, OfOverlappingRoadsTheOneHitNearerTheCameraWinsWhateverThei
 
 TEST_F(SelectionTest, TheDriveLineIsNeverPickedByClicking)
 {
-	IRoad* driveLine = addRoad(0, 0, 10);
+	RoadBase* driveLine = addRoad(0, 0, 10);
 	click(core::vector3df(0, 0, 0));
 	EXPECT_EQ(host.selectedRoad, nullptr);
 	EXPECT_TRUE(selection.isEmpty());
 	// a road under it is hit through it
-	IRoad* road = addRoad(0, 0, 0);
+	RoadBase* road = addRoad(0, 0, 0);
 	click(core::vector3df(0, 0, 0));
 	EXPECT_EQ(host.selectedRoad, road);
 	EXPECT_NE(host.selectedRoad, driveLine);
@@ -200,7 +200,7 @@ TEST_F(SelectionTest, TheDriveLineIsNeverPickedByClicking)
 TEST_F(SelectionTest, WithRoadEditingOnAClickOnAnObjectEndsRoadEditingAndSelectsItAlone)
 {
 	addRoad(200, 200, 0);
-	IRoad* road = addRoad(0, 0, 0);
+	RoadBase* road = addRoad(0, 0, 0);
 	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
 	host.selectRoad(road);
 	selection.selectRoadPoints(road);
@@ -216,7 +216,7 @@ TEST_F(SelectionTest, WithRoadEditingOnAClickOnAnObjectEndsRoadEditingAndSelects
 TEST_F(SelectionTest, WithRoadEditingOnMarkersAreToggledAndRoadEditingStays)
 {
 	addRoad(200, 200, 0);
-	IRoad* road = addRoad(0, 50, 0);
+	RoadBase* road = addRoad(0, 50, 0);
 	host.selectRoad(road);
 	// seen from above, a point's normal marker sits on top of its position marker
 	auto normalMarker = [](scene::ISceneNode* position) {
@@ -257,7 +257,7 @@ TEST_F(SelectionTest, ObjectsAndPointsAreSplitByIdKeepingTheOrder)
 TEST_F(SelectionTest, SelectingRoadPointsReplacesTheSelectionAndItsBoxes)
 {
 	addRoad(200, 200, 0);
-	IRoad* road = addRoad(0, 0, 0, 4);
+	RoadBase* road = addRoad(0, 0, 0, 4);
 	scene::ISceneNode* object = view.addCube(core::vector3df(60, 0, 0), 8193);
 	selection.toggle(object);
 	selection.selectRoadPoints(road);

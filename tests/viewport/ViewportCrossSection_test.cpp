@@ -5,7 +5,7 @@
 #include "base/GuiIds.h"
 #include "commands/CmdHistory.h"
 #include "roads/CrossSectionEditor.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"

@@ -6,8 +6,8 @@
 #include "commands/CmdHistory.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 
@@ -34,16 +34,16 @@ protected:
 	~ViewportDeleteTest() override { destroyViewport(); }
 
 	//! A road along X at the given depth through n points 10 apart, rebuilt and solid.
-	IRoad* addRoad(u32 n, f32 z)
+	RoadBase* addRoad(u32 n, f32 z)
 	{
-		IRoad* road = track->createRoad(L"TCR", "RoadMesh_1");
+		RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
 		for (u32 i = 0; i < n; ++i)
 			road->getSpline()->addControlPoint(core::vector3df(30.f + 10.f * i, 0, z), core::vector3df(0, 1, 0));
 		road->setWidth(160.f);
 		road->setWireFrame(false);
 		return road;
 	}
-	static std::vector<core::vector3df> points(const IRoad* road)
+	static std::vector<core::vector3df> points(const RoadBase* road)
 	{
 		std::vector<core::vector3df> out;
 		for (u32 i = 0; scene::ISceneNode* node = road->getSpline()->getNode(i); ++i)
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ViewportDeleteTest, EveryPointOfARoadSelectedDeletesTheRoadInOneStep)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	view->deleteSelection();
@@ -93,7 +93,7 @@ TEST_F(ViewportDeleteTest, EveryPointOfARoadSelectedDeletesTheRoadInOneStep)
 
 TEST_F(ViewportDeleteTest, OtherMarkersOfAsManyNodesDoNotDeleteTheRoad)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	// the normal markers, which sit on top of the points seen from above
 	for (u32 i = 0; i < 3; ++i)
@@ -113,7 +113,7 @@ TEST_F(ViewportDeleteTest, AnotherDeleteAfterARoadWentLeavesTheDriveLineAlone)
 	for (u32 i = 0; i < 3; ++i)
 		track->getDriveLine()->getSpline()->addControlPoint(core::vector3df(10.f * i, 0, 20),
 			core::vector3df(0, 1, 0));
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	view->deleteSelection();
@@ -124,7 +124,7 @@ TEST_F(ViewportDeleteTest, AnotherDeleteAfterARoadWentLeavesTheDriveLineAlone)
 
 TEST_F(ViewportDeleteTest, EveryPointOfTheDriveLineGoesPointByPoint)
 {
-	ISpline* spline = track->getDriveLine()->getSpline();
+	Spline* spline = track->getDriveLine()->getSpline();
 	for (u32 i = 0; i < 3; ++i)
 		spline->addControlPoint(core::vector3df(10.f * i, 0, 20), core::vector3df(0, 1, 0));
 	const std::vector<core::vector3df> before = points(track->getDriveLine());
@@ -141,7 +141,7 @@ TEST_F(ViewportDeleteTest, EveryPointOfTheDriveLineGoesPointByPoint)
 
 TEST_F(ViewportDeleteTest, SomePointsOfARoadGoAndComeBackInTheirPlaces)
 {
-	IRoad* road = addRoad(4, 50);
+	RoadBase* road = addRoad(4, 50);
 	const std::vector<core::vector3df> before = points(road);
 	view->selectRoad(road);
 	Selection& selection = view->getSelection();
@@ -179,7 +179,7 @@ TEST_F(ViewportDeleteTest, SelectedCheckLineSpheresRemoveTheirCheckLineUndoably)
 
 TEST_F(ViewportDeleteTest, AClickOnARoadEditsItWithItsPoints)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->setRoadEditing(false);
 	const core::position2di at = screenOf(core::vector3df(45, 0.5f, 50));
 	event(EMIE_MOUSE_MOVED, at);
@@ -193,7 +193,7 @@ TEST_F(ViewportDeleteTest, AClickOnARoadEditsItWithItsPoints)
 
 TEST_F(ViewportDeleteTest, AClickOnAnObjectWhileARoadIsEditedEndsTheEditingAndSelectsItAlone)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	scene::ISceneNode* object = s.scene->addCubeSceneNode(4.f, nullptr, 8193, core::vector3df(20, 2, 80));
@@ -211,7 +211,7 @@ TEST_F(ViewportDeleteTest, AClickOnAnObjectWhileARoadIsEditedEndsTheEditingAndSe
 
 TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	const core::aabbox3df before = road->getBoundingBox();
@@ -229,7 +229,7 @@ TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 TEST_F(ViewportDeleteTest, UndoInTheMiddleOfAMoveTakesTheMoveBackBeforeStepping)
 {
 	// a new road: its creation is the last step in the history
-	IRoad* road = track->createRoad(L"TCR", "RoadMesh_2");
+	RoadBase* road = track->createRoad(L"TCR", "RoadMesh_2");
 	view->addNewRoad(road);
 	view->setState(ViewportState::Select);
 	for (u32 i = 0; i < 3; ++i)
@@ -264,7 +264,7 @@ TEST_F(ViewportDeleteTest, UndoInTheMiddleOfAMoveTakesTheMoveBackBeforeStepping)
 
 TEST_F(ViewportDeleteTest, ClosingTheTrackWhileTheMovedPointsOfADeletedRoadFollowTheMouse)
 {
-	IRoad* road = addRoad(3, 50);
+	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	const core::position2di start = screenOf(core::vector3df(40, 0, 50));

@@ -144,7 +144,7 @@ TEST_F(ViewportObjectsTest, LeavingTheTransformStateTakesTheTransformBack)
 	viewport->getSelection().toggle(node);
 	mouseAt(640, 360);
 	viewport->startScale();
-	IObjectCmd* scale = dynamic_cast<IObjectCmd*>(viewport->getPending());
+	ObjectCmd* scale = dynamic_cast<ObjectCmd*>(viewport->getPending());
 	scale->undo();
 	scale->update(740, 360);
 	scale->redo();
@@ -161,7 +161,7 @@ TEST_F(ViewportObjectsTest, RotatingAgainTogglesTheModeAndStartsAfresh)
 	viewport->getSelection().toggle(node);
 	mouseAt(740, 360);
 	viewport->startRotate();
-	IObjectCmd* first = dynamic_cast<IObjectCmd*>(viewport->getPending());
+	ObjectCmd* first = dynamic_cast<ObjectCmd*>(viewport->getPending());
 	ASSERT_NE(first, nullptr);
 	// drive it by hand as the transform frame would
 	first->undo();
@@ -185,7 +185,7 @@ TEST_F(ViewportObjectsTest, ShiftRDuringAMoveTurnsItIntoARotationWithAToggle)
 	viewport->getSelection().toggle(node);
 	mouseAt(640, 360);
 	viewport->startMove();
-	IObjectCmd* move = dynamic_cast<IObjectCmd*>(viewport->getPending());
+	ObjectCmd* move = dynamic_cast<ObjectCmd*>(viewport->getPending());
 	move->undo();
 	move->update(720, 360);
 	move->redo();

@@ -2,7 +2,7 @@
 
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 #include "roads/Road.h"
 #include "commands/CmdHistory.h"
 #include "terrain/Terrain.h"
@@ -43,11 +43,11 @@ protected:
 		view->animate(20);
 		s.frame();
 	}
-	ISpline* spline(IRoad* road) const { return road->getSpline(); }
-	u32 count(IRoad* road) const { return spline(road)->getPointCount(); }
-	IRoad* newRoad()
+	Spline* spline(RoadBase* road) const { return road->getSpline(); }
+	u32 count(RoadBase* road) const { return spline(road)->getPointCount(); }
+	RoadBase* newRoad()
 	{
-		IRoad* road = track->createRoad(L"TCR", "RoadMesh_1");
+		RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
 		road->refresh();
 		view->addNewRoad(road);
 		return road;
@@ -69,7 +69,7 @@ TEST_F(ViewportRoadsTest, ANewTrackStartsWithRoadEditingOnTheDriveLine)
 
 TEST_F(ViewportRoadsTest, ClicksFixPointsAndARightClickDropsOnlyTheFollowingOne)
 {
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	ASSERT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
 	EXPECT_EQ(view->getActiveRoad(), road);
 	frame(600, 300);
@@ -89,7 +89,7 @@ TEST_F(ViewportRoadsTest, ClicksFixPointsAndARightClickDropsOnlyTheFollowingOne)
 
 TEST_F(ViewportRoadsTest, UndoWhilePlacingRemovesTheLastFixedPointAndPlacingGoesOn)
 {
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	frame(600, 300);
 	frame(600, 300, true);
 	frame(700, 350, true);
@@ -106,7 +106,7 @@ TEST_F(ViewportRoadsTest, UndoWhilePlacingRemovesTheLastFixedPointAndPlacingGoes
 
 TEST_F(ViewportRoadsTest, ThreePointsThreeUndosAndRedosComeBackInOrder)
 {
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	frame(600, 300, true);
 	frame(600, 300, true);
 	frame(700, 350, true);
@@ -125,10 +125,10 @@ TEST_F(ViewportRoadsTest, ThreePointsThreeUndosAndRedosComeBackInOrder)
 
 TEST_F(ViewportRoadsTest, UndoneRoadCreationIsRemovedForGoodByTheNextEdit)
 {
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	frame(600, 300);
 	frame(600, 300, false, true);
-	ISpline* roadSpline = spline(road);
+	Spline* roadSpline = spline(road);
 	road->grab();
 	roadSpline->grab();
 	view->undo(); // the road's creation
@@ -204,7 +204,7 @@ TEST_F(ViewportRoadsTest, ANewRoadWhileACheckLineIsHalfPlacedKeepsTheFinishedOne
 	frame(600, 300, true); // one line finished
 	frame(500, 400);
 	frame(500, 400, true); // the next one's first end
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	EXPECT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
 	EXPECT_EQ(view->getActiveRoad(), road);
 	ASSERT_EQ(lines->keptLines().size(), 1u) << "the finished line is still there";
@@ -216,7 +216,7 @@ TEST_F(ViewportRoadsTest, ANewRoadWhileACheckLineIsHalfPlacedKeepsTheFinishedOne
 
 TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
 {
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	frame(600, 300);
 	frame(600, 300, true);
 	frame(700, 350, true);
@@ -262,7 +262,7 @@ TEST_F(ViewportRoadsTest, FittingTheTerrainToTheActiveRoadIsOneUndoableStepAndNe
 	EXPECT_FALSE(view->fitTerrainToActiveRoad()) << "the drive line shapes no ground";
 	EXPECT_EQ(view->getHistory().size(), entries);
 
-	IRoad* road = newRoad();
+	RoadBase* road = newRoad();
 	view->setState(ViewportState::Select);
 	for (int i = 0; i < 4; ++i)
 		road->getSpline()->addControlPoint(core::vector3df(8.f + 10.f * i, 1.f, 25.f), core::vector3df(0, 1, 0));

@@ -1,16 +1,16 @@
-#ifndef VTE_ROADS_TCR_H
-#define VTE_ROADS_TCR_H
+#ifndef VTE_ROADS_CATMULLROM_H
+#define VTE_ROADS_CATMULLROM_H
 
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 
 //! A piecewise cubic Hermite curve through every control point, with
 //! Catmull-Rom-like tangents (tension 0.75). Offered as "Catmull-Rom".
-class TCR : public ISpline
+class CatmullRom : public Spline
 {
 public:
-	TCR(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id);
+	CatmullRom(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id);
 	//! Reads the points of a spline record whose type name the caller has read.
-	TCR(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+	CatmullRom(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		irr::io::IReadFile* file);
 
 	irr::core::vector3df getPoint(irr::f32 t) const override;

@@ -1,31 +1,31 @@
-#include "roads/RoadCmd.h"
+#include "roads/EditControlPointCmd.h"
 
-#include "roads/IRoad.h"
-#include "roads/ISpline.h"
+#include "roads/RoadBase.h"
+#include "roads/Spline.h"
 
 #include <iostream>
 
 using namespace irr;
 
-RoadCmd::RoadCmd(IRoad* road, bool insert, bool inverse)
+EditControlPointCmd::EditControlPointCmd(RoadBase* road, bool insert, bool inverse)
 	// the point a deleting command stands for is still in the spline
 	: road(road), spline(road->getSpline()), insert(insert), present(inverse), inverse(inverse)
 {
 }
 
-RoadCmd::RoadCmd(IRoad* road)
+EditControlPointCmd::EditControlPointCmd(RoadBase* road)
 	: road(road), spline(road->getSpline()), insert(false), present(true), inverse(false),
 	  index(static_cast<s32>(spline->getPointCount()) - 1)
 {
 }
 
-void RoadCmd::update(const core::vector3df& pos)
+void EditControlPointCmd::update(const core::vector3df& pos)
 {
 	lastPos = pos;
 	if (!present && spline->isFull())
 	{
 		if (!warnedFull)
-			std::cerr << "Warning: a road can't have more than " << ISpline::MaxStoredPoints
+			std::cerr << "Warning: a road can't have more than " << Spline::MaxStoredPoints
 					  << " control points :(\n";
 		warnedFull = true;
 		return;
@@ -47,7 +47,7 @@ void RoadCmd::update(const core::vector3df& pos)
 	road->refresh();
 }
 
-void RoadCmd::remove()
+void EditControlPointCmd::remove()
 {
 	// a point never placed (its spline was full) has nothing to take back
 	if (!present)
@@ -57,7 +57,7 @@ void RoadCmd::remove()
 	present = false;
 }
 
-void RoadCmd::add()
+void EditControlPointCmd::add()
 {
 	// without a record (the point was never placed) there is nothing to put back,
 	// and the command must not come to stand for a point that isn't its own
@@ -71,7 +71,7 @@ void RoadCmd::add()
 	present = true;
 }
 
-void RoadCmd::redo()
+void EditControlPointCmd::redo()
 {
 	if (inverse)
 		remove();
@@ -79,7 +79,7 @@ void RoadCmd::redo()
 		add();
 }
 
-void RoadCmd::undo()
+void EditControlPointCmd::undo()
 {
 	if (inverse)
 		add();

@@ -1,17 +1,17 @@
-#ifndef VTE_ROADS_IROAD_H
-#define VTE_ROADS_IROAD_H
+#ifndef VTE_ROADS_ROADBASE_H
+#define VTE_ROADS_ROADBASE_H
 
 #include <irrlicht.h>
 
 #include <functional>
 
 class IRoadBudget;
-class ISpline;
+class Spline;
 class RoadRecord;
 
 //! A scene node swept along a spline: the textured roads and the drive line.
 //! The scene graph owns the node and its spline; the road only points at it.
-class IRoad : public irr::scene::ISceneNode
+class RoadBase : public irr::scene::ISceneNode
 {
 public:
 	//! Bounds that keep a rebuild from exhausting memory on a tiny detail:
@@ -21,11 +21,11 @@ public:
 	//! Longest node name a road record may hold, terminator included.
 	static constexpr irr::u32 MaxNameCount = 40;
 
-	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
-		ISpline* spline, const irr::c8* name);
+	RoadBase(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+		Spline* spline, const irr::c8* name);
 	//! Takes the common head of a road record: name, closed, detail, width and the
 	//! spline. Check `isValid` afterwards; an invalid record is taken no further.
-	IRoad(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+	RoadBase(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		const RoadRecord& record);
 
 	//! Fill in this road's own part of its record, the part after the spline.
@@ -58,7 +58,7 @@ public:
 	//! Appends this road's control points, half a normal above, to the drive line,
 	//! calling `pointAdded` after each, while the drive line is not full; then
 	//! rebuilds the drive line.
-	void attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded);
+	void attachToDriveLine(RoadBase* driveLine, const std::function<void()>& pointAdded);
 
 	//! Takes the spline (with its markers) and this node out of the scene for good.
 	void removeWithSpline();
@@ -74,7 +74,7 @@ public:
 	void setBudget(const IRoadBudget* b) { budget = b; }
 
 	bool isValid() const { return valid; }
-	ISpline* getSpline() const { return spline; }
+	Spline* getSpline() const { return spline; }
 	irr::f32 getDetail() const { return detail; }
 	irr::f32 getWidth() const { return width; }
 
@@ -100,7 +100,7 @@ protected:
 	bool withinBudget(irr::u64 vertices) const;
 
 	bool valid = true;
-	ISpline* spline = nullptr;
+	Spline* spline = nullptr;
 	irr::f32 detail = 0.25f;
 	irr::f32 width = 16.f;
 	irr::core::aabbox3df box;

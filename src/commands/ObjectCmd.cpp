@@ -1,36 +1,36 @@
-#include "commands/IObjectCmd.h"
+#include "commands/ObjectCmd.h"
 
 using namespace irr;
 
-IObjectCmd::IObjectCmd(NodeList nodes) : nodes(std::move(nodes))
+ObjectCmd::ObjectCmd(NodeList nodes) : nodes(std::move(nodes))
 {
 	for (scene::ISceneNode* node : this->nodes)
 		node->grab();
 }
 
-IObjectCmd::~IObjectCmd()
+ObjectCmd::~ObjectCmd()
 {
 	for (scene::ISceneNode* node : nodes)
 		node->drop();
 }
 
-void IObjectCmd::redo()
+void ObjectCmd::redo()
 {
 	for (scene::ISceneNode* node : nodes)
 		redoNode(node);
 }
 
-void IObjectCmd::undo()
+void ObjectCmd::undo()
 {
 	for (scene::ISceneNode* node : nodes)
 		undoNode(node);
 }
 
-void IObjectCmd::update(s32, s32)
+void ObjectCmd::update(s32, s32)
 {
 }
 
-core::vector2df IObjectCmd::screenCentre() const
+core::vector2df ObjectCmd::screenCentre() const
 {
 	scene::ISceneManager* smgr = sceneManager();
 	if (!smgr || !smgr->getActiveCamera())
@@ -50,7 +50,7 @@ core::vector2df IObjectCmd::screenCentre() const
 	return core::vector2df(sum.X / count, sum.Y / count);
 }
 
-void IObjectCmd::removeNodes()
+void ObjectCmd::removeNodes()
 {
 	// remove() only unlinks a node from its parent; our reference keeps it alive
 	// until the destructor drops it
@@ -58,12 +58,12 @@ void IObjectCmd::removeNodes()
 		node->remove();
 }
 
-scene::ISceneManager* IObjectCmd::sceneManager() const
+scene::ISceneManager* ObjectCmd::sceneManager() const
 {
 	return nodes.empty() ? nullptr : nodes.front()->getSceneManager();
 }
 
-core::line3df IObjectCmd::pickRay(s32 x, s32 y) const
+core::line3df ObjectCmd::pickRay(s32 x, s32 y) const
 {
 	scene::ISceneManager* smgr = sceneManager();
 	if (!smgr)

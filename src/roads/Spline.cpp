@@ -1,4 +1,4 @@
-#include "roads/ISpline.h"
+#include "roads/Spline.h"
 
 #include "base/FiniteVector.h"
 #include "base/RecordReader.h"
@@ -20,21 +20,21 @@ const f32 PointPixels = 6.f;
 const f32 HandlePixels = 2.5f;
 } // namespace
 
-ISpline::ISpline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+Spline::Spline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	const wchar_t* type)
 	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f), splineType(type)
 {
 	setAutomaticCulling(scene::EAC_OFF);
 }
 
-void ISpline::OnRegisterSceneNode()
+void Spline::OnRegisterSceneNode()
 {
 	if (IsVisible)
 		SceneManager->registerNodeForRendering(this);
 	ISceneNode::OnRegisterSceneNode();
 }
 
-void ISpline::render()
+void Spline::render()
 {
 	if (cpCount < 2)
 		return;
@@ -48,7 +48,7 @@ void ISpline::render()
 		driver->draw3DLine(getPoint(t - 0.005f), getPoint(t), red);
 }
 
-MarkerNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
+MarkerNode* Spline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
 	const core::vector3df& pos, video::SColor colour, f32 minPixels)
 {
 	MarkerNode* marker = new MarkerNode(parent, SceneManager, id, pos, radius, colour, minPixels);
@@ -56,7 +56,7 @@ MarkerNode* ISpline::makeMarker(scene::ISceneNode* parent, f32 radius, s32 id,
 	return marker;
 }
 
-ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::vector3df& normal)
+ControlPoint Spline::newControlPoint(const core::vector3df& pos, const core::vector3df& normal)
 {
 	++cpCount;
 	// three markers a point, numbered from the markers' base
@@ -72,14 +72,14 @@ ControlPoint ISpline::newControlPoint(const core::vector3df& pos, const core::ve
 	return point;
 }
 
-s32 ISpline::addControlPoint(const core::vector3df& pos, const core::vector3df& normal)
+s32 Spline::addControlPoint(const core::vector3df& pos, const core::vector3df& normal)
 {
 	controlPoints.push_back(newControlPoint(pos, normal));
 	updateParameters();
 	return static_cast<s32>(cpCount) - 1;
 }
 
-u32 ISpline::insertIndexFor(const core::vector3df& pos) const
+u32 Spline::insertIndexFor(const core::vector3df& pos) const
 {
 	if (controlPoints.empty())
 		return 0;
@@ -106,7 +106,7 @@ u32 ISpline::insertIndexFor(const core::vector3df& pos) const
 	return before ? k : k + 1;
 }
 
-s32 ISpline::insertControlPoint(const core::vector3df& pos)
+s32 Spline::insertControlPoint(const core::vector3df& pos)
 {
 	const bool first = controlPoints.empty();
 	const u32 index = insertIndexFor(pos);
@@ -116,7 +116,7 @@ s32 ISpline::insertControlPoint(const core::vector3df& pos)
 	return static_cast<s32>(index);
 }
 
-s32 ISpline::moveControlPoint(s32 index, const core::vector3df& pos)
+s32 Spline::moveControlPoint(s32 index, const core::vector3df& pos)
 {
 	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
 		return index;
@@ -130,14 +130,14 @@ s32 ISpline::moveControlPoint(s32 index, const core::vector3df& pos)
 	return static_cast<s32>(to);
 }
 
-void ISpline::showMarkers(const ControlPoint& point, bool visible)
+void Spline::showMarkers(const ControlPoint& point, bool visible)
 {
 	point.node->setVisible(visible);
 	point.normalNode->setVisible(visible);
 	point.widthNode->setVisible(visible);
 }
 
-void ISpline::appendControlPoint(const ControlPoint& point)
+void Spline::appendControlPoint(const ControlPoint& point)
 {
 	if (!point.node)
 		return;
@@ -146,7 +146,7 @@ void ISpline::appendControlPoint(const ControlPoint& point)
 	++cpCount;
 }
 
-void ISpline::insertControlPointAt(const ControlPoint& point, s32 index)
+void Spline::insertControlPointAt(const ControlPoint& point, s32 index)
 {
 	if (!point.node)
 		return;
@@ -158,7 +158,7 @@ void ISpline::insertControlPointAt(const ControlPoint& point, s32 index)
 	++cpCount;
 }
 
-ControlPoint ISpline::removeControlPoint(s32 index)
+ControlPoint Spline::removeControlPoint(s32 index)
 {
 	if (index < 0 || static_cast<u32>(index) >= controlPoints.size())
 		return ControlPoint();
@@ -170,12 +170,12 @@ ControlPoint ISpline::removeControlPoint(s32 index)
 	return point;
 }
 
-scene::ISceneNode* ISpline::getNode(u32 index) const
+scene::ISceneNode* Spline::getNode(u32 index) const
 {
 	return index < cpCount && index < controlPoints.size() ? controlPoints[index].node : nullptr;
 }
 
-s32 ISpline::getCPIndexFromNodeID(s32 id) const
+s32 Spline::getControlPointIndex(s32 id) const
 {
 	for (u32 i = 0; i < controlPoints.size(); ++i)
 		if (controlPoints[i].node->getID() == id)
@@ -183,7 +183,7 @@ s32 ISpline::getCPIndexFromNodeID(s32 id) const
 	return -1;
 }
 
-void ISpline::updateFromMarkers()
+void Spline::updateFromMarkers()
 {
 	for (u32 i = 0; i < controlPoints.size(); ++i)
 	{
@@ -199,7 +199,7 @@ void ISpline::updateFromMarkers()
 	updateParameters();
 }
 
-void ISpline::updateParameters()
+void Spline::updateParameters()
 {
 	if (cpCount < 2 || controlPoints.size() < 2)
 		return;
@@ -212,7 +212,7 @@ void ISpline::updateParameters()
 	controlPoints[n - 1].vel = core::vector3df();
 }
 
-u32 ISpline::findSegment(f32 t, f32* s) const
+u32 Spline::findSegment(f32 t, f32* s) const
 {
 	// the first i with t <= t[i+1], at most n-2; the parameters rise with i, so a
 	// binary search finds what stepping along from 0 would
@@ -230,7 +230,7 @@ u32 ISpline::findSegment(f32 t, f32* s) const
 	return i;
 }
 
-SplineRecord ISpline::record() const
+SplineRecord Spline::record() const
 {
 	SplineRecord stored;
 	stored.type = splineType;
@@ -251,14 +251,14 @@ SplineRecord ISpline::record() const
 	return stored;
 }
 
-bool ISpline::save(io::IWriteFile* file) const
+bool Spline::save(io::IWriteFile* file) const
 {
 	RecordWriter out(file);
 	record().write(out);
 	return out.ok();
 }
 
-void ISpline::load(io::IReadFile* file)
+void Spline::load(io::IReadFile* file)
 {
 	RecordReader in(file);
 	SplineRecord stored;
@@ -271,7 +271,7 @@ void ISpline::load(io::IReadFile* file)
 	load(stored);
 }
 
-void ISpline::load(const SplineRecord& stored)
+void Spline::load(const SplineRecord& stored)
 {
 	if (stored.count > MaxStoredPoints || stored.points.size() != stored.count)
 	{

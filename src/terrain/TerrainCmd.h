@@ -1,5 +1,5 @@
-#ifndef VTE_TERRAIN_ITERRAINCMD_H
-#define VTE_TERRAIN_ITERRAINCMD_H
+#ifndef VTE_TERRAIN_TERRAINCMD_H
+#define VTE_TERRAIN_TERRAINCMD_H
 
 #include "commands/ICmd.h"
 
@@ -11,10 +11,10 @@ struct TerrainChange;
 //! One brush stroke, press to release. While it gathers, the terrain reports every
 //! change through `addModification`; `finish` compacts what was gathered, after
 //! which only `undo` and `redo` are valid.
-class ITerrainCmd : public ICmd
+class TerrainCmd : public ICmd
 {
 public:
-	explicit ITerrainCmd(Terrain* terrain) : terrain(terrain) {}
+	explicit TerrainCmd(Terrain* terrain) : terrain(terrain) {}
 	virtual void addModification(TerrainChange& change) = 0;
 	//! Called before the vertex at column x, row z changes, for commands that keep
 	//! the heights themselves rather than the changes.

@@ -1,5 +1,5 @@
-#ifndef VTE_COMMANDS_IOBJECTCMD_H
-#define VTE_COMMANDS_IOBJECTCMD_H
+#ifndef VTE_COMMANDS_OBJECTCMD_H
+#define VTE_COMMANDS_OBJECTCMD_H
 
 #include "commands/ICmd.h"
 #include "base/NodeList.h"
@@ -10,13 +10,13 @@
 //! markers of a road. `redo` and `undo` visit every node in list order. The scene
 //! graph owns the nodes; the command holds a reference on each, so that a node taken
 //! out of the scene by someone else never leaves it with a dangling pointer.
-class IObjectCmd : public ICmd
+class ObjectCmd : public ICmd
 {
 public:
-	explicit IObjectCmd(NodeList nodes);
-	~IObjectCmd() override;
-	IObjectCmd(const IObjectCmd&) = delete;
-	IObjectCmd& operator=(const IObjectCmd&) = delete;
+	explicit ObjectCmd(NodeList nodes);
+	~ObjectCmd() override;
+	ObjectCmd(const ObjectCmd&) = delete;
+	ObjectCmd& operator=(const ObjectCmd&) = delete;
 
 	void redo() override;
 	void undo() override;

@@ -1,4 +1,4 @@
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 using namespace irr;
 
@@ -13,18 +13,18 @@ T hermite(const T& p0, const T& p1, const T& v0, const T& v1, f32 s, f32 delta)
 }
 } // namespace
 
-TCR::TCR(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id)
-	: ISpline(parent, manager, id, L"TCR")
+CatmullRom::CatmullRom(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id)
+	: Spline(parent, manager, id, L"TCR")
 {
 }
 
-TCR::TCR(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, io::IReadFile* file)
-	: ISpline(parent, manager, id, L"TCR")
+CatmullRom::CatmullRom(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, io::IReadFile* file)
+	: Spline(parent, manager, id, L"TCR")
 {
 	load(file);
 }
 
-core::vector3df TCR::getPoint(f32 t) const
+core::vector3df CatmullRom::getPoint(f32 t) const
 {
 	if (t > 1.f)
 		return controlPoints.getLast().pos;
@@ -36,7 +36,7 @@ core::vector3df TCR::getPoint(f32 t) const
 }
 
 template <typename T, typename Get>
-T TCR::interpolate(f32 t, Get value) const
+T CatmullRom::interpolate(f32 t, Get value) const
 {
 	f32 s;
 	const u32 i = findSegment(core::min_(t, 1.f), &s);
@@ -46,12 +46,12 @@ T TCR::interpolate(f32 t, Get value) const
 		b.t - a.t);
 }
 
-core::vector3df TCR::getNormal(f32 t) const
+core::vector3df CatmullRom::getNormal(f32 t) const
 {
 	return interpolate<core::vector3df>(t, [](const ControlPoint& p) { return p.normal; });
 }
 
-f32 TCR::getWidth(f32 t) const
+f32 CatmullRom::getWidth(f32 t) const
 {
 	return interpolate<f32>(t, [](const ControlPoint& p) { return p.width; });
 }

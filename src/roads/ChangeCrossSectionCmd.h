@@ -1,5 +1,5 @@
-#ifndef VTE_ROADS_RCSCMD_H
-#define VTE_ROADS_RCSCMD_H
+#ifndef VTE_ROADS_CHANGECROSSSECTIONCMD_H
+#define VTE_ROADS_CHANGECROSSSECTIONCMD_H
 
 #include "commands/ICmd.h"
 
@@ -8,10 +8,10 @@
 class Road;
 
 //! A change of a road's cross-section; the editor has already applied the new one.
-class RCSCmd : public ICmd
+class ChangeCrossSectionCmd : public ICmd
 {
 public:
-	RCSCmd(Road* road, const irr::core::array<irr::core::vector2df>& oldPoints,
+	ChangeCrossSectionCmd(Road* road, const irr::core::array<irr::core::vector2df>& oldPoints,
 		const irr::core::array<irr::core::vector2df>& newPoints);
 	void redo() override;
 	void undo() override;

@@ -1,5 +1,5 @@
-#ifndef VTE_ROADS_ISPLINE_H
-#define VTE_ROADS_ISPLINE_H
+#ifndef VTE_ROADS_SPLINE_H
+#define VTE_ROADS_SPLINE_H
 
 #include "roads/ControlPoint.h"
 #include "roads/SplineRecord.h"
@@ -12,13 +12,13 @@
 //! into data.
 //! The node sits at the origin and never moves, so marker positions are world
 //! positions. The scene graph owns the node and, through it, the markers.
-class ISpline : public irr::scene::ISceneNode
+class Spline : public irr::scene::ISceneNode
 {
 public:
 	//! Stored control-point counts above this make the spline invalid.
 	static constexpr irr::u32 MaxStoredPoints = 3000;
 
-	ISpline(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
+	Spline(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
 		const wchar_t* type);
 
 	// the curve, for t in [0, 1]; callers make sure there are at least two points
@@ -52,7 +52,7 @@ public:
 
 	irr::scene::ISceneNode* getNode(irr::u32 index) const;
 	//! Index of the first point whose position marker has this ID, or -1.
-	irr::s32 getCPIndexFromNodeID(irr::s32 id) const;
+	irr::s32 getControlPointIndex(irr::s32 id) const;
 	irr::u32 getPointCount() const { return cpCount; }
 	//! A track file holds no more points than this per spline: more would make the
 	//! whole road unreadable, so the editor adds none beyond it.
@@ -95,7 +95,7 @@ private:
 };
 
 template <typename T, typename Get>
-T ISpline::tangent(irr::u32 i, Get value) const
+T Spline::tangent(irr::u32 i, Get value) const
 {
 	if (i == 0 || i + 1 >= cpCount)
 		return T();

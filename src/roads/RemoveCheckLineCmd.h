@@ -1,5 +1,5 @@
-#ifndef VTE_ROADS_CLRCMD_H
-#define VTE_ROADS_CLRCMD_H
+#ifndef VTE_ROADS_REMOVECHECKLINECMD_H
+#define VTE_ROADS_REMOVECHECKLINECMD_H
 
 #include "commands/ICmd.h"
 
@@ -8,10 +8,10 @@
 class CheckLineList;
 
 //! Removes the checklines of some end spheres; applied when made.
-class CLRCmd : public ICmd
+class RemoveCheckLineCmd : public ICmd
 {
 public:
-	CLRCmd(CheckLineList* list, const irr::core::list<irr::scene::ISceneNode*>& nodes);
+	RemoveCheckLineCmd(CheckLineList* list, const irr::core::list<irr::scene::ISceneNode*>& nodes);
 	void redo() override;
 	void undo() override;
 

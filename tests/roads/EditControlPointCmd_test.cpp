@@ -1,13 +1,13 @@
 #include "RoadScene.h"
 
 #include "commands/CmdHistory.h"
-#include "roads/CLCmd.h"
-#include "roads/CLRCmd.h"
+#include "roads/AddCheckLineCmd.h"
+#include "roads/RemoveCheckLineCmd.h"
 #include "roads/CheckLineList.h"
-#include "roads/RCSCmd.h"
+#include "roads/ChangeCrossSectionCmd.h"
 #include "roads/Road.h"
-#include "roads/RoadCmd.h"
-#include "roads/TCR.h"
+#include "roads/EditControlPointCmd.h"
+#include "roads/CatmullRom.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class RoadCmdTest : public ::testing::Test
 protected:
 	RoadCmdTest()
 	{
-		TCR* spline = new TCR(scene.root(), scene.scene(), 0);
+		CatmullRom* spline = new CatmullRom(scene.root(), scene.scene(), 0);
 		spline->drop();
 		road = new Road(scene.root(), scene.scene(), 0, spline, "RoadMesh_1");
 		road->drop();
@@ -29,12 +29,12 @@ protected:
 	//! Places a point the way the 3D view does: made, moved with the mouse, handed over.
 	void place(const vector3df& at, bool insert = false)
 	{
-		RoadCmd* cmd = new RoadCmd(road, insert, false);
+		EditControlPointCmd* cmd = new EditControlPointCmd(road, insert, false);
 		cmd->update(at + vector3df(0, 0, 3)); // a frame before the click
 		cmd->update(at);
 		history.add(cmd);
 	}
-	ISpline* spline() const { return road->getSpline(); }
+	Spline* spline() const { return road->getSpline(); }
 	vector3df pos(u32 i) const { return spline()->getControlPoint(i).pos; }
 
 	RoadScene scene;
@@ -70,7 +70,7 @@ TEST_F(RoadCmdTest, DeletingAPointAndUndoingRestoresIt)
 	road->refresh();
 	const ControlPoint second = spline()->getControlPoint(1);
 
-	RoadCmd* del = new RoadCmd(road, true, true);
+	EditControlPointCmd* del = new EditControlPointCmd(road, true, true);
 	del->setIndex(1);
 	del->redo();
 	history.add(del);
@@ -96,7 +96,7 @@ TEST_F(RoadCmdTest, InsertModeMovesThePendingPointToItsNearestPlace)
 {
 	for (f32 x : {0.f, 10.f, 20.f})
 		place(vector3df(x, 0, 0));
-	RoadCmd cmd(road, true, false);
+	EditControlPointCmd cmd(road, true, false);
 	cmd.update(vector3df(-1, 0, 0));
 	EXPECT_EQ(cmd.getIndex(), 0);
 	cmd.update(vector3df(9, 0, 1));
@@ -119,7 +119,7 @@ TEST_F(RoadCmdTest, ACommandForAnExistingLastPointUndoesIt)
 {
 	for (f32 x : {0.f, 10.f})
 		spline()->addControlPoint(vector3df(x, 0, 0), vector3df(0, 1, 0));
-	RoadCmd* cmd = new RoadCmd(road);
+	EditControlPointCmd* cmd = new EditControlPointCmd(road);
 	EXPECT_EQ(cmd->getIndex(), 1);
 	EXPECT_TRUE(cmd->isPresent());
 	history.add(cmd);
@@ -137,7 +137,7 @@ TEST_F(RoadCmdTest, CrossSectionChangesUndoAtOnce)
 	const core::array<core::vector2df> after = Road::defaultCrossSection(16);
 	road->setCrossSection(after);
 	road->refresh();
-	history.add(new RCSCmd(road, before, after));
+	history.add(new ChangeCrossSectionCmd(road, before, after));
 	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 5u * 16u);
 	history.undo();
 	EXPECT_EQ(road->getCrossSection().size(), 12u);
@@ -152,13 +152,13 @@ TEST_F(RoadCmdTest, CheckLineCommandsUndoPlacementAndRemoval)
 	list.startCheckLine();
 	list.nextPoint();
 	list.nextPoint();
-	history.add(new CLCmd(&list));
+	history.add(new AddCheckLineCmd(&list));
 	const CheckLine& line = list.getLines().front();
 
 	core::list<scene::ISceneNode*> both;
 	both.push_back(line.p1);
 	both.push_back(line.p2);
-	history.add(new CLRCmd(&list, both)); // applied when made
+	history.add(new RemoveCheckLineCmd(&list, both)); // applied when made
 	EXPECT_TRUE(line.removed);
 	EXPECT_TRUE(list.keptLines().empty());
 	history.undo();
@@ -175,23 +175,23 @@ TEST_F(RoadCmdTest, CheckLineCommandsUndoPlacementAndRemoval)
 
 TEST_F(RoadCmdTest, AFullSplineTakesNoMorePoints)
 {
-	for (u32 i = 0; i < ISpline::MaxStoredPoints; ++i)
+	for (u32 i = 0; i < Spline::MaxStoredPoints; ++i)
 		spline()->addControlPoint(vector3df(static_cast<f32>(i), 0, 0), vector3df(0, 1, 0));
 	testing::internal::CaptureStderr();
-	RoadCmd cmd(road, false, false);
+	EditControlPointCmd cmd(road, false, false);
 	cmd.update(vector3df(-5, 0, 0));
 	cmd.update(vector3df(-6, 0, 0));
 	EXPECT_NE(testing::internal::GetCapturedStderr().find("3000 control points"), std::string::npos);
 	EXPECT_FALSE(cmd.isPresent());
-	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	EXPECT_EQ(spline()->getPointCount(), Spline::MaxStoredPoints);
 	cmd.undo(); // nothing of its own to take back
-	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	EXPECT_EQ(spline()->getPointCount(), Spline::MaxStoredPoints);
 	// nor to put back: redoing it must not make it stand for some other point
 	scene::ISceneNode* first = spline()->getNode(0);
 	cmd.redo();
 	EXPECT_FALSE(cmd.isPresent());
 	cmd.undo();
-	EXPECT_EQ(spline()->getPointCount(), ISpline::MaxStoredPoints);
+	EXPECT_EQ(spline()->getPointCount(), Spline::MaxStoredPoints);
 	EXPECT_EQ(spline()->getNode(0), first);
 	EXPECT_TRUE(first->isVisible());
 }

@@ -1,18 +1,18 @@
-#include "roads/IRoad.h"
+#include "roads/RoadBase.h"
 
 #include "base/RecordWriter.h"
 #include "base/SceneIds.h"
 #include "roads/Bezier.h"
 #include "roads/IRoadBudget.h"
 #include "roads/RoadRecord.h"
-#include "roads/TCR.h"
+#include "roads/CatmullRom.h"
 
 #include <cmath>
 #include <iostream>
 
 using namespace irr;
 
-IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, ISpline* spline,
+RoadBase::RoadBase(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, Spline* spline,
 	const c8* name)
 	: scene::ISceneNode(parent, manager, id), spline(spline), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
 {
@@ -20,7 +20,7 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, I
 	setAutomaticCulling(scene::EAC_OFF);
 }
 
-IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
+RoadBase::RoadBase(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	const RoadRecord& record)
 	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f)
 {
@@ -42,7 +42,7 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	if (record.spline.type == L"TCR")
-		spline = new TCR(root, manager, SceneId::Road);
+		spline = new CatmullRom(root, manager, SceneId::Road);
 	else
 		spline = new Bezier(root, manager, SceneId::Road);
 	spline->drop(); // the scene graph holds it
@@ -50,9 +50,9 @@ IRoad::IRoad(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	valid = spline->isValid();
 }
 
-void IRoad::saveCrossSection(RoadRecord&) const {}
+void RoadBase::saveCrossSection(RoadRecord&) const {}
 
-RoadRecord IRoad::record() const
+RoadRecord RoadBase::record() const
 {
 	RoadRecord record;
 	// a longer name would be written but refused when read back: the road would be lost
@@ -69,7 +69,7 @@ RoadRecord IRoad::record() const
 	return record;
 }
 
-bool IRoad::save(io::IWriteFile* file) const
+bool RoadBase::save(io::IWriteFile* file) const
 {
 	if (!spline)
 		return false; // an invalid record never joins a track
@@ -78,14 +78,14 @@ bool IRoad::save(io::IWriteFile* file) const
 	return out.ok();
 }
 
-void IRoad::OnRegisterSceneNode()
+void RoadBase::OnRegisterSceneNode()
 {
 	if (IsVisible)
 		SceneManager->registerNodeForRendering(this);
 	ISceneNode::OnRegisterSceneNode();
 }
 
-bool IRoad::setDetail(f32 value)
+bool RoadBase::setDetail(f32 value)
 {
 	if (!(value > 0.f && value <= 100.f))
 		return false;
@@ -97,7 +97,7 @@ bool IRoad::setDetail(f32 value)
 	return true;
 }
 
-bool IRoad::setWidth(f32 value)
+bool RoadBase::setWidth(f32 value)
 {
 	if (!(value >= 0.f && value <= 200.f))
 		return false;
@@ -107,12 +107,12 @@ bool IRoad::setWidth(f32 value)
 	return true;
 }
 
-void IRoad::attachToDriveLine(IRoad* driveLine, const std::function<void()>& pointAdded)
+void RoadBase::attachToDriveLine(RoadBase* driveLine, const std::function<void()>& pointAdded)
 {
 	const u32 k = spline ? spline->getPointCount() : 0;
 	if (driveLine == this || !driveLine || k < 2)
 		return;
-	ISpline* target = driveLine->getSpline();
+	Spline* target = driveLine->getSpline();
 	for (u32 i = 0; i < k && !target->isFull(); ++i)
 	{
 		const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
@@ -124,7 +124,7 @@ void IRoad::attachToDriveLine(IRoad* driveLine, const std::function<void()>& poi
 	driveLine->refresh();
 }
 
-void IRoad::removeWithSpline()
+void RoadBase::removeWithSpline()
 {
 	if (spline)
 		spline->remove();
@@ -132,12 +132,12 @@ void IRoad::removeWithSpline()
 	remove();
 }
 
-u32 IRoad::sectionCount(u32 n) const
+u32 RoadBase::sectionCount(u32 n) const
 {
 	return sectionCount(n, detail);
 }
 
-u32 IRoad::sectionCount(u64 n, f32 detail)
+u32 RoadBase::sectionCount(u64 n, f32 detail)
 {
 	if (n < 2 || !(detail > 0.f))
 		return 0;
@@ -148,7 +148,7 @@ u32 IRoad::sectionCount(u64 n, f32 detail)
 	return static_cast<u32>(segs + 1.f);
 }
 
-u64 IRoad::vertexCost(u64 points, f32 detail, u64 outlinePoints)
+u64 RoadBase::vertexCost(u64 points, f32 detail, u64 outlinePoints)
 {
 	const u64 sections = sectionCount(points, detail);
 	if (sections == 0 || outlinePoints < 2 || sections * outlinePoints > MaxVertices)
@@ -156,7 +156,7 @@ u64 IRoad::vertexCost(u64 points, f32 detail, u64 outlinePoints)
 	return sections * outlinePoints;
 }
 
-bool IRoad::withinBudget(u64 vertices) const
+bool RoadBase::withinBudget(u64 vertices) const
 {
 	if (!budget || budget->allows(this, vertices))
 		return true;
@@ -165,7 +165,7 @@ bool IRoad::withinBudget(u64 vertices) const
 	return false;
 }
 
-IRoad::Frame IRoad::firstFrame(f32 dt) const
+RoadBase::Frame RoadBase::firstFrame(f32 dt) const
 {
 	Frame f;
 	f.P = spline->getPoint(0.f);
@@ -178,7 +178,7 @@ IRoad::Frame IRoad::firstFrame(f32 dt) const
 	return f;
 }
 
-IRoad::Frame IRoad::nextFrame(f32 t, f32 dt, const core::vector3df& prev) const
+RoadBase::Frame RoadBase::nextFrame(f32 t, f32 dt, const core::vector3df& prev) const
 {
 	Frame f;
 	f.P = spline->getPoint(t);

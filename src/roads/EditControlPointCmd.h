@@ -1,24 +1,24 @@
-#ifndef VTE_ROADS_ROADCMD_H
-#define VTE_ROADS_ROADCMD_H
+#ifndef VTE_ROADS_EDITCONTROLPOINTCMD_H
+#define VTE_ROADS_EDITCONTROLPOINTCMD_H
 
 #include "commands/ICmd.h"
 #include "roads/ControlPoint.h"
 
 #include <irrlicht.h>
 
-class IRoad;
-class ISpline;
+class RoadBase;
+class Spline;
 
 //! Adds, moves or (with `inverse`) removes one control point of a road. While the
 //! point is out of the spline the command keeps its record, markers hidden.
-class RoadCmd : public ICmd
+class EditControlPointCmd : public ICmd
 {
 public:
 	//! A point still to be placed by `update`; with `inverse` an existing point to
 	//! delete (chosen with `setIndex`, removed by `redo`).
-	RoadCmd(IRoad* road, bool insert, bool inverse);
+	EditControlPointCmd(RoadBase* road, bool insert, bool inverse);
 	//! The road's last control point, which already exists.
-	explicit RoadCmd(IRoad* road);
+	explicit EditControlPointCmd(RoadBase* road);
 
 	//! Places the point at pos or moves it there, and rebuilds the road. A spline
 	//! that is full gets no new point.
@@ -35,8 +35,8 @@ private:
 	void add();
 	void remove();
 
-	IRoad* road;
-	ISpline* spline;
+	RoadBase* road;
+	Spline* spline;
 	irr::core::vector3df lastPos;
 	bool insert;
 	bool present;

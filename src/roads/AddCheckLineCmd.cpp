@@ -1,0 +1,13 @@
+#include "roads/AddCheckLineCmd.h"
+
+#include "roads/CheckLineList.h"
+
+void AddCheckLineCmd::redo()
+{
+	list->redoAdd();
+}
+
+void AddCheckLineCmd::undo()
+{
+	list->undoAdd();
+}
