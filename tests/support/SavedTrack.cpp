@@ -17,16 +17,13 @@ SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
 	io::IFileSystem* fs = device->getFileSystem();
 	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
 		fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	lines.reset(new CheckLineList(device->getSceneManager()));
 	Track::LoadReport report;
-	loaded.reset(new Track(device->getSceneManager(), file.c_str(), lines.get(), report));
-	delete report.sky;
+	loaded.reset(new Track(device->getSceneManager(), file.c_str(), report));
 }
 
 SavedTrack::~SavedTrack()
 {
 	loaded.reset();
-	lines.reset();
 	resetObjectIds();
 	device->drop();
 }
@@ -34,6 +31,11 @@ SavedTrack::~SavedTrack()
 bool SavedTrack::valid() const
 {
 	return loaded && loaded->isValid();
+}
+
+const CheckLineList* SavedTrack::checkLines() const
+{
+	return loaded ? &loaded->getCheckLines() : nullptr;
 }
 
 Terrain* SavedTrack::terrain() const

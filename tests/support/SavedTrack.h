@@ -24,7 +24,7 @@ public:
 	bool valid() const;
 	Track* track() const { return loaded.get(); }
 	Terrain* terrain() const;
-	const CheckLineList* checkLines() const { return lines.get(); }
+	const CheckLineList* checkLines() const;
 	//! The names of the placed objects and items, in ID order.
 	std::vector<std::string> objectNames() const;
 	//! The splat map's bytes (blue, green, red, alpha per pixel), copied.
@@ -32,7 +32,6 @@ public:
 
 private:
 	irr::IrrlichtDevice* device = nullptr;
-	std::unique_ptr<CheckLineList> lines;
 	std::unique_ptr<Track> loaded;
 };
 

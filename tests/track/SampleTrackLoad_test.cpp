@@ -44,7 +44,7 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	EXPECT_FALSE(loop->getTextureName().empty());
 	EXPECT_TRUE(track->getDriveLine()->closed);
 	EXPECT_EQ(track->getDriveLine()->getSpline()->getPointCount(), loop->getSpline()->getPointCount());
-	EXPECT_GE(s.checkLines->keptLines().size(), 4u);
+	EXPECT_GE(track->getCheckLines().keptLines().size(), 4u);
 
 	// sculpted into hills and a valley
 	f32 low = 0.f, high = 0.f;
