@@ -74,6 +74,20 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	s.close(track);
 }
 
+TEST_F(SampleTrack, SavedAgainItIsTheSameFileByteForByte)
+{
+	// the sky, the checklines and the objects are read into the track and written
+	// back from it, in the order the file holds them
+	Track::LoadReport report;
+	std::unique_ptr<Track> track = s.load(Data + "/editor/maps/vandrel_valley", report);
+	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
+	const std::string again = s.saved(*track);
+	const std::string original = TempDir::read(Data + "/editor/maps/vandrel_valley");
+	ASSERT_EQ(again.size(), original.size());
+	EXPECT_TRUE(again == original);
+	s.close(track);
+}
+
 TEST_F(SampleTrack, ItsExportHoldsEveryFileTheGameReads)
 {
 	const std::string folder = Data + "/tracks/vandrel_valley/";
