@@ -199,7 +199,7 @@ private:
 	void buildTextureSelector();
 	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
 	bool textureSelectorButton(irr::s32 id);
-	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
+	//! The open track's terrain, its sky, or one of its roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
 	void textureChosen(ISubscriber* subscriber, irr::video::ITexture* texture);
@@ -230,7 +230,7 @@ private:
 	//! the model of the thumbnail clicked last on the objects panel, which the
 	//! scatter button lines the road with; empty until one is clicked
 	irr::io::path scatterModel;
-	//! Shows the open track's ground textures and the 3D view's sky on the terrain
+	//! Shows the open track's ground textures and sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
 	void reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome);
