@@ -61,9 +61,9 @@ TEST_F(EditorFixture, ANewTrackIsOpenedWithItsTerrainAndDriveLine)
 TEST_F(EditorFixture, TheBananaButtonTwiceLeavesOneUnplacedBananaFollowingTheMouse)
 {
 	ASSERT_TRUE(editor->newTrack(L"Items", L"Me", "items.vdl", 50.f, false));
-	editor->placeItem(GuiId::Banana);
+	report(GuiId::Banana);
 	frames();
-	editor->placeItem(GuiId::Banana);
+	report(GuiId::Banana);
 	frames();
 	EXPECT_EQ(nodesNamed(editor->getSceneManager(), "banana"), 1);
 	ASSERT_NE(getViewport()->getPlacing(), nullptr);
