@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils libxml2-utils
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()

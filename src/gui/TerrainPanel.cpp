@@ -2,6 +2,7 @@
 
 
 #include "base/GuiIds.h"
+#include "base/LocaleFreeNumber.h"
 #include "gui/ITextureRequests.h"
 #include "gui/PressedFrame.h"
 #include "gui/ToolBox.h"
@@ -212,7 +213,7 @@ f32 TerrainPanel::parseLimit(const wchar_t* text)
 			break;
 		ascii += static_cast<char>(*c);
 	}
-	const double value = std::atof(ascii.c_str());
+	const double value = LocaleFreeNumber::parse(ascii.c_str());
 	// "nan" is no number either
 	return std::isnan(value) ? 0.f : static_cast<f32>(value);
 }

@@ -3,7 +3,9 @@
 #include "base/SceneLight.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 using namespace irr;
 
@@ -53,10 +55,13 @@ std::string TerrainShader::fragmentSource()
 	// light is brighter, one turned away darker, by how far it turns: gentle relief
 	// reads from straight above, where the ground's upward light alone shows none
 	const core::vector3df toSide = -SceneLight::sideDirection();
-	char light[200];
-	std::snprintf(light, sizeof light,
-		"    float light = clamp(1.0 + %.3f * (dot(n, vec3(%.3f, %.3f, %.3f)) - %.3f), %.3f, %.3f);", ReliefGain,
-		toSide.X, toSide.Y, toSide.Z, toSide.Y, Darkest, Brightest);
+	// with a point whatever the locale: a comma would not compile
+	std::ostringstream light;
+	light.imbue(std::locale::classic());
+	light << std::fixed << std::setprecision(3) << "    float light = clamp(1.0 + " << ReliefGain
+		  << " * (dot(n, vec3(" << toSide.X << ", " << toSide.Y << ", " << toSide.Z << ")) - " << toSide.Y
+		  << "), " << Darkest << ", " << Brightest << ");";
+	const std::string lightLine = light.str();
 	const char* const lines[] = {
 		"uniform sampler2D splatting;",
 		"uniform sampler2D terrain_1;",
@@ -77,7 +82,7 @@ std::string TerrainShader::fragmentSource()
 		"    vec4 t3 = texture2D(terrain_3, gl_TexCoord[0].st);",
 		"    vec4 t4 = texture2D(terrain_4, gl_TexCoord[0].st);",
 		"    vec3 n = normalize(normal);",
-		light,
+		lightLine.c_str(),
 		"",
 		"    gl_FragColor = (splat.r * t1 +",
 		"        splat.g * t2 +",

@@ -128,10 +128,11 @@ std::vector<video::S3DVertex> RaceOverlay::startTriangles(const DriveLine& line)
 	return out;
 }
 
-std::vector<RaceOverlay::Label> RaceOverlay::labels(const DriveLine* line, const CheckLineList* checkLines)
+std::vector<RaceOverlay::Label> RaceOverlay::labels(const DriveLine* line, const CheckLineList* checkLines,
+	bool startShown)
 {
 	std::vector<Label> out;
-	if (line)
+	if (line && startShown)
 	{
 		const std::vector<Section> s = sections(*line);
 		if (!s.empty())
@@ -143,7 +144,8 @@ std::vector<RaceOverlay::Label> RaceOverlay::labels(const DriveLine* line, const
 	s32 number = 0;
 	for (const CheckLine* kept : checkLines->keptLines())
 	{
-		const vector3df middle = (kept->p1->getPosition() + kept->p2->getPosition()) * 0.5f;
+		const std::pair<vector3df, vector3df> ends = CheckLineList::exportedEnds(*kept, line);
+		const vector3df middle = (ends.first + ends.second) * 0.5f;
 		out.push_back({middle + vector3df(0, 0.5f, 0), core::stringw(++number)});
 	}
 	return out;
@@ -184,7 +186,8 @@ void RaceOverlay::draw(scene::ISceneManager* scene, const DriveLine* line, const
 	}
 	if (!font)
 		return;
-	for (const Label& label : labels(line && line->isVisible() ? line : nullptr, checkLines))
+	// a hidden drive line still levels the checklines, as it does where they are drawn
+	for (const Label& label : labels(line, checkLines, line && line->isVisible()))
 		drawLabel(scene, label);
 }
 

@@ -39,8 +39,10 @@ public:
 	//! The chequered start line across the drive line's first section.
 	static std::vector<irr::video::S3DVertex> startTriangles(const DriveLine& driveLine);
 	//! "1", "2", ... at the middle of each checkline the game counts, in its order,
-	//! and "Start" at the start line.
-	static std::vector<Label> labels(const DriveLine* driveLine, const CheckLineList* checkLines);
+	//! where the line is drawn and exported (at the drive line's height where they
+	//! cross), and "Start" at the start line while `startShown`.
+	static std::vector<Label> labels(const DriveLine* driveLine, const CheckLineList* checkLines,
+		bool startShown = true);
 
 	static const irr::video::SColor BandColour;
 	static const irr::video::SColor ArrowColour;

@@ -129,6 +129,26 @@ TEST_F(RaceOverlayTest, ChecklinesAreNumberedAsTheGameCountsThemAndTheStartIsNam
 	EXPECT_EQ(RaceOverlay::labels(line, &list).size(), 2u);
 }
 
+TEST_F(RaceOverlayTest, ACheckLinesNumberStandsWhereTheLineIsDrawnAtTheDriveLinesHeight)
+{
+	DriveLine* line = straightLine();
+	CheckLineList list(scene.scene());
+	// placed 1 above the drive line: drawn and exported at the drive line's height 1
+	addCheckLine(list, 20.f);
+	for (bool startShown : {true, false})
+	{
+		const std::vector<RaceOverlay::Label> labels = RaceOverlay::labels(line, &list, startShown);
+		ASSERT_EQ(labels.size(), startShown ? 2u : 1u);
+		const RaceOverlay::Label& number = labels.back();
+		EXPECT_EQ(number.text, L"1");
+		EXPECT_NEAR(number.at.Y, 1.5f, 1e-3f) << "half a unit above the drawn line";
+		EXPECT_NEAR(number.at.X, 20.f, 1e-3f);
+		EXPECT_NEAR(number.at.Z, 10.f, 1e-3f);
+	}
+	// without a drive line the line stays as placed, and so does its number
+	EXPECT_NEAR(RaceOverlay::labels(nullptr, &list).back().at.Y, 2.5f, 1e-3f);
+}
+
 TEST_F(RaceOverlayTest, ADriveLineWithoutGeometryDrawsNothing)
 {
 	DriveLine* line = straightLine(1);
