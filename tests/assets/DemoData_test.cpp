@@ -2,6 +2,8 @@
 // loads each of them: pictures as textures, models as meshes, the font as a font.
 #include "base/XmlElements.h"
 
+#include "NullDeviceTest.h"
+
 #include <irrlicht.h>
 
 #include <gtest/gtest.h>
@@ -34,27 +36,18 @@ const char* const Items[] = {"models/banana.b3d", "models/gift-box.b3d",
 	"models/nitrotank-small.b3d", "models/nitrotank-big.b3d", "editor/items/banana.b3d",
 	"editor/items/gift-box.b3d", "editor/items/nitrotank-small.b3d", "editor/items/nitrotank-big.b3d"};
 
-class DemoData : public ::testing::Test
+class DemoData : public NullDeviceTest
 {
 protected:
-	DemoData()
-	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
-	}
-	~DemoData() override { device->drop(); }
-
 	video::IImage* image(const std::string& path)
 	{
-		return device->getVideoDriver()->createImageFromFile(path.c_str());
+		return driver()->createImageFromFile(path.c_str());
 	}
 
 	//! Loads a model as the editor does and checks it is a real one.
 	scene::IMesh* mesh(const std::string& path)
 	{
-		scene::IAnimatedMesh* m = device->getSceneManager()->getMesh(path.c_str());
+		scene::IAnimatedMesh* m = scene()->getMesh(path.c_str());
 		EXPECT_NE(m, nullptr) << path;
 		if (!m)
 			return nullptr;
@@ -68,8 +61,6 @@ protected:
 		}
 		return frame;
 	}
-
-	IrrlichtDevice* device;
 };
 
 //! Mean colour difference between two columns (or rows) of an image.
@@ -117,7 +108,7 @@ TEST_F(DemoData, EveryIconLoadsAsA40By40PictureWithTransparentCorners)
 		EXPECT_EQ(im->getPixel(0, 0).getAlpha(), 0u) << icon;
 		EXPECT_EQ(im->getPixel(39, 39).getAlpha(), 0u) << icon;
 		im->drop();
-		EXPECT_NE(device->getVideoDriver()->getTexture((Data + "editor/icons/" + icon + ".png").c_str()), nullptr);
+		EXPECT_NE(driver()->getTexture((Data + "editor/icons/" + icon + ".png").c_str()), nullptr);
 	}
 }
 
@@ -140,7 +131,7 @@ TEST_F(DemoData, NoTwoIconsAreTheSamePicture)
 TEST_F(DemoData, PicturesOfTheSelectorAndThePanelsLoad)
 {
 	for (const char* path : {"editor/icons/loading_screen.jpg", "editor/img/noimg.png"})
-		EXPECT_NE(device->getVideoDriver()->getTexture((Data + path).c_str()), nullptr) << path;
+		EXPECT_NE(driver()->getTexture((Data + path).c_str()), nullptr) << path;
 }
 
 TEST_F(DemoData, GroundTexturesTile)
@@ -238,7 +229,7 @@ TEST_F(DemoData, SkyFacesJoinAlongEveryEdgeOfTheBox)
 
 TEST_F(DemoData, FontLoadsWithEveryLatin1Character)
 {
-	gui::IGUIFont* font = device->getGUIEnvironment()->getFont((Data + "editor/font/font.xml").c_str());
+	gui::IGUIFont* font = gui()->getFont((Data + "editor/font/font.xml").c_str());
 	ASSERT_NE(font, nullptr);
 	ASSERT_EQ(font->getType(), gui::EGFT_BITMAP);
 	gui::IGUIFontBitmap* bitmap = static_cast<gui::IGUIFontBitmap*>(font);
@@ -312,7 +303,7 @@ TEST_F(DemoData, ObjectLibraryFilesParseAndNameExistingModelsAndThumbnails)
 		}
 		EXPECT_GT(tags, 0) << file;
 		EXPECT_TRUE(fs::exists(Data + "editor/img/" + img)) << file << ": " << img;
-		EXPECT_NE(device->getVideoDriver()->getTexture((Data + "editor/img/" + img).c_str()), nullptr);
+		EXPECT_NE(driver()->getTexture((Data + "editor/img/" + img).c_str()), nullptr);
 		const std::string path = root.name == "library" ? Data + "library/" + model : Data + "editor/obj/" + model;
 		EXPECT_NE(mesh(path), nullptr) << file;
 		if (root.name == "library")
@@ -343,10 +334,10 @@ TEST_F(DemoData, GameFoldersAreThere)
 TEST_F(DemoData, NamesResolveThroughTheFoldersTheEditorMounts)
 {
 	// the same folder archives, in the same order, as the editor adds at start-up
-	io::IFileSystem* fs = device->getFileSystem();
+	io::IFileSystem* fs = files();
 	for (const std::string& folder : {Data + "textures", Data + "editor/xml", Data, Data + "editor"})
 		ASSERT_TRUE(fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER)) << folder;
-	video::IVideoDriver* driver = device->getVideoDriver();
+	video::IVideoDriver* driver = device()->getVideoDriver();
 	for (const char* name : GroundTextures)
 		EXPECT_NE(driver->getTexture(name), nullptr) << name;
 	for (const char* name : SkyFaces)

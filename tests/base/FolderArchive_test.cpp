@@ -1,5 +1,6 @@
 #include "base/FolderArchive.h"
 
+#include "NullDeviceTest.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class FolderArchiveTest : public ::testing::Test
+class FolderArchiveTest : public NullDeviceTest
 {
 protected:
-	void SetUp() override
-	{
-		device = createDevice(video::EDT_NULL);
-		ASSERT_NE(device, nullptr);
-		files = device->getFileSystem();
-	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
-	}
 	//! Mounts the folder and keeps the warnings it gave.
 	FolderArchive* mount(const std::string& folder, FolderArchive::Reach reach)
 	{
-		return FolderArchive::mount(files, folder.c_str(), reach,
+		return FolderArchive::mount(files(), folder.c_str(), reach,
 			[this](const std::string& line) { warnings.push_back(line); });
 	}
 	static std::vector<std::string> names(const io::IFileList* list)
@@ -49,8 +39,6 @@ protected:
 		return text;
 	}
 
-	IrrlichtDevice* device = nullptr;
-	io::IFileSystem* files = nullptr;
 	std::vector<std::string> warnings;
 	TempDir dir;
 };
@@ -119,9 +107,9 @@ TEST_F(FolderArchiveTest, OwnFilesListsNoSubfolderAndFindsDeeperFilesWhenAskedFo
 	EXPECT_EQ(names(archive), (std::vector<std::string>{"readme.txt"}));
 	EXPECT_TRUE(warnings.empty()) << "nothing under the folder is walked";
 
-	files->addFileArchive(archive); // the file system drops it
-	EXPECT_EQ(contents(files->createAndOpenFile("models/banana.b3d")), "model") << "through the file system";
-	EXPECT_TRUE(files->existFile("models/banana.b3d"));
+	files()->addFileArchive(archive); // the file system drops it
+	EXPECT_EQ(contents(files()->createAndOpenFile("models/banana.b3d")), "model") << "through the file system";
+	EXPECT_TRUE(files()->existFile("models/banana.b3d"));
 	struct Refused
 	{
 		const char* name;

@@ -1,5 +1,7 @@
 #include "base/TextureName.h"
 
+#include "NullDevice.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
@@ -18,16 +20,14 @@ TEST(TextureName, ThePathAfterItsLastSlash)
 
 TEST(TextureName, ATexturesNameIsItsFilesBaseNameAndNoTextureHasNone)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_NULL, core::dimension2du(64, 64));
-	ASSERT_NE(device, nullptr);
-	video::IVideoDriver* driver = device->getVideoDriver();
+	NullDevice engine(core::dimension2du(64, 64));
+	video::IVideoDriver* driver = engine.driver();
 	video::ITexture* nested = driver->addTexture(core::dimension2du(4, 4), "data/textures/sand.jpg");
 	video::ITexture* bare = driver->addTexture(core::dimension2du(4, 4), "mud.jpg");
 	ASSERT_TRUE(nested && bare);
 	EXPECT_EQ(textureBaseName(nested), core::stringc("sand.jpg"));
 	EXPECT_EQ(textureBaseName(bare), core::stringc("mud.jpg"));
 	EXPECT_EQ(textureBaseName(nullptr), core::stringc(""));
-	device->drop();
 }
 
 TEST(TextureName, ANameFromAFileKeepsNoFolderOfEitherKind)

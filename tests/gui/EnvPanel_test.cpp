@@ -27,7 +27,7 @@ struct Panel
 
 	EnvPanel& build()
 	{
-		gui::IGUIEnvironment* env = folder.device->getGUIEnvironment();
+		gui::IGUIEnvironment* env = folder.device()->getGUIEnvironment();
 		window = env->addWindow(core::recti(0, 0, 250, static_cast<s32>(height) - 50), false, L"Objects", nullptr,
 			GuiId::ObjectsTab);
 		panel.reset(new EnvPanel(window, env, (std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str(),
@@ -139,7 +139,7 @@ TEST(EnvPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
 	EXPECT_EQ(panel.getModel(302), L"library/tree0.b3d");
 	EXPECT_EQ(panel.getModel(333), L"library/tree31.b3d");
 	// a found thumbnail shows itself, a missing one the stand-in picture
-	IrrlichtDevice* device = p.folder.device;
+	IrrlichtDevice* device = p.folder.device();
 	const std::string sheet = panel.getSheet().getTexture()->getName().getPath().c_str();
 	for (s32 i : {0, 1, 31})
 	{
@@ -243,7 +243,7 @@ TEST(EnvPanel, ReallocateRebuildsThumbnailsAndRenumbersThePagingButtons)
 	EXPECT_EQ(panel.getNextButton()->getID(), 323);
 	EXPECT_EQ(panel.getNextButton()->getRelativePosition(), core::recti(195, 355, 235, 395));
 	EXPECT_EQ(panel.getPreviousButton()->getRelativePosition(), core::recti(15, 355, 55, 395));
-	EXPECT_EQ(attribute(p.folder.device, p.window, "MinSize"), "250, 450");
+	EXPECT_EQ(attribute(p.folder.device(), p.window, "MinSize"), "250, 450");
 	EXPECT_EQ(panel.getPage(), 1) << "the page stays";
 	EXPECT_EQ(p.visibleCount(), 20);
 	// the old buttons are gone from the window: one button per ID
@@ -257,9 +257,9 @@ TEST(EnvPanel, ReallocateRebuildsThumbnailsAndRenumbersThePagingButtons)
 
 	panel.reallocate(1000, 100);
 	EXPECT_EQ(panel.getPageSize(), 0);
-	EXPECT_EQ(attribute(p.folder.device, p.window, "MinSize"), "250, 50");
+	EXPECT_EQ(attribute(p.folder.device(), p.window, "MinSize"), "250, 50");
 	panel.reallocate(1000, 10);
-	EXPECT_EQ(attribute(p.folder.device, p.window, "MinSize"), "250, 1");
+	EXPECT_EQ(attribute(p.folder.device(), p.window, "MinSize"), "250, 1");
 	panel.reallocate(1280, 720);
 	EXPECT_EQ(panel.getPageSize(), 32);
 	EXPECT_EQ(panel.getNextButton()->getID(), 335);

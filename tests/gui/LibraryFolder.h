@@ -1,6 +1,7 @@
 #ifndef VTE_TESTS_GUI_LIBRARYFOLDER_H
 #define VTE_TESTS_GUI_LIBRARYFOLDER_H
 
+#include "NullDevice.h"
 #include "TempDir.h"
 
 #include <irrlicht.h>
@@ -8,21 +9,10 @@
 #include <string>
 
 //! A folder of object files mounted in a silent null device, as the editor mounts editor/xml.
-class LibraryFolder
+class LibraryFolder : public NullDevice
 {
 public:
-	LibraryFolder()
-	{
-		irr::SIrrlichtCreationParameters p;
-		p.DriverType = irr::video::EDT_NULL;
-		p.WindowSize = irr::core::dimension2du(1280, 720);
-		p.LoggingLevel = irr::ELL_NONE;
-		device = irr::createDeviceEx(p);
-		dir.mkdir("xml");
-	}
-	~LibraryFolder() { device->drop(); }
-	LibraryFolder(const LibraryFolder&) = delete;
-	LibraryFolder& operator=(const LibraryFolder&) = delete;
+	LibraryFolder() : NullDevice(irr::core::dimension2du(1280, 720)) { dir.mkdir("xml"); }
 
 	void write(const std::string& name, const std::string& contents) const { dir.write("xml/" + name, contents); }
 
@@ -34,16 +24,9 @@ public:
 	}
 
 	//! Mounts the folder (after its files are written); the device keeps the archive.
-	irr::io::IFileArchive* mount()
-	{
-		irr::io::IFileArchive* archive = nullptr;
-		device->getFileSystem()->addFileArchive((dir / "xml").c_str(), false, false, irr::io::EFAT_FOLDER, "",
-			&archive);
-		return archive;
-	}
+	irr::io::IFileArchive* mount() const { return NullDevice::mount(dir / "xml"); }
 
 	TempDir dir;
-	irr::IrrlichtDevice* device;
 };
 
 #endif

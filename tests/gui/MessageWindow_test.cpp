@@ -1,33 +1,28 @@
 #include "base/GuiIds.h"
 #include "gui/MessageWindow.h"
 
+#include "NullDeviceTest.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace irr;
 
-class MessageWindowTest : public ::testing::Test
+class MessageWindowTest : public NullDeviceTest
 {
 protected:
-	void SetUp() override
-	{
-		device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-		device->getLogger()->setLogLevel(ELL_ERROR);
-	}
-	void TearDown() override { device->drop(); }
+	MessageWindowTest() : NullDeviceTest(core::dimension2du(1280, 720), ELL_ERROR) {}
 
 	gui::IGUIElement* child(MessageWindow& m, s32 id)
 	{
 		return m.getWindow()->getElementFromId(id, true);
 	}
-
-	IrrlichtDevice* device = nullptr;
 };
 
 TEST_F(MessageWindowTest, IsCentredAndHiddenAtStart)
 {
-	MessageWindow m(device, core::dimension2du(1281, 721));
+	MessageWindow m(device(), core::dimension2du(1281, 721));
 	EXPECT_FALSE(m.isVisible());
 	// half sizes in floating point, truncated
 	EXPECT_EQ(m.getWindow()->getRelativePosition(), core::recti(510, 285, 770, 435));
@@ -35,7 +30,7 @@ TEST_F(MessageWindowTest, IsCentredAndHiddenAtStart)
 
 TEST_F(MessageWindowTest, OkStandsAloneOrBesideCancel)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	m.show(L"Track saved!\n");
 	EXPECT_TRUE(m.isVisible());
 	EXPECT_EQ(m.getText(), core::stringw(L"Track saved!\n"));
@@ -45,30 +40,30 @@ TEST_F(MessageWindowTest, OkStandsAloneOrBesideCancel)
 	m.show(L"Do you really want to quit?\nAny unsaved progress will be lost!", true, true);
 	EXPECT_TRUE(child(m, GuiId::MessageCancel)->isVisible());
 	EXPECT_EQ(child(m, GuiId::MessageOk)->getRelativePosition(), core::recti(48, 110, 102, 130));
-	EXPECT_EQ(device->getGUIEnvironment()->getFocus(), m.getWindow());
+	EXPECT_EQ(gui()->getFocus(), m.getWindow());
 }
 
 TEST_F(MessageWindowTest, OkOnTheQuitQuestionClosesTheDeviceAndCancelOnlyHides)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	m.show(L"quit?", true, true);
 	m.buttonClicked(false);
 	EXPECT_FALSE(m.isVisible());
-	EXPECT_TRUE(device->run());
+	EXPECT_TRUE(device()->run());
 
 	m.show(L"Track exported!\n");
 	m.buttonClicked(true); // an ordinary report: Ok only hides it
 	EXPECT_FALSE(m.isVisible());
-	EXPECT_TRUE(device->run());
+	EXPECT_TRUE(device()->run());
 
 	m.show(L"quit?", true, true);
 	m.buttonClicked(true);
-	EXPECT_FALSE(device->run());
+	EXPECT_FALSE(device()->run());
 }
 
 TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	core::stringw report = L"Track exported!\n";
 	for (int i = 0; i < 9; ++i)
 		report += L"Warning: a line of an export's report that wraps across the window's width\n";
@@ -102,7 +97,7 @@ TEST_F(MessageWindowTest, ALongReportGrowsTheWindowWithItsButtonsBelowTheText)
 
 TEST_F(MessageWindowTest, AQuestionHandsItsAnswerOverOnceAndANewMessageDropsIt)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	std::vector<int> answers;
 	m.ask(L"Open the recovered version?", [&](bool ok) {
 		answers.push_back(ok ? 1 : 0);
@@ -117,12 +112,12 @@ TEST_F(MessageWindowTest, AQuestionHandsItsAnswerOverOnceAndANewMessageDropsIt)
 	m.show(L"Track saved!\n");
 	m.buttonClicked(true);
 	EXPECT_EQ(answers, (std::vector<int>{0})) << "the unanswered question was replaced";
-	EXPECT_TRUE(device->run()) << "an answered question never quits";
+	EXPECT_TRUE(device()->run()) << "an answered question never quits";
 }
 
 TEST_F(MessageWindowTest, EveryMessageIsAlsoOneLineOnStandardOutput)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	testing::internal::CaptureStdout();
 	m.show(L"Track saved!\n");
 	m.ask(L"Do you really want to quit?\nAny unsaved progress will be lost!", [](bool) {});
@@ -135,7 +130,7 @@ TEST_F(MessageWindowTest, EveryMessageIsAlsoOneLineOnStandardOutput)
 
 TEST_F(MessageWindowTest, AReportTooLongForTheScreenKeepsTheWindowAndItsOkOnIt)
 {
-	MessageWindow m(device, core::dimension2du(1280, 720));
+	MessageWindow m(device(), core::dimension2du(1280, 720));
 	core::stringw report = L"Track exported, but the track check found 40 problems:\n";
 	for (int i = 0; i < 40; ++i)
 		report += L"Road \"ring\" stands up to 0.7 m out of the ground beside it along 83.0 m from (40, 25): "

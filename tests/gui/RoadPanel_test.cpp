@@ -4,31 +4,26 @@
 #include "roads/RoadBase.h"
 #include "track/Track.h"
 
+#include "NullDeviceTest.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
 
 namespace
 {
-class RoadPanelTest : public testing::Test
+class RoadPanelTest : public NullDeviceTest
 {
 protected:
-	RoadPanelTest()
+	RoadPanelTest() : NullDeviceTest(core::dimension2du(1280, 720))
 	{
-		device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-		device->getLogger()->setLogLevel(ELL_NONE);
-		gui = device->getGUIEnvironment();
 		// as the tool box makes its panel windows: empty, grown to their least size
-		gui::IGUIWindow* box = gui->addWindow(core::recti(1030, 50, 1280, 720), false, L"Box", nullptr, -1);
-		window = gui->addWindow(core::recti(0, 0, 0, 0), false, L"Road", box, GuiId::RoadTab);
+		gui::IGUIWindow* box = gui()->addWindow(core::recti(1030, 50, 1280, 720), false, L"Box", nullptr, -1);
+		window = gui()->addWindow(core::recti(0, 0, 0, 0), false, L"Road", box, GuiId::RoadTab);
 		window->setMinSize(core::dimension2du(250, 670));
-		panel = new RoadPanel(window, gui, "no-icons/");
+		panel = new RoadPanel(window, gui(), "no-icons/");
 	}
-	~RoadPanelTest() override
-	{
-		delete panel;
-		device->drop();
-	}
+	~RoadPanelTest() override { delete panel; }
 
 	gui::IGUIElement* element(s32 id) const { return window->getElementFromId(id, true); }
 	std::vector<std::wstring> listItems() const
@@ -39,8 +34,6 @@ protected:
 		return items;
 	}
 
-	IrrlichtDevice* device = nullptr;
-	gui::IGUIEnvironment* gui = nullptr;
 	gui::IGUIWindow* window = nullptr;
 	RoadPanel* panel = nullptr;
 };
@@ -167,7 +160,7 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 	panel->refreshRoadList(nullptr); // no track: nothing happens
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine"}));
 
-	Track track(device->getSceneManager(), 50, 50);
+	Track track(scene(), 50, 50);
 	panel->refreshRoadList(&track);
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine"}));
 	EXPECT_EQ(panel->getName(), L"RoadMesh_1");
@@ -185,7 +178,7 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 
 TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesButNotTheBars)
 {
-	Track track(device->getSceneManager(), 50, 50);
+	Track track(scene(), 50, 50);
 	RoadBase* road = track.createRoad(L"Bezier", "RoadMesh_1");
 	panel->refreshRoadList(&track);
 	panel->getBar(GuiId::WidthBar)->setPos(3);
@@ -218,7 +211,7 @@ TEST_F(RoadPanelTest, AddAndInsertChooseHowPointsGoInAndCreateRefillsTheList)
 	panel->buttonClicked(GuiId::AddPoint, nullptr);
 	EXPECT_FALSE(panel->isInsertMode());
 
-	Track track(device->getSceneManager(), 50, 50);
+	Track track(scene(), 50, 50);
 	track.createRoad(L"Bezier", "RoadMesh_1");
 	panel->buttonClicked(GuiId::CreateRoad, &track);
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1"}));
@@ -243,7 +236,7 @@ TEST_F(RoadPanelTest, ReallocateKeepsTheWindowAtTheColumnBelowTheTabs)
 TEST_F(RoadPanelTest, TheNameBoxTakesNoMoreThanATrackFileKeeps)
 {
 	const std::wstring tooLong(60, L'x');
-	gui->setFocus(panel->getNameBox());
+	gui()->setFocus(panel->getNameBox());
 	for (wchar_t c : tooLong)
 	{
 		SEvent event;
@@ -252,7 +245,7 @@ TEST_F(RoadPanelTest, TheNameBoxTakesNoMoreThanATrackFileKeeps)
 		event.KeyInput.Char = c;
 		event.KeyInput.Key = KEY_KEY_X;
 		event.KeyInput.PressedDown = true;
-		gui->postEventFromUser(event);
+		gui()->postEventFromUser(event);
 	}
 	EXPECT_EQ(panel->getName().size(), RoadBase::MaxNameCount - 1);
 }

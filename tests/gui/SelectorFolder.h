@@ -1,6 +1,7 @@
 #ifndef VTE_TESTS_GUI_SELECTORFOLDER_H
 #define VTE_TESTS_GUI_SELECTORFOLDER_H
 
+#include "NullDevice.h"
 #include "TempDir.h"
 #include "TextureFiles.h"
 #include "gui/TextureSelector.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,7 @@ protected:
 	void TearDown() override
 	{
 		selector.reset();
-		if (device)
-			device->drop();
+		engine.reset();
 	}
 
 	//! A small texture file in the folder; `name` may hold folders.
@@ -37,13 +38,11 @@ protected:
 	void build(irr::u32 width = 1280, irr::u32 height = 720)
 	{
 		folder.mkdir("textures");
-		device = irr::createDevice(irr::video::EDT_NULL, irr::core::dimension2du(width, height));
-		device->getLogger()->setLogLevel(irr::ELL_NONE);
-		irr::io::IFileSystem* fs = device->getFileSystem();
-		ASSERT_TRUE(fs->addFileArchive((folder / "textures").c_str(), false, false, irr::io::EFAT_FOLDER, "",
-			&archive));
+		engine.emplace(irr::core::dimension2du(width, height));
+		archive = engine->mount(folder / "textures");
+		ASSERT_NE(archive, nullptr);
 		TextureSelector::Setup setup;
-		setup.device = device;
+		setup.device = device();
 		setup.screenSize = irr::core::dimension2du(width, height);
 		setup.iconDir = (folder / "icons/").c_str();
 		setup.textures = archive;
@@ -75,7 +74,7 @@ protected:
 	//! What the engine keeps of an element: its "Image", "PressedImage", "MinSize"...
 	irr::io::IAttributes* attributes(irr::gui::IGUIElement* element)
 	{
-		irr::io::IAttributes* a = device->getFileSystem()->createEmptyAttributes(device->getVideoDriver());
+		irr::io::IAttributes* a = engine->files()->createEmptyAttributes(engine->driver());
 		element->serializeAttributes(a);
 		return a;
 	}
@@ -100,8 +99,11 @@ protected:
 		selector->searchChanged();
 	}
 
+	irr::IrrlichtDevice* device() const { return engine->device(); }
+
 	TempDir folder;
-	irr::IrrlichtDevice* device = nullptr;
+	//! made by `build`, at the window size it is given
+	std::optional<NullDevice> engine;
 	irr::io::IFileArchive* archive = nullptr;
 	std::unique_ptr<TextureSelector> selector;
 	int frames = 0;

@@ -138,8 +138,8 @@ TEST_F(SelectorFolder, CancelLeavesTheQueuedButtonAndSubscriberAloneAndTheNextRe
 	texture("dirt.png");
 	texture("grass.png");
 	build(800, 400);
-	gui::IGUIEnvironment* gui = device->getGUIEnvironment();
-	video::ITexture* before = device->getVideoDriver()->getTexture("dirt.png");
+	gui::IGUIEnvironment* gui = device()->getGUIEnvironment();
+	video::ITexture* before = device()->getVideoDriver()->getTexture("dirt.png");
 	gui::IGUIButton* ground = gui->addButton(core::recti(0, 0, 50, 50), nullptr, GuiId::Ground1);
 	ground->setImage(before);
 	Receiver terrain;
@@ -173,7 +173,7 @@ TEST_F(SelectorFolder, TheChosenTextureIsTheDriversOwnForThatFile)
 	texture("dirt.png");
 	texture("sub/grass.png");
 	build(800, 400);
-	video::IVideoDriver* driver = device->getVideoDriver();
+	video::IVideoDriver* driver = device()->getVideoDriver();
 	// the terrain already shows dirt.png, loaded by its bare name
 	video::ITexture* dirt = driver->getTexture("dirt.png");
 	ASSERT_NE(dirt, nullptr);
@@ -298,7 +298,7 @@ TEST_F(SelectorFolder, ARequestWhileAnotherWaitsTakesItsPlace)
 {
 	texture("dirt.png");
 	build(800, 400);
-	gui::IGUIEnvironment* gui = device->getGUIEnvironment();
+	gui::IGUIEnvironment* gui = device()->getGUIEnvironment();
 	gui::IGUIButton* ground1 = gui->addButton(core::recti(0, 0, 50, 50), nullptr, GuiId::Ground1);
 	gui::IGUIButton* ground2 = gui->addButton(core::recti(0, 0, 50, 50), nullptr, GuiId::Ground1 + 1);
 	Receiver terrain, road;

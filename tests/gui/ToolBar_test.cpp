@@ -1,5 +1,7 @@
 #include "gui/ToolBar.h"
 
+#include "NullDevice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,9 +21,8 @@ std::vector<s32> lefts(const ToolBar& bar)
 
 TEST(ToolBar, ButtonsStandInSixGroupsWithQuitAtTheRightEdge)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-	device->getLogger()->setLogLevel(ELL_NONE);
-	ToolBar bar(device->getGUIEnvironment(), "no-icons/", 1280);
+	NullDevice engine(core::dimension2du(1280, 720));
+	ToolBar bar(engine.gui(), "no-icons/", 1280);
 	EXPECT_EQ(lefts(bar), (std::vector<s32>{5, 55, 105, 155, 255, 305, 405, 455, 505, 555, 605, 705, 755, 855,
 							  905, 955, 1055, 1230}));
 	// the IDs are not the indices
@@ -44,14 +45,12 @@ TEST(ToolBar, ButtonsStandInSixGroupsWithQuitAtTheRightEdge)
 	} gaps[] = {{900, 0}, {1000, 16}, {1199, 49}, {1200, 50}, {1920, 50}, {640, 0}};
 	for (const auto& c : gaps)
 		EXPECT_EQ(ToolBar::groupGap(c.width), c.gap) << c.width;
-	device->drop();
 }
 
 TEST(ToolBar, NarrowWindowsKeepEveryButtonInsideAndApart)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-	device->getLogger()->setLogLevel(ELL_NONE);
-	ToolBar bar(device->getGUIEnvironment(), "no-icons/", 1280);
+	NullDevice engine(core::dimension2du(1280, 720));
+	ToolBar bar(engine.gui(), "no-icons/", 1280);
 	for (u32 width : {899u, 800u, 720u, 640u})
 	{
 		bar.reallocate(width);
@@ -74,5 +73,4 @@ TEST(ToolBar, NarrowWindowsKeepEveryButtonInsideAndApart)
 	bar.reallocate(1280);
 	EXPECT_EQ(lefts(bar).back(), 1230);
 	EXPECT_EQ(bar.getButton(0)->getRelativePosition(), core::recti(5, 5, 45, 45));
-	device->drop();
 }

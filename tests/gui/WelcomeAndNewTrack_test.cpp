@@ -2,24 +2,18 @@
 #include "base/GuiIds.h"
 #include "gui/WelcomeScreen.h"
 
+#include "NullDeviceTest.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
 
 namespace
 {
-class DialogTest : public ::testing::Test
+class DialogTest : public NullDeviceTest
 {
 protected:
-	void SetUp() override
-	{
-		device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-		device->getLogger()->setLogLevel(ELL_ERROR);
-	}
-	void TearDown() override { device->drop(); }
-
-	gui::IGUIEnvironment* gui() const { return device->getGUIEnvironment(); }
-	IrrlichtDevice* device = nullptr;
+	DialogTest() : NullDeviceTest(core::dimension2du(1280, 720), ELL_ERROR) {}
 };
 
 gui::IGUIListBox* listOf(WelcomeScreen& w)

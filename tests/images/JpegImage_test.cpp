@@ -1,3 +1,4 @@
+#include "NullDeviceTest.h"
 #include "TempDir.h"
 #include "TextureFiles.h"
 #include "images/JpegImage.h"
@@ -8,25 +9,21 @@
 
 using namespace irr;
 
-class JpegImageTest : public ::testing::Test
+class JpegImageTest : public NullDeviceTest
 {
 protected:
 	void SetUp() override
 	{
-		device = createDevice(video::EDT_NULL);
-		device->getLogger()->setLogLevel(ELL_NONE);
 		ASSERT_TRUE(TextureFiles::write(dir / "picture.jpg", 97, 61, 7, video::SColor(255, 180, 90, 40)));
 		bytes = TempDir::read(dir / "picture.jpg");
 	}
-	void TearDown() override { device->drop(); }
 
 	video::IImage* decode(const std::string& data, std::string& why)
 	{
-		return JpegImage::decode(device->getVideoDriver(), reinterpret_cast<const u8*>(data.data()), data.size(), why);
+		return JpegImage::decode(driver(), reinterpret_cast<const u8*>(data.data()), data.size(), why);
 	}
 
 	TempDir dir;
-	IrrlichtDevice* device = nullptr;
 	std::string bytes;
 };
 
@@ -35,7 +32,7 @@ TEST_F(JpegImageTest, DecodesPixelForPixelAsTheEnginesLoader)
 	std::string why;
 	video::IImage* ours = decode(bytes, why);
 	ASSERT_NE(ours, nullptr) << why;
-	video::IImage* engines = device->getVideoDriver()->createImageFromFile((dir / "picture.jpg").c_str());
+	video::IImage* engines = driver()->createImageFromFile((dir / "picture.jpg").c_str());
 	ASSERT_NE(engines, nullptr);
 	EXPECT_EQ(ours->getColorFormat(), engines->getColorFormat());
 	ASSERT_EQ(ours->getDimension(), engines->getDimension());

@@ -1,3 +1,4 @@
+#include "NullDevice.h"
 #include "TempDir.h"
 #include "TextureFiles.h"
 #include "images/ThumbnailDecoder.h"
@@ -28,16 +29,14 @@ bool near(video::SColor a, video::SColor b, int tolerance)
 //! A picture of the engine's own: left half red, right half blue.
 bool writeHalves(const std::string& path, u32 width, u32 height)
 {
-	IrrlichtDevice* device = createDevice(video::EDT_NULL);
-	device->getLogger()->setLogLevel(ELL_NONE);
-	video::IVideoDriver* driver = device->getVideoDriver();
+	NullDevice engine;
+	video::IVideoDriver* driver = engine.driver();
 	video::IImage* image = driver->createImage(video::ECF_R8G8B8, core::dimension2du(width, height));
 	for (u32 y = 0; y < height; ++y)
 		for (u32 x = 0; x < width; ++x)
 			image->setPixel(x, y, x < width / 2 ? video::SColor(255, 255, 0, 0) : video::SColor(255, 0, 0, 255));
 	const bool ok = driver->writeImageToFile(image, path.c_str(), 95);
 	image->drop();
-	device->drop();
 	return ok;
 }
 //! An uncompressed 16-bit (X1R5G5B5) BMP of one colour, its rows padded to four bytes.

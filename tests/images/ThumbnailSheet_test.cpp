@@ -1,5 +1,6 @@
 #include "images/ThumbnailSheet.h"
 
+#include "NullDevice.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +11,16 @@ using namespace irr;
 
 namespace
 {
-struct Sheet
+struct Sheet : NullDevice
 {
-	Sheet()
-	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
-		driver = device->getVideoDriver();
-		dir.mkdir("img");
-	}
-	~Sheet() { device->drop(); }
+	Sheet() { dir.mkdir("img"); }
 
 	//! A picture in one colour, in the image format the file name's extension gives.
 	void picture(const std::string& name, core::dimension2du size, video::SColor colour, video::ECOLOR_FORMAT format)
 	{
-		video::IImage* image = driver->createImage(format, size);
+		video::IImage* image = driver()->createImage(format, size);
 		image->fill(colour);
-		ASSERT_TRUE(driver->writeImageToFile(image, (dir / ("img/" + name)).c_str(), 100));
+		ASSERT_TRUE(driver()->writeImageToFile(image, (dir / ("img/" + name)).c_str(), 100));
 		image->drop();
 	}
 
@@ -46,8 +38,6 @@ struct Sheet
 	}
 
 	TempDir dir;
-	IrrlichtDevice* device;
-	video::IVideoDriver* driver;
 };
 
 const video::SColor Red(255, 255, 0, 0), Blue(255, 0, 0, 255), Grey(255, 128, 128, 128), Clear(0, 0, 0, 0);
@@ -63,7 +53,7 @@ TEST(ThumbnailSheet, PicturesOfAnySizeAndFormatFillTheirCellsAndMissingOnesTheSt
 	s.dir.write("img/broken.png", "\x89PNG not really");
 	// a real picture, but wider than any texture may be
 	s.picture("huge.png", core::dimension2du(9000, 1), Red, video::ECF_A8R8G8B8);
-	ThumbnailSheet sheet(s.driver, s.device->getFileSystem(), (s.dir / "img/").c_str());
+	ThumbnailSheet sheet(s.driver(), s.files(), (s.dir / "img/").c_str());
 	video::ITexture* texture =
 		sheet.compose({L"red.png", L"big.png", L"rgb.bmp", L"missing.png", L"broken.png", L"huge.png", L""});
 	ASSERT_NE(texture, nullptr);
@@ -80,7 +70,7 @@ TEST(ThumbnailSheet, WithoutTheStandInAMissingPictureLeavesItsCellClear)
 {
 	Sheet s;
 	s.picture("red.png", core::dimension2du(50, 50), Red, video::ECF_A8R8G8B8);
-	ThumbnailSheet sheet(s.driver, s.device->getFileSystem(), (s.dir / "img/").c_str());
+	ThumbnailSheet sheet(s.driver(), s.files(), (s.dir / "img/").c_str());
 	sheet.compose({L"missing.png", L"red.png"});
 	EXPECT_EQ(s.cellColour(sheet, 0).color, Clear.color);
 	EXPECT_EQ(s.cellColour(sheet, 1).color, Red.color);
@@ -92,15 +82,15 @@ TEST(ThumbnailSheet, EachPageReplacesThePreviousSheetAndPicturesAreReadOnce)
 {
 	Sheet s;
 	s.picture("red.png", core::dimension2du(50, 50), Red, video::ECF_A8R8G8B8);
-	const u32 before = s.driver->getTextureCount();
+	const u32 before = s.driver()->getTextureCount();
 	{
-		ThumbnailSheet sheet(s.driver, s.device->getFileSystem(), (s.dir / "img/").c_str());
+		ThumbnailSheet sheet(s.driver(), s.files(), (s.dir / "img/").c_str());
 		for (int page = 0; page < 20; ++page)
 		{
 			std::vector<core::stringw> names(32, L"red.png");
 			names[static_cast<std::size_t>(page)] = core::stringw(L"other") + core::stringw(page) + L".png";
 			ASSERT_NE(sheet.compose(names), nullptr);
-			EXPECT_EQ(s.driver->getTextureCount(), before + 1) << page;
+			EXPECT_EQ(s.driver()->getTextureCount(), before + 1) << page;
 		}
 		EXPECT_EQ(sheet.getImage()->getDimension(), core::dimension2du(256, 512));
 		// a picture changed on disk after it was shown keeps its first look until a restart
@@ -108,5 +98,5 @@ TEST(ThumbnailSheet, EachPageReplacesThePreviousSheetAndPicturesAreReadOnce)
 		sheet.compose({L"red.png"});
 		EXPECT_EQ(s.cellColour(sheet, 0).color, Red.color);
 	}
-	EXPECT_EQ(s.driver->getTextureCount(), before) << "the sheet takes its texture with it";
+	EXPECT_EQ(s.driver()->getTextureCount(), before) << "the sheet takes its texture with it";
 }

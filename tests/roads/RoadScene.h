@@ -1,31 +1,17 @@
 #ifndef VTE_TESTS_ROADS_ROADSCENE_H
 #define VTE_TESTS_ROADS_ROADSCENE_H
 
+#include "NullDevice.h"
+
 #include <irrlicht.h>
 
 #include <cstring>
 #include <string>
 
 //! A null device with its scene manager, for splines, roads and checklines.
-class RoadScene
+class RoadScene : public NullDevice
 {
 public:
-	RoadScene()
-	{
-		irr::SIrrlichtCreationParameters p;
-		p.DriverType = irr::video::EDT_NULL;
-		p.LoggingLevel = irr::ELL_NONE;
-		Device = irr::createDeviceEx(p);
-	}
-	~RoadScene() { Device->drop(); }
-	RoadScene(const RoadScene&) = delete;
-	RoadScene& operator=(const RoadScene&) = delete;
-
-	irr::scene::ISceneManager* scene() const { return Device->getSceneManager(); }
-	irr::scene::ISceneNode* root() const { return scene()->getRootSceneNode(); }
-	irr::io::IFileSystem* files() const { return Device->getFileSystem(); }
-	irr::IrrlichtDevice* device() const { return Device; }
-
 	//! A read file over a copy of the bytes; the caller drops it.
 	irr::io::IReadFile* reader(const std::string& bytes) const
 	{
@@ -34,9 +20,6 @@ public:
 		return files()->createMemoryReadFile(copy, static_cast<irr::s32>(bytes.size()), "record",
 			true);
 	}
-
-private:
-	irr::IrrlichtDevice* Device = nullptr;
 };
 
 //! Bytes of a hand-made record, little-endian like the track file.

@@ -23,12 +23,10 @@ void pause(int ms)
 }
 } // namespace
 
-EditorSession::EditorSession(VirtualDisplay::Reset reset) : Display(1280, 720, reset)
+EditorSession::EditorSession(VirtualDisplay::Reset reset)
+	: Display(1280, 720, reset), Images(NullDevice::defaultSize(), ELL_ERROR)
 {
 	Root.mkdir("home");
-	Images = createDevice(video::EDT_NULL);
-	if (Images)
-		Images->getLogger()->setLogLevel(ELL_ERROR);
 }
 
 EditorSession::~EditorSession()
@@ -37,8 +35,6 @@ EditorSession::~EditorSession()
 		Program->kill();
 	if (Shot)
 		Shot->drop();
-	if (Images)
-		Images->drop();
 }
 
 std::string EditorSession::makeDataDir(const std::string& name) const
@@ -223,7 +219,7 @@ std::string EditorSession::screenshot(const std::string& name)
 	Process::output({"/usr/bin/import", "-window", "root", path}, displayEnv());
 	if (Shot)
 		Shot->drop();
-	Shot = Images ? Images->getVideoDriver()->createImageFromFile(path.c_str()) : nullptr;
+	Shot = Images.driver()->createImageFromFile(path.c_str());
 	return path;
 }
 
@@ -239,10 +235,10 @@ void EditorSession::grab()
 	if (Shot)
 		Shot->drop();
 	Shot = nullptr;
-	if (shot && Images)
+	if (shot)
 	{
 		const core::dimension2du size(static_cast<u32>(shot->width), static_cast<u32>(shot->height));
-		Shot = Images->getVideoDriver()->createImage(video::ECF_A8R8G8B8, size);
+		Shot = Images.driver()->createImage(video::ECF_A8R8G8B8, size);
 		u32* out = static_cast<u32*>(Shot->lock());
 		for (u32 py = 0; py < size.Height; ++py)
 			for (u32 px = 0; px < size.Width; ++px)

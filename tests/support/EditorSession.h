@@ -1,6 +1,7 @@
 #ifndef VTE_TESTS_EDITORSESSION_H
 #define VTE_TESTS_EDITORSESSION_H
 
+#include "NullDevice.h"
 #include "Process.h"
 #include "TempDir.h"
 #include "VirtualDisplay.h"
@@ -95,7 +96,8 @@ private:
 	bool UseOverride = false;
 	std::unique_ptr<Process> Program;
 	unsigned long Window = 0;
-	irr::IrrlichtDevice* Images = nullptr;
+	//! reads the screenshots
+	NullDevice Images;
 	irr::video::IImage* Shot = nullptr;
 };
 

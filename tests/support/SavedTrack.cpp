@@ -11,15 +11,13 @@
 using namespace irr;
 
 SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
+	: device(core::dimension2du(1280, 720))
 {
-	device = createDevice(video::EDT_NULL, core::dimension2du(1280, 720));
-	device->getLogger()->setLogLevel(ELL_NONE);
-	io::IFileSystem* fs = device->getFileSystem();
 	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
-		fs->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	lines.reset(new CheckLineList(device->getSceneManager()));
+		device.mount(folder);
+	lines.reset(new CheckLineList(device.scene()));
 	Track::LoadReport report;
-	loaded.reset(new Track(device->getSceneManager(), file.c_str(), lines.get(), report));
+	loaded.reset(new Track(device.scene(), file.c_str(), lines.get(), report));
 	delete report.sky;
 }
 
@@ -28,7 +26,6 @@ SavedTrack::~SavedTrack()
 	loaded.reset();
 	lines.reset();
 	resetObjectIds();
-	device->drop();
 }
 
 bool SavedTrack::valid() const
@@ -44,7 +41,7 @@ Terrain* SavedTrack::terrain() const
 std::vector<std::string> SavedTrack::objectNames() const
 {
 	std::vector<std::pair<s32, std::string>> found;
-	for (scene::ISceneNode* node : device->getSceneManager()->getRootSceneNode()->getChildren())
+	for (scene::ISceneNode* node : device.root()->getChildren())
 		if (node->getID() >= SceneId::FirstObject && node->getID() <= SceneId::LastObject)
 			found.push_back({node->getID(), node->getName()});
 	std::sort(found.begin(), found.end());

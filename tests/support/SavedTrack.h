@@ -1,6 +1,8 @@
 #ifndef VTE_TESTS_SAVEDTRACK_H
 #define VTE_TESTS_SAVEDTRACK_H
 
+#include "NullDevice.h"
+
 #include <irrlicht.h>
 
 #include <memory>
@@ -31,7 +33,7 @@ public:
 	std::vector<irr::u8> splat() const;
 
 private:
-	irr::IrrlichtDevice* device = nullptr;
+	NullDevice device;
 	std::unique_ptr<CheckLineList> lines;
 	std::unique_ptr<Track> loaded;
 };

@@ -2,9 +2,8 @@
 
 using namespace irr;
 
-TopDownScene::TopDownScene()
+TopDownScene::TopDownScene() : NullDevice(core::dimension2du(800, 600))
 {
-	Device = createDevice(video::EDT_NULL, core::dimension2du(800, 600));
 	Camera = scene()->addCameraSceneNode();
 	Camera->setID(2); // the editor's own; the default -1 would match every pick mask
 	core::matrix4 ortho;
@@ -12,11 +11,6 @@ TopDownScene::TopDownScene()
 		Camera->getFarValue());
 	Camera->setProjectionMatrix(ortho, true);
 	look(core::vector3df(0, 80, 0), core::vector3df(0, 0, 0), core::vector3df(0, 0, 1));
-}
-
-TopDownScene::~TopDownScene()
-{
-	Device->drop();
 }
 
 void TopDownScene::look(const core::vector3df& position, const core::vector3df& target,

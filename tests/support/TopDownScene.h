@@ -1,20 +1,18 @@
 #ifndef VTE_TESTS_TOPDOWNSCENE_H
 #define VTE_TESTS_TOPDOWNSCENE_H
 
+#include "NullDevice.h"
+
 #include <irrlicht.h>
 
 //! A null device of 800 x 600 with the editor's orthographic editing camera looking
 //! straight down on the origin (+X to the right, +Z up the screen, 250 units across):
 //! enough for pick rays, screen projection and bounding boxes.
-class TopDownScene
+class TopDownScene : public NullDevice
 {
 public:
 	TopDownScene();
-	~TopDownScene();
-	TopDownScene(const TopDownScene&) = delete;
-	TopDownScene& operator=(const TopDownScene&) = delete;
 
-	irr::scene::ISceneManager* scene() const { return Device->getSceneManager(); }
 	irr::scene::ICameraSceneNode* camera() const { return Camera; }
 
 	//! Moves the camera and lets it recompute its view, as a drawn frame would.
@@ -32,7 +30,6 @@ public:
 	static constexpr irr::f32 UnitsPerPixel = 250.f / 800.f;
 
 private:
-	irr::IrrlichtDevice* Device = nullptr;
 	irr::scene::ICameraSceneNode* Camera = nullptr;
 };
 

@@ -1,4 +1,5 @@
 // Terrain heights to a grey picture and back, on the null device.
+#include "NullDeviceTest.h"
 #include "PngFiles.h"
 #include "TempDir.h"
 #include "base/PngImage.h"
@@ -17,22 +18,12 @@ using namespace irr;
 
 namespace
 {
-class HeightImageTest : public ::testing::Test
+class HeightImageTest : public NullDeviceTest
 {
 protected:
-	HeightImageTest()
-	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-	}
-	~HeightImageTest() override { device->drop(); }
-
 	Terrain* make(f32 size, u32 n)
 	{
-		scene::ISceneManager* smgr = device->getSceneManager();
-		Terrain* t = new Terrain(smgr->getRootSceneNode(), smgr, 1, size, size, n, n);
+		Terrain* t = new Terrain(root(), scene(), 1, size, size, n, n);
 		t->drop();
 		return t;
 	}
@@ -52,7 +43,6 @@ protected:
 					t.vertex(x, z).Pos.Y = height;
 	}
 
-	IrrlichtDevice* device = nullptr;
 	TempDir dir;
 };
 } // namespace

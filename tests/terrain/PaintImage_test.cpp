@@ -1,5 +1,6 @@
 // The splat map to an RGBA picture and back, on the null device (where the
 // splat data live in the terrain's image).
+#include "NullDeviceTest.h"
 #include "TempDir.h"
 #include "base/PngImage.h"
 #include "terrain/PaintImage.h"
@@ -17,20 +18,14 @@ using namespace irr;
 
 namespace
 {
-class PaintImageTest : public ::testing::Test
+class PaintImageTest : public NullDeviceTest
 {
 protected:
 	PaintImageTest()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-		scene::ISceneManager* smgr = device->getSceneManager();
-		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 20, 20);
+		terrain = new Terrain(root(), scene(), 1, 50.f, 50.f, 20, 20);
 		terrain->drop();
 	}
-	~PaintImageTest() override { device->drop(); }
 
 	std::vector<u8> splat()
 	{
@@ -54,7 +49,6 @@ protected:
 		return bytes;
 	}
 
-	IrrlichtDevice* device = nullptr;
 	Terrain* terrain = nullptr;
 	TempDir dir;
 };

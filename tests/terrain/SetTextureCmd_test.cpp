@@ -5,6 +5,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 
+#include "NullDeviceTest.h"
 #include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +19,21 @@ using terrain_fixture::appendName;
 
 namespace
 {
-class SetTextureCmdTest : public ::testing::Test
+class SetTextureCmdTest : public NullDeviceTest
 {
 protected:
 	SetTextureCmdTest()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-		terrain_fixture::makeTextures(device, dir);
+		terrain_fixture::makeTextures(device(), dir);
 	}
-	~SetTextureCmdTest() override { device->drop(); }
 
-	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
-	video::ITexture* texture(const char* name) const { return device->getVideoDriver()->getTexture(name); }
+	video::ITexture* texture(const char* name) const { return driver()->getTexture(name); }
 
 	//! The part's record of the track file.
 	template <typename T> std::string saved(T& part)
 	{
 		std::vector<char> buffer(6 << 20);
-		io::IWriteFile* file = device->getFileSystem()->createMemoryWriteFile(buffer.data(),
+		io::IWriteFile* file = files()->createMemoryWriteFile(buffer.data(),
 			static_cast<s32>(buffer.size()), "mem");
 		EXPECT_TRUE(part.save(file));
 		const std::string bytes(buffer.data(), static_cast<std::size_t>(file->getPos()));
@@ -62,13 +57,12 @@ protected:
 	}
 
 	TempDir dir;
-	IrrlichtDevice* device = nullptr;
 };
 } // namespace
 
 TEST_F(SetTextureCmdTest, AGroundTypeGetsItsTextureAndGivesBackTheOldOne)
 {
-	Terrain* terrain = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, 20.f, 20.f, 11, 11);
+	Terrain* terrain = new Terrain(root(), scene(), 1, 20.f, 20.f, 11, 11);
 	terrain->drop();
 	const std::string before = saved(*terrain);
 	std::unique_ptr<SetGroundTextureCmd> cmd(SetGroundTextureCmd::change(terrain, 3, texture("other.jpg")));
@@ -95,9 +89,9 @@ TEST_F(SetTextureCmdTest, ASkyFaceGetsItsTextureAndGivesBackTheOldOneNameAndAll)
 	for (const char* name : {"summersky_t.jpg", "summersky_b.jpg", "gone.jpg", "summersky_e.jpg", "summersky_n.jpg",
 			 "summersky_s.jpg"})
 		appendName(record, name);
-	io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(record.data(),
+	io::IReadFile* file = files()->createMemoryReadFile(record.data(),
 		static_cast<s32>(record.size()), "sky", false);
-	Sky sky(smgr(), file);
+	Sky sky(scene(), file);
 	file->drop();
 	ASSERT_TRUE(sky.isValid());
 	ASSERT_EQ(sky.getTexture(3), nullptr);

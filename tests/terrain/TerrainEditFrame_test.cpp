@@ -6,6 +6,7 @@
 #include "terrain/TerrainEditFrame.h"
 #include "terrain/Brush.h"
 
+#include "NullDeviceTest.h"
 #include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,12 @@ using terrain_fixture::down;
 
 namespace
 {
-class FrameTest : public ::testing::Test
+class FrameTest : public NullDeviceTest
 {
 protected:
 	FrameTest()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-		scene::ISceneManager* smgr = device->getSceneManager();
-		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
+		terrain = new Terrain(root(), scene(), 1, 50.f, 50.f, 100, 100);
 		terrain->drop();
 		brush.edge = BrushEdge::Flat;
 		brush.radius = 1.f;
@@ -38,7 +34,6 @@ protected:
 	{
 		frame.discardStroke();
 		history.clear();
-		device->drop();
 	}
 
 	void press(bool left)
@@ -54,7 +49,6 @@ protected:
 	void step(u32 ms = 20) { frame.run(*terrain, mouse, keys, down(10.f, 10.f), ms); }
 	f32 centre() const { return terrain->vertex(20, 20).Pos.Y; }
 
-	IrrlichtDevice* device = nullptr;
 	Terrain* terrain = nullptr;
 	Brush brush;
 	MouseState mouse;
@@ -169,8 +163,7 @@ TEST_F(FrameTest, StrokeOnATerrainThatWentAwayIsDropped)
 	step();
 	ASSERT_TRUE(frame.isStrokeRunning());
 	// another track's terrain arrives while the button is still held
-	scene::ISceneManager* smgr = device->getSceneManager();
-	Terrain* next = new Terrain(smgr->getRootSceneNode(), smgr, 1, 50.f, 50.f, 100, 100);
+	Terrain* next = new Terrain(root(), scene(), 1, 50.f, 50.f, 100, 100);
 	next->drop();
 	frame.run(*next, mouse, keys, down(10.f, 10.f), 20);
 	EXPECT_FALSE(frame.isStrokeRunning());

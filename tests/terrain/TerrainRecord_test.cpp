@@ -8,6 +8,7 @@
 #include "base/TextureName.h"
 
 #include "B3DFile.h"
+#include "NullDeviceTest.h"
 #include "TerrainFixture.h"
 #include "track/B3DMeshWriter.h"
 
@@ -28,25 +29,17 @@ using terrain_fixture::record;
 
 namespace
 {
-class RecordTest : public ::testing::Test
+class RecordTest : public NullDeviceTest
 {
 protected:
 	RecordTest()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-		terrain_fixture::makeTextures(device, dir);
+		terrain_fixture::makeTextures(device(), dir);
 	}
-	~RecordTest() override { device->drop(); }
-
-	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
-	io::IFileSystem* fs() const { return device->getFileSystem(); }
 
 	Terrain* make(f32 size, u32 n)
 	{
-		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, size, size, n, n);
+		Terrain* t = new Terrain(root(), scene(), 1, size, size, n, n);
 		t->drop();
 		return t;
 	}
@@ -55,7 +48,7 @@ protected:
 	template <typename T> std::string saved(T& part)
 	{
 		std::vector<char> buffer(6 << 20);
-		io::IWriteFile* file = fs()->createMemoryWriteFile(buffer.data(), static_cast<s32>(buffer.size()), "mem");
+		io::IWriteFile* file = files()->createMemoryWriteFile(buffer.data(), static_cast<s32>(buffer.size()), "mem");
 		EXPECT_TRUE(part.save(file));
 		const std::string bytes(buffer.data(), static_cast<std::size_t>(file->getPos()));
 		file->drop();
@@ -65,15 +58,14 @@ protected:
 	Terrain* load(const std::string& bytes)
 	{
 		std::string copy = bytes;
-		io::IReadFile* file = fs()->createMemoryReadFile(&copy[0], static_cast<s32>(copy.size()), "mem");
-		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, file);
+		io::IReadFile* file = files()->createMemoryReadFile(&copy[0], static_cast<s32>(copy.size()), "mem");
+		Terrain* t = new Terrain(root(), scene(), 1, file);
 		file->drop();
 		t->drop();
 		return t;
 	}
 
 	TempDir dir;
-	IrrlichtDevice* device = nullptr;
 };
 
 } // namespace
@@ -97,7 +89,7 @@ TEST_F(RecordTest, SculptedAndPaintedTerrainSurvivesSaveAndLoad)
 	b.color = 0x0000FF00;
 	t->modify(b, b);
 	t->setTextureSlot(4);
-	t->notify(device->getVideoDriver()->getTexture("other.jpg"));
+	t->notify(driver()->getTexture("other.jpg"));
 	const std::string first = saved(*t);
 	t->remove();
 
@@ -203,7 +195,7 @@ TEST_F(RecordTest, TextureNamesFromTheFileAreLookedUpByTheirBaseNameOnly)
 {
 	// a texture outside the data folders, which a name in a file must not reach
 	TempDir elsewhere;
-	video::IVideoDriver* driver = device->getVideoDriver();
+	video::IVideoDriver* driver = device()->getVideoDriver();
 	video::IImage* image = driver->createImage(video::ECF_R8G8B8, core::dimension2du(4, 4));
 	driver->writeImageToFile(image, (elsewhere / "outside.jpg").c_str(), 100);
 	image->drop();
@@ -240,8 +232,8 @@ TEST_F(RecordTest, TextureNamesFromTheFileAreLookedUpByTheirBaseNameOnly)
 		appendName(sky, c.name);
 		for (int i = 0; i < 5; ++i)
 			appendName(sky, "summersky_t.jpg");
-		io::IReadFile* file = fs()->createMemoryReadFile(&sky[0], static_cast<s32>(sky.size()), "mem");
-		Sky loaded(smgr(), file);
+		io::IReadFile* file = files()->createMemoryReadFile(&sky[0], static_cast<s32>(sky.size()), "mem");
+		Sky loaded(scene(), file);
 		file->drop();
 		ASSERT_TRUE(loaded.isValid());
 		EXPECT_EQ(loaded.getTexture(1), c.texture);
@@ -280,7 +272,7 @@ TEST_F(RecordTest, ExportedMeshHoldsEveryVertexAndIndex)
 		buffer->drop();
 		t->remove();
 	}
-	video::IImage* splat = device->getVideoDriver()->createImageFromFile((dir / "splatt.png").c_str());
+	video::IImage* splat = driver()->createImageFromFile((dir / "splatt.png").c_str());
 	ASSERT_NE(splat, nullptr);
 	EXPECT_EQ(splat->getDimension(), core::dimension2du(1024, 1024));
 	EXPECT_EQ(splat->getPixel(500, 500).color, 0xFF000000u);
@@ -358,8 +350,8 @@ TEST(TerrainShaderTest, TheMaterialCarriesTheBrushRingAndNoRingByDefault)
 
 TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
 {
-	video::IVideoDriver* driver = device->getVideoDriver();
-	Sky sky(smgr(), driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
+	video::IVideoDriver* driver = device()->getVideoDriver();
+	Sky sky(scene(), driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
 		driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
 		driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg"));
 	EXPECT_EQ(sky.sceneLine(), "  <sky-box texture=\"summersky_t.jpg summersky_b.jpg summersky_e.jpg "
@@ -379,7 +371,7 @@ TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
 		EXPECT_EQ(sky.getNode()->isVisible(), shown);
 	}
 	EXPECT_EQ(sky.getTexture(4), driver->getTexture("other.jpg"));
-	EXPECT_EQ(smgr()->getRootSceneNode()->getChildren().size(), 1u); // the old node is gone
+	EXPECT_EQ(root()->getChildren().size(), 1u); // the old node is gone
 
 	std::string bytes = saved(sky);
 	std::string expected;
@@ -390,8 +382,8 @@ TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
 
 	// a name the data folder doesn't have is kept, so saving and exporting write it back
 	bytes.replace(1 + 16 + 1 + 16 + 1 + 16 + 1, 9, "gone!.jpg");
-	io::IReadFile* file = fs()->createMemoryReadFile(&bytes[0], static_cast<s32>(bytes.size()), "mem");
-	Sky loaded(smgr(), file);
+	io::IReadFile* file = files()->createMemoryReadFile(&bytes[0], static_cast<s32>(bytes.size()), "mem");
+	Sky loaded(scene(), file);
 	file->drop();
 	EXPECT_TRUE(loaded.isValid());
 	EXPECT_EQ(loaded.getTexture(4), nullptr);
@@ -399,8 +391,8 @@ TEST_F(RecordTest, SkyKeepsItsFacesVisibilityAndRecord)
 	EXPECT_EQ(loaded.getTexture(1), driver->getTexture("summersky_t.jpg"));
 	EXPECT_EQ(saved(loaded), bytes);
 
-	io::IReadFile* cut = fs()->createMemoryReadFile(&bytes[0], 20, "cut");
-	Sky truncated(smgr(), cut);
+	io::IReadFile* cut = files()->createMemoryReadFile(&bytes[0], 20, "cut");
+	Sky truncated(scene(), cut);
 	cut->drop();
 	EXPECT_FALSE(truncated.isValid());
 }
@@ -413,8 +405,8 @@ TEST_F(RecordTest, TheLargestGridsExportedMeshReadsBackWholeFromItsFile)
 	scene::SMesh* mesh = new scene::SMesh();
 	mesh->addMeshBuffer(buffer);
 	buffer->drop();
-	scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(device->getFileSystem());
-	io::IWriteFile* file = device->getFileSystem()->createAndWriteFile((dir / "track.b3d").c_str());
+	scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(files());
+	io::IWriteFile* file = files()->createAndWriteFile((dir / "track.b3d").c_str());
 	ASSERT_TRUE(writer->writeMesh(file, mesh));
 	file->drop();
 	writer->drop();

@@ -4,6 +4,7 @@
 #include "roads/CatmullRom.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
+#include "NullDeviceTest.h"
 #include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +18,16 @@ using terrain_fixture::down;
 
 namespace
 {
-class TerrainShaperTest : public ::testing::Test
+class TerrainShaperTest : public NullDeviceTest
 {
 protected:
-	TerrainShaperTest()
-	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-	}
-	~TerrainShaperTest() override { device->drop(); }
-
 	//! A 50 x 50 grid over 50 x 50 units: one unit between vertices.
 	Terrain* make(u32 n = 50)
 	{
-		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, static_cast<f32>(n), static_cast<f32>(n), n, n);
+		Terrain* t = new Terrain(root(), scene(), 1, static_cast<f32>(n), static_cast<f32>(n), n, n);
 		t->drop();
 		return t;
 	}
-	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
 
 	static HeldBrush brush(f32 x, f32 z, f32 radius, f32 intensity, BrushEdge edge = BrushEdge::Flat)
 	{
@@ -59,8 +50,6 @@ protected:
 	{
 		return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(f32)) == 0;
 	}
-
-	IrrlichtDevice* device = nullptr;
 };
 } // namespace
 
@@ -334,12 +323,12 @@ TEST_F(TerrainShaperTest, FittingFollowsARealRoadsSurfaceAndIgnoresItsUnderside)
 	for (u32 z = 0; z < 100; ++z)
 		for (u32 x = 0; x < 100; ++x)
 			t->vertex(x, z).Pos.Y = (x + z) % 2 ? 3.f : -3.f;
-	CatmullRom* spline = new CatmullRom(smgr()->getRootSceneNode(), smgr(), 0);
+	CatmullRom* spline = new CatmullRom(root(), scene(), 0);
 	spline->drop();
 	for (u32 i = 0; i < 6; ++i)
 		spline->addControlPoint(core::vector3df(15.f * i + 10.f, 1.f + 0.2f * i, 50.f + (i % 2) * 5.f),
 			core::vector3df(0, 1, 0));
-	Road* road = new Road(smgr()->getRootSceneNode(), smgr(), 0, spline, "RoadMesh_1");
+	Road* road = new Road(root(), scene(), 0, spline, "RoadMesh_1");
 	road->drop();
 	road->setWidth(8.f);
 	road->setDetail(0.1f);

@@ -3,6 +3,7 @@
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
 
+#include "NullDeviceTest.h"
 #include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,28 +17,15 @@ using terrain_fixture::down;
 
 namespace
 {
-class TerrainTest : public ::testing::Test
+class TerrainTest : public NullDeviceTest
 {
 protected:
-	TerrainTest()
-	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-	}
-	~TerrainTest() override
-	{
-		device->drop();
-	}
-
 	Terrain* make(f32 size, u32 n)
 	{
-		Terrain* t = new Terrain(smgr()->getRootSceneNode(), smgr(), 1, size, size, n, n);
+		Terrain* t = new Terrain(root(), scene(), 1, size, size, n, n);
 		t->drop(); // the scene holds it
 		return t;
 	}
-	scene::ISceneManager* smgr() const { return device->getSceneManager(); }
 
 	static HeldBrush flatBrush(f32 radius, f32 intensity)
 	{
@@ -47,8 +35,6 @@ protected:
 		b.intensity = intensity;
 		return b;
 	}
-
-	IrrlichtDevice* device = nullptr;
 };
 
 bool onRing(const Terrain& t, u32 x, u32 z)
@@ -380,7 +366,7 @@ TEST_F(TerrainTest, StrokeClampedAwayLeavesNoEntryButUndoStillRecomputesNormals)
 TEST_F(TerrainTest, NotifyReplacesGroundLayersOnly)
 {
 	Terrain* t = make(50.f, 100);
-	video::ITexture* tex = device->getVideoDriver()->addTexture(core::dimension2du(4, 4), "x.png");
+	video::ITexture* tex = driver()->addTexture(core::dimension2du(4, 4), "x.png");
 	for (s32 slot : {2, 5, 7})
 	{
 		t->setTextureSlot(slot);
@@ -401,7 +387,7 @@ TEST_F(TerrainTest, NotifyReplacesGroundLayersOnly)
 TEST_F(TerrainTest, HiddenTerrainIsStillInTheSceneAndKeepsItsOtherNodes)
 {
 	Terrain* t = make(50.f, 100);
-	EXPECT_EQ(smgr()->getSceneNodeFromId(1), t);
+	EXPECT_EQ(scene()->getSceneNodeFromId(1), t);
 	EXPECT_TRUE(t->isTerrainShown());
 	EXPECT_FALSE(t->isHighlightShown());
 	EXPECT_EQ(t->getAutomaticCulling(), scene::EAC_OFF);

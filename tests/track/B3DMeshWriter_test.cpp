@@ -1,5 +1,6 @@
 #include "track/B3DMeshWriter.h"
 
+#include "NullDeviceTest.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,23 +54,14 @@ struct TextureEntry
 	s32 flags;
 };
 
-class B3DMeshWriterTest : public ::testing::Test
+class B3DMeshWriterTest : public NullDeviceTest
 {
 protected:
-	B3DMeshWriterTest()
-	{
-		SIrrlichtCreationParameters p;
-		p.DriverType = video::EDT_NULL;
-		p.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(p);
-	}
-	~B3DMeshWriterTest() override { device->drop(); }
-
 	video::ITexture* texture(const char* name)
 	{
-		video::IImage* image = device->getVideoDriver()->createImage(video::ECF_A8R8G8B8,
+		video::IImage* image = driver()->createImage(video::ECF_A8R8G8B8,
 			core::dimension2du(4, 4));
-		video::ITexture* t = device->getVideoDriver()->addTexture(name, image);
+		video::ITexture* t = driver()->addTexture(name, image);
 		image->drop();
 		return t;
 	}
@@ -77,8 +69,8 @@ protected:
 	//! Writes the mesh to a file in the temporary folder and returns its bytes.
 	Bytes write(scene::IMesh* mesh, const std::string& name = "mesh.b3d")
 	{
-		io::IWriteFile* file = device->getFileSystem()->createAndWriteFile((dir / name).c_str());
-		scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(device->getFileSystem());
+		io::IWriteFile* file = files()->createAndWriteFile((dir / name).c_str());
+		scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(files());
 		EXPECT_TRUE(writer->writeMesh(file, mesh, 0));
 		writer->drop();
 		file->drop();
@@ -87,11 +79,10 @@ protected:
 
 	scene::IMesh* load(const std::string& name = "mesh.b3d")
 	{
-		scene::IAnimatedMesh* mesh = device->getSceneManager()->getMesh((dir / name).c_str());
+		scene::IAnimatedMesh* mesh = scene()->getMesh((dir / name).c_str());
 		return mesh ? mesh->getMesh(0) : nullptr;
 	}
 
-	IrrlichtDevice* device;
 	TempDir dir;
 };
 
@@ -239,9 +230,9 @@ TEST_F(B3DMeshWriterTest, EmptyMeshGivesOnlyTheHeaderAndEmptyChunks)
 TEST_F(B3DMeshWriterTest, MissingFileOrMeshWritesNothing)
 {
 	scene::SMesh mesh;
-	scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(device->getFileSystem());
+	scene::B3DMeshWriter* writer = new scene::B3DMeshWriter(files());
 	EXPECT_FALSE(writer->writeMesh(nullptr, &mesh, 0));
-	io::IWriteFile* file = device->getFileSystem()->createAndWriteFile((dir / "none.b3d").c_str());
+	io::IWriteFile* file = files()->createAndWriteFile((dir / "none.b3d").c_str());
 	EXPECT_FALSE(writer->writeMesh(file, nullptr, 0));
 	file->drop();
 	writer->drop();

@@ -1,31 +1,22 @@
 #include "track/SceneExport.h"
 
+#include "NullDevice.h"
+
 #include <gtest/gtest.h>
 
 using namespace irr;
 
 namespace
 {
-struct Scene
+struct Scene : NullDevice
 {
-	Scene()
-	{
-		device = createDevice(video::EDT_NULL);
-		device->getLogger()->setLogLevel(ELL_NONE);
-		manager = device->getSceneManager();
-	}
-	~Scene() { device->drop(); }
-
 	scene::ISceneNode* object(s32 id, const char* name, const core::vector3df& pos,
 		const core::vector3df& rot = core::vector3df(), const core::vector3df& scale = core::vector3df(1, 1, 1))
 	{
-		scene::ISceneNode* node = manager->addCubeSceneNode(1.f, nullptr, id, pos, rot, scale);
+		scene::ISceneNode* node = scene()->addCubeSceneNode(1.f, nullptr, id, pos, rot, scale);
 		node->setName(name);
 		return node;
 	}
-
-	IrrlichtDevice* device;
-	scene::ISceneManager* manager;
 };
 
 const std::string Sky = "  <sky-box texture=\"u d r l b f\"/>\n";
@@ -42,8 +33,8 @@ TEST(SceneExport, ObjectsGoWhereTheGameLooksForThemAndHiddenOnesNowhere)
 	Scene s;
 	scene::ISceneNode* rock = s.object(8193, "obj/rock.b3d", core::vector3df(1.5f, 0.f, -2.f),
 		core::vector3df(0, 90, 0));
-	video::IImage* image = s.device->getVideoDriver()->createImage(video::ECF_A8R8G8B8, core::dimension2du(2, 2));
-	rock->setMaterialTexture(0, s.device->getVideoDriver()->addTexture("some/where/rock.png", image));
+	video::IImage* image = s.driver()->createImage(video::ECF_A8R8G8B8, core::dimension2du(2, 2));
+	rock->setMaterialTexture(0, s.driver()->addTexture("some/where/rock.png", image));
 	image->drop();
 	s.object(8194, "banana", core::vector3df(3, 1, 4));
 	s.object(8195, "library/trees/oak/oak.b3d", core::vector3df(10, 0, 20), core::vector3df(0, 45, 0),
@@ -55,7 +46,7 @@ TEST(SceneExport, ObjectsGoWhereTheGameLooksForThemAndHiddenOnesNowhere)
 	s.object(0x3000, "obj/marker.b3d", core::vector3df());
 	s.object(8200, "obj/later.b3d", core::vector3df());
 
-	const SceneExport scene(s.manager, 8199, Sky, Checks);
+	const SceneExport scene(s.scene(), 8199, Sky, Checks);
 	EXPECT_EQ(scene.text(),
 		"<scene>\n"
 		"  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n"
@@ -73,7 +64,7 @@ TEST(SceneExport, NamesWithQuotesAndAmpersandsStayParsable)
 	Scene s;
 	s.object(8193, "obj/r\"o&ck.b3d", core::vector3df());
 	s.object(8194, "library/<a&b>/m.b3d", core::vector3df());
-	const SceneExport scene(s.manager, 8194, Sky, Checks);
+	const SceneExport scene(s.scene(), 8194, Sky, Checks);
 	EXPECT_NE(scene.text().find("model=\"r&quot;o&amp;ck.b3d\""), std::string::npos) << scene.text();
 	EXPECT_NE(scene.text().find("name=\"&lt;a&amp;b&gt;\""), std::string::npos) << scene.text();
 	EXPECT_EQ(scene.copies(), std::vector<std::string>{"obj/r\"o&ck.b3d"});
@@ -82,7 +73,7 @@ TEST(SceneExport, NamesWithQuotesAndAmpersandsStayParsable)
 TEST(SceneExport, NoObjectsGiveTheBareScene)
 {
 	Scene s;
-	const SceneExport scene(s.manager, 8192, Sky, Checks);
+	const SceneExport scene(s.scene(), 8192, Sky, Checks);
 	EXPECT_EQ(scene.text(), "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n  </track>\n"
 		+ Sky + Checks + Start);
 	EXPECT_TRUE(scene.copies().empty());

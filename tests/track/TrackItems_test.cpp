@@ -2,6 +2,7 @@
 // read, the editor's own stand in, so items can be placed and loaded everywhere.
 #include "track/Track.h"
 
+#include "NullDeviceTest.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,33 +18,29 @@ const std::string Demo = VTE_DEMO_DATA;
 const char* const Files[4] = {"banana.b3d", "gift-box.b3d", "nitrotank-small.b3d", "nitrotank-big.b3d"};
 
 //! A data folder with only the editor's item models, and the game's models as given.
-class TrackItems : public ::testing::Test
+class TrackItems : public NullDeviceTest
 {
 protected:
 	TrackItems()
 	{
 		for (const char* f : Files)
 			dir.write(std::string("editor/items/") + f, TempDir::read(Demo + "/editor/items/" + f));
-		device = createDevice(video::EDT_NULL);
-		device->getLogger()->setLogLevel(ELL_NONE);
 	}
-	~TrackItems() override { device->drop(); }
 
 	//! Mounts the data folder as the editor does and makes a track on it.
 	Track* track()
 	{
-		device->getFileSystem()->addFileArchive(dir.path().c_str(), false, false, io::EFAT_FOLDER);
-		made.reset(new Track(device->getSceneManager(), 50.f, 50.f));
+		mount(dir.path());
+		made.reset(new Track(scene(), 50.f, 50.f));
 		return made.get();
 	}
 	std::string meshName(scene::ISceneNode* node)
 	{
 		scene::IAnimatedMesh* mesh = static_cast<scene::IAnimatedMeshSceneNode*>(node)->getMesh();
-		return core::stringc(device->getSceneManager()->getMeshCache()->getMeshName(mesh).getPath()).c_str();
+		return core::stringc(scene()->getMeshCache()->getMeshName(mesh).getPath()).c_str();
 	}
 
 	TempDir dir;
-	IrrlichtDevice* device = nullptr;
 	std::unique_ptr<Track> made;
 };
 } // namespace

@@ -4,6 +4,8 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 
+#include "NullDevice.h"
+
 #include <irrlicht.h>
 
 //! A scene on the null driver with the editor's editing camera, its mouse and key
@@ -12,12 +14,9 @@ struct NullScene
 {
 	static constexpr const char* ModelName = "test-orientation-model";
 
-	explicit NullScene(const irr::core::dimension2du& size = irr::core::dimension2du(1280, 720))
+	explicit NullScene(const irr::core::dimension2du& size = irr::core::dimension2du(1280, 720)) : engine(size)
 	{
 		using namespace irr;
-		device = createDevice(video::EDT_NULL, size);
-		device->getLogger()->setLogLevel(ELL_NONE);
-		scene = device->getSceneManager();
 		scene::IMesh* cube = scene->getGeometryCreator()->createCubeMesh(core::vector3df(4, 4, 4));
 		scene::SAnimatedMesh* model = new scene::SAnimatedMesh(cube);
 		cube->drop();
@@ -27,15 +26,13 @@ struct NullScene
 			core::vector3df(5, 10, 6), -1, true);
 		camera->setID(2);
 	}
-	~NullScene() { device->drop(); }
-	NullScene(const NullScene&) = delete;
-	NullScene& operator=(const NullScene&) = delete;
 
 	//! One frame's scene update: cameras compute their view from their new place.
 	void frame() { scene->drawAll(); }
 
-	irr::IrrlichtDevice* device = nullptr;
-	irr::scene::ISceneManager* scene = nullptr;
+	NullDevice engine; // before everything made from it, so that it is dropped last
+	irr::IrrlichtDevice* device = engine.device();
+	irr::scene::ISceneManager* scene = engine.scene();
 	irr::scene::ICameraSceneNode* camera = nullptr;
 	MouseState mouse;
 	KeyState keys;
