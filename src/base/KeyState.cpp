@@ -38,3 +38,29 @@ void KeyState::set(EKEY_CODE key, bool down)
 	if (field)
 		*field = down;
 }
+
+bool KeyState::movesView(EKEY_CODE key)
+{
+	switch (key)
+	{
+	case KEY_KEY_W:
+	case KEY_KEY_A:
+	case KEY_KEY_S:
+	case KEY_KEY_D:
+	case KEY_INSERT:
+	case KEY_NUMPAD0:
+	case KEY_END:
+	case KEY_NUMPAD1:
+	case KEY_DOWN:
+	case KEY_NUMPAD2:
+	case KEY_LEFT:
+	case KEY_NUMPAD4:
+	case KEY_HOME:
+	case KEY_NUMPAD5:
+	case KEY_RIGHT:
+	case KEY_NUMPAD6:
+	case KEY_UP:
+	case KEY_NUMPAD8: return true;
+	default: return false;
+	}
+}

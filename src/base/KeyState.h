@@ -16,6 +16,9 @@ struct KeyState
 
 	//! Records one key; codes that are not tracked change nothing.
 	void set(irr::EKEY_CODE key, bool down);
+	//! The keys the camera reads each frame to move or turn the view: W, A, S, D and
+	//! the number pad's views, with End, Home, Insert and the arrows.
+	static bool movesView(irr::EKEY_CODE key);
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "editor/InputQueue.h"
 
+#include "base/KeyState.h"
+
 using namespace irr;
 
 namespace
@@ -28,7 +30,34 @@ bool InputQueue::isButton(const SEvent& event)
 
 bool InputQueue::mustWait(const SEvent& event) const
 {
-	return !waiting.empty() || buttonThisFrame || (handedThisFrame && isButton(event));
+	return !waiting.empty() || buttonThisFrame || (handedThisFrame && startsFrame(event));
+}
+
+bool InputQueue::startsFrame(const SEvent& event) const
+{
+	if (event.EventType != EET_KEY_INPUT_EVENT)
+		return isButton(event);
+	// a camera key's press and release that came together would be over before
+	// any frame saw the key held. With Shift or Control the letters are shortcuts,
+	// which act on their press like every other key and need no frame of their own.
+	const EKEY_CODE key = event.KeyInput.Key;
+	if (!KeyState::movesView(key) || key >= KEY_KEY_CODES_COUNT)
+		return false;
+	const bool modified = held[KEY_SHIFT] || held[KEY_LSHIFT] || held[KEY_CONTROL] || held[KEY_LCONTROL];
+	return event.KeyInput.PressedDown ? !held[key] && !modified : held[key];
+}
+
+void InputQueue::noteArrival(const SEvent& event)
+{
+	if (event.EventType != EET_KEY_INPUT_EVENT || event.KeyInput.Key >= KEY_KEY_CODES_COUNT)
+		return;
+	const EKEY_CODE key = event.KeyInput.Key;
+	const bool modifier = key == KEY_SHIFT || key == KEY_LSHIFT || key == KEY_CONTROL || key == KEY_LCONTROL;
+	// a camera key counts as held only from a press that started a frame
+	if (modifier || !event.KeyInput.PressedDown)
+		held[key] = event.KeyInput.PressedDown;
+	else if (KeyState::movesView(key) && startsFrame(event))
+		held[key] = true;
 }
 
 bool InputQueue::push(const Waiting& entry, Waiting& overflow)
@@ -40,6 +69,8 @@ bool InputQueue::push(const Waiting& entry, Waiting& overflow)
 		return false;
 	}
 	waiting.push_back(entry);
+	waiting.back().startsFrame = startsFrame(entry.event);
+	noteArrival(entry.event);
 	if (entry.whole)
 		++wholeWaiting;
 	if (waiting.size() <= Capacity)
@@ -51,16 +82,19 @@ bool InputQueue::push(const Waiting& entry, Waiting& overflow)
 void InputQueue::handed(const SEvent& event)
 {
 	handedThisFrame = true;
-	if (isButton(event))
+	if (startsFrame(event))
 		buttonThisFrame = true;
+	noteArrival(event);
 }
 
 bool InputQueue::next(Waiting& entry)
 {
-	if (waiting.empty() || buttonThisFrame || (handedThisFrame && isButton(waiting.front().event)))
+	if (waiting.empty() || buttonThisFrame || (handedThisFrame && waiting.front().startsFrame))
 		return false;
 	entry = takeFront();
-	handed(entry.event);
+	handedThisFrame = true;
+	if (entry.startsFrame)
+		buttonThisFrame = true;
 	return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <irrlicht.h>
 
+#include <bitset>
 #include <deque>
 
 //! Keeps the mouse and key events of the 3D view in their order, so that the view
@@ -12,7 +13,9 @@
 //! already cleared the press, the press has made the move's position the drag's
 //! reference before a transform could follow it, and a move after the press
 //! changes where it is picked.
-//! A button event goes on only as the first event of a frame, and everything after
+//! A button event, or a key the camera polls going down or up
+//! (`KeyState::movesView`: End, W, the pad's keys ...), goes on only as the first
+//! event of a frame, and everything after
 //! it waits for the next frame; what waits is handed on in order.
 //! An event that waits for the 3D view alone has already reached the GUI. An event
 //! that waits whole reaches nothing yet: it is routed to the GUI and the view at its
@@ -29,6 +32,8 @@ public:
 		irr::SEvent event;
 		//! for the GUI and the view alike, routed at its turn
 		bool whole = false;
+		//! set by `push`: the event must be the first of its frame
+		bool startsFrame = false;
 	};
 
 	//! Whether an event arriving now must wait behind earlier ones.
@@ -53,12 +58,20 @@ public:
 
 private:
 	Waiting takeFront();
+	//! Whether the event is a mouse button, or a camera key going down or up; a
+	//! key's repeats while it is held start nothing, or they would pile up behind
+	//! frames slower than the key's repeat rate.
+	bool startsFrame(const irr::SEvent& event) const;
+	//! Follows the camera keys' state in the order the events arrive.
+	void noteArrival(const irr::SEvent& event);
 
 	std::deque<Waiting> waiting;
 	std::size_t wholeWaiting = 0;
 	//! something, or a button event, went on since the last frame
 	bool handedThisFrame = false;
 	bool buttonThisFrame = false;
+	//! the camera keys held, as far as the events that arrived tell
+	std::bitset<irr::KEY_KEY_CODES_COUNT> held;
 };
 
 #endif

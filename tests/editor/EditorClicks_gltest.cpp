@@ -278,3 +278,24 @@ TEST_F(EditorClicks, AClickInTheViewClosesAnOpenRoadListWithoutUpsettingTheGui)
 	ASSERT_NE(editor->getGui()->getFocus(), nullptr);
 	EXPECT_EQ(editor->getGui()->getFocus()->getType(), gui::EGUIET_LIST_BOX);
 }
+
+TEST_F(EditorClicks, AQuickTapOfAHeldKeyReachesTheCamera)
+{
+	const f32 start = view->getCamera().getViewWidth();
+	mouse(EMIE_MOUSE_MOVED, core::position2di(400, 400));
+	// End and its pad key go down and up before any frame, as a quick tap or a
+	// script gives them: the camera, which reads the held keys each frame, must
+	// still see them
+	for (EKEY_CODE code : {KEY_END, KEY_NUMPAD1})
+	{
+		for (int i = 0; i < 3; ++i)
+		{
+			mouse(EMIE_MOUSE_WHEEL, core::position2di(400, 400), 1.f);
+			frames();
+		}
+		ASSERT_LT(view->getCamera().getViewWidth(), start) << "the wheel zoomed in";
+		key(code);
+		frames(3);
+		EXPECT_FLOAT_EQ(view->getCamera().getViewWidth(), start) << "back to the start view after " << code;
+	}
+}

@@ -156,3 +156,35 @@ TEST(InputQueue, BeyondItsCapacityTheOldestWaitingEventGoesOnAtOnce)
 	ASSERT_TRUE(q.next(w));
 	EXPECT_EQ(w.event.MouseInput.X, 1);
 }
+
+TEST(InputQueue, AHeldKeysPressAndReleaseEachStartAFrame)
+{
+	const auto up = [](EKEY_CODE code) {
+		SEvent e = key(code);
+		e.KeyInput.PressedDown = false;
+		return e;
+	};
+	struct Case
+	{
+		const char* what;
+		std::vector<SEvent> events;
+		std::vector<std::string> frames;
+	};
+	const Case cases[] = {
+		{"a tap of End, which the camera polls, is seen held for a frame", {key(KEY_END), up(KEY_END)},
+			{"key ", "key "}},
+		{"W held, a move, W let go", {key(KEY_KEY_W), mouse(EMIE_MOUSE_MOVED, 1), up(KEY_KEY_W)},
+			{"key ", "move1 ", "key "}},
+		{"a held key's repeats start no frames, or they would pile up behind slow frames",
+			{key(KEY_KEY_W), key(KEY_KEY_W), key(KEY_KEY_W), mouse(EMIE_MOUSE_MOVED, 2)}, {"key ", "key key move2 "}},
+		{"keys that act on their press and modifiers go on together",
+			{key(KEY_LCONTROL), key(KEY_KEY_Z), up(KEY_KEY_Z), up(KEY_LCONTROL), key(KEY_KEY_F), up(KEY_KEY_F)},
+			{"key key key key key key "}},
+		{"with Shift held S is a shortcut, not the camera's: it goes on with the rest",
+			{key(KEY_LSHIFT), key(KEY_KEY_S), up(KEY_KEY_S), up(KEY_LSHIFT)}, {"key key key key "}},
+		{"after Shift is let go, S is the camera's again",
+			{key(KEY_LSHIFT), up(KEY_LSHIFT), key(KEY_KEY_S), up(KEY_KEY_S)}, {"key key ", "key ", "key "}},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(framesFor(c.events), c.frames) << c.what;
+}
