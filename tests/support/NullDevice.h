@@ -39,8 +39,9 @@ public:
 	irr::io::IFileSystem* files() const { return Device->getFileSystem(); }
 	irr::gui::IGUIEnvironment* gui() const { return Device->getGUIEnvironment(); }
 
-	//! Mounts a folder as the editor mounts its data folders: names as written, with
-	//! their paths. The file system keeps the archive; null when it can't be mounted.
+	//! Mounts a folder with the engine's own folder archive, its names as written and
+	//! with their paths below the folder. The file system keeps the archive; null
+	//! when the folder can't be mounted.
 	irr::io::IFileArchive* mount(const std::string& folder) const
 	{
 		irr::io::IFileArchive* archive = nullptr;
