@@ -243,6 +243,7 @@ void Editor::buildGui()
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);
 	buildWelcomeScreen();
+	buildBarRoutes();
 }
 
 void Editor::askDataDir()

@@ -7,6 +7,7 @@
 #include "editor/DataFolderWarnings.h"
 #include "editor/FramePacer.h"
 #include "editor/GameLauncher.h"
+#include "editor/GuiRoutes.h"
 #include "editor/InputQueue.h"
 #include "viewport/RaceOverlay.h"
 
@@ -17,6 +18,7 @@
 
 class CrossSectionButtons;
 class CrossSectionEditor;
+class CrossSectionRoutes;
 class ExecutableDialog;
 class Indicator;
 class Viewport;
@@ -27,6 +29,7 @@ class ISubscriber;
 class Sky;
 class RoadPanelRoutes;
 class TerrainImageRoutes;
+class TerrainPanelRoutes;
 class ToolBar;
 class ToolBox;
 class WelcomeScreen;
@@ -86,8 +89,6 @@ public:
 
 	//! Shows the quit question; its "Ok" ends the program.
 	void askToQuit();
-	//! Hands a new item of an item button (GuiId::Banana to GuiId::BigNitro) to the 3D view to place.
-	void placeItem(irr::s32 buttonId);
 
 	irr::IrrlichtDevice* getDevice() const { return device; }
 	irr::video::IVideoDriver* getDriver() const { return driver; }
@@ -104,6 +105,8 @@ public:
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
+	//! The route objects of the panels, bars and dialogs, and the table of their IDs.
+	const GuiRoutes& getRoutes() const { return routes; }
 	TerrainImageRoutes* getTerrainImageRoutes() const { return terrainImages; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	CrossSectionButtons* getCrossSectionButtons() const { return crossSectionButtons; }
@@ -180,14 +183,15 @@ private:
 	void plainKey(irr::EKEY_CODE key);
 	void shiftKey(irr::EKEY_CODE key);
 	void ctrlKey(irr::EKEY_CODE key);
-	//! The buttons that work whether or not a track is open; false for any other ID.
-	bool commonButton(irr::s32 id);
-	//! The cross-section editor's buttons (EditorCrossSectionRoutes.cpp); false for others.
-	bool crossSectionButton(irr::s32 id);
-	//! A mouse press on one of the cross-section editor's buttons.
-	bool pressOnCrossSectionButton(const irr::SEvent::SMouseInput& event) const;
-	//! The buttons that need an open track; false (with a line on the error stream) for others.
-	bool buttonClicked(irr::s32 id);
+	//! A GUI event of an element the route table names, handed to its route object
+	//! when what the route needs is there (EditorGuiRoutes.cpp); false leaves the
+	//! event to the rest of `OnEvent`, with `used` what the event comes to.
+	bool routeGuiEvent(const irr::SEvent::SGUIEvent& event, bool& used);
+	bool reached(RouteReach reach) const;
+	//! The routes of the tool bar, the dialogs and the cross-section buttons, made with the GUI.
+	void buildBarRoutes();
+	//! The routes of the tool box's panels and the texture selector, made with the tool box.
+	void buildPanelRoutes();
 	//! The answer of a file-open dialog, by the dialog's ID.
 	bool fileChosen(const irr::gui::IGUIFileOpenDialog* dialog);
 	//! The file dialog for a track to open, starting in the maps folder.
@@ -197,8 +201,6 @@ private:
 	bool addFolder(const irr::io::path& folder, FolderArchive::Reach reach, irr::io::IFileArchive** archive);
 	//! Builds the texture selector on the textures folder.
 	void buildTextureSelector();
-	//! The texture selector's paging buttons, "Cancel" and thumbnails; false for other IDs.
-	bool textureSelectorButton(irr::s32 id);
 	//! The open track's terrain, its sky, or one of its roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
@@ -208,28 +210,10 @@ private:
 	//! Undo and redo, with the panels showing what the step gave back.
 	void undo();
 	void redo();
-	void showStepTaken();
-	//! The texture selector's search box; false for other events.
-	bool textureSelectorEvent(const irr::SEvent::SGUIEvent& event);
 	//! The tool box and its panels (EditorToolBox.cpp).
 	void buildToolBox();
 	//! The extra panel's terrain pictures (EditorTerrainImageRoutes.cpp).
 	void buildTerrainImageRoutes();
-	//! The tool box's buttons: its tabs and the terrain panel; false for any other ID.
-	bool toolBoxButton(irr::s32 id);
-	//! The tool box's scroll bars, check boxes and edit boxes; false for any other event.
-	bool toolBoxEvent(const irr::SEvent::SGUIEvent& event);
-	//! The objects panel's thumbnails and paging buttons (EditorObjectRoutes.cpp).
-	bool objectsPanelButton(irr::s32 id);
-	//! The objects panel's search box and category box.
-	bool objectsPanelEvent(const irr::SEvent::SGUIEvent& event);
-	//! The extra panel's scatter button (EditorScatterRoutes.cpp); false for other IDs.
-	bool scatterButton(irr::s32 id);
-	//! The scatter block's spacing bar; false for other events.
-	bool scatterEvent(const irr::SEvent::SGUIEvent& event);
-	//! the model of the thumbnail clicked last on the objects panel, which the
-	//! scatter button lines the road with; empty until one is clicked
-	irr::io::path scatterModel;
 	//! Shows the open track's ground textures and sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
@@ -286,8 +270,12 @@ private:
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
 	Viewport* viewport = nullptr;
-	//! what the road panel's controls do; made with the tool box
+	GuiRoutes routes;
+	//! the road panel's, the terrain panel's and the cross-section buttons' route
+	//! objects, which the routes own, for what the editor tells them beside events
 	RoadPanelRoutes* roadRoutes = nullptr;
+	TerrainPanelRoutes* terrainRoutes = nullptr;
+	CrossSectionRoutes* crossSectionRoutes = nullptr;
 	//! what the extra panel's terrain picture buttons do; made with the tool box
 	TerrainImageRoutes* terrainImages = nullptr;
 	CrossSectionEditor* crossSectionEditor = nullptr;

@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
+#include "editor/CrossSectionRoutes.h"
 #include "editor/RoadPanelRoutes.h"
 #include "editor/TerrainImageRoutes.h"
 #include "editor/ViewArea.h"
@@ -9,6 +10,8 @@
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
+#include <cstdio>
+
 using namespace irr;
 
 bool Editor::OnEvent(const SEvent& event)
@@ -16,9 +19,10 @@ bool Editor::OnEvent(const SEvent& event)
 	pacer.noteEvent(event, device->getTimer()->getTime());
 	if (executableDialogEvent(event))
 		return true;
-	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED
-		&& commonButton(event.GUIEvent.Caller->getID()))
-		return true;
+	// a panel's, bar's or dialog's element goes to its route, if what it acts on is there
+	bool used = false;
+	if (event.EventType == EET_GUI_EVENT && routeGuiEvent(event.GUIEvent, used))
+		return used;
 	if (!started)
 	{
 		if (event.EventType != EET_GUI_EVENT)
@@ -77,25 +81,15 @@ bool Editor::OnEvent(const SEvent& event)
 		welcomeAgainWithoutTrack();
 		return true;
 	}
-	// the spacing shown follows its bar with or without a track
-	if (event.EventType == EET_GUI_EVENT && scatterEvent(event.GUIEvent))
-		return true;
 	if (!viewport->getTrack())
 		return false;
 	if (event.EventType == EET_GUI_EVENT && event.GUIEvent.EventType == gui::EGET_BUTTON_CLICKED)
 	{
 		// the keys go back to the editor after a click
 		dropFocus();
-		return buttonClicked(event.GUIEvent.Caller->getID());
+		std::fputs("Button click isn't handled!\n", stderr);
+		return false;
 	}
-	if (event.EventType == EET_GUI_EVENT && textureSelectorEvent(event.GUIEvent))
-		return true;
-	if (event.EventType == EET_GUI_EVENT && toolBoxEvent(event.GUIEvent))
-		return true;
-	if (event.EventType == EET_GUI_EVENT && objectsPanelEvent(event.GUIEvent))
-		return true;
-	if (event.EventType == EET_GUI_EVENT && roadRoutes && roadRoutes->guiEvent(event.GUIEvent))
-		return true;
 	if (event.EventType == EET_KEY_INPUT_EVENT)
 		return onKey(event);
 	return false;
@@ -103,7 +97,7 @@ bool Editor::OnEvent(const SEvent& event)
 
 bool Editor::onMouse(const SEvent::SMouseInput& event)
 {
-	if (pressOnCrossSectionButton(event))
+	if (crossSectionRoutes && crossSectionRoutes->pressOnButton(event))
 		return false;
 	const ViewArea area(screenSize, textureSelector && textureSelector->isOpen());
 	if (!area.contains(event.X, event.Y))
@@ -315,8 +309,11 @@ void Editor::ctrlKey(EKEY_CODE key)
 {
 	switch (key)
 	{
-	case KEY_KEY_N: commonButton(GuiId::New); break;
-	case KEY_KEY_O: commonButton(GuiId::Open); break;
+	case KEY_KEY_N:
+	case KEY_KEY_O:
+		if (IGuiRoute* bar = routes.route(RouteName::ToolBar))
+			bar->buttonClicked(key == KEY_KEY_N ? GuiId::New : GuiId::Open);
+		break;
 	case KEY_KEY_S: saveTrack(); break;
 	case KEY_KEY_Y: redo(); break;
 	case KEY_KEY_Z: undo(); break;

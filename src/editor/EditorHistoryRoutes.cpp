@@ -4,8 +4,7 @@
 #include "editor/Editor.h"
 
 #include "commands/CmdHistory.h"
-#include "gui/TerrainPanel.h"
-#include "gui/ToolBox.h"
+#include "editor/TerrainPanelRoutes.h"
 #include "roads/Road.h"
 #include "roads/SetRoadTextureCmd.h"
 #include "terrain/SetGroundTextureCmd.h"
@@ -53,21 +52,13 @@ void Editor::chooseMusic(const io::path& file)
 void Editor::undo()
 {
 	viewport->undo();
-	showStepTaken();
+	if (terrainRoutes)
+		terrainRoutes->showTrack();
 }
 
 void Editor::redo()
 {
 	viewport->redo();
-	showStepTaken();
-}
-
-void Editor::showStepTaken()
-{
-	if (!toolBox)
-		return;
-	TerrainPanel* panel = toolBox->getTerrainPanel();
-	if (Terrain* terrain = viewport->getTerrain())
-		panel->setGroundTextures(video::SMaterial(terrain->getMaterial(0)));
-	panel->showSky(viewport->getSky());
+	if (terrainRoutes)
+		terrainRoutes->showTrack();
 }

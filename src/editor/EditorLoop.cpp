@@ -184,8 +184,11 @@ void Editor::tearDown()
 	if (viewport)
 		viewport->getCamera().destroyIndicator();
 	indicator = nullptr;
-	delete roadRoutes;
+	// the road panel's routes leave the 3D view's observer place
+	routes.clear();
 	roadRoutes = nullptr;
+	terrainRoutes = nullptr;
+	crossSectionRoutes = nullptr;
 	delete terrainImages;
 	terrainImages = nullptr;
 	destroyViewport();

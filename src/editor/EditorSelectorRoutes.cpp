@@ -1,7 +1,7 @@
-// The texture selector: where the editor builds it and how its events reach it.
+// The texture selector: where the editor builds it, and which subscribers of its
+// choice still belong to the open track.
 #include "editor/Editor.h"
 
-#include "base/GuiIds.h"
 #include "gui/TextureSelector.h"
 #include "roads/RoadBase.h"
 #include "terrain/Sky.h"
@@ -45,22 +45,4 @@ bool Editor::isTrackSubscriber(const ISubscriber* subscriber) const
 			if (subscriber == dynamic_cast<ISubscriber*>(track->getRoads()[i]))
 				return true;
 	return false;
-}
-
-bool Editor::textureSelectorButton(s32 id)
-{
-	if (!textureSelector || id < GuiId::TexturesPrevious
-		|| id >= GuiId::TexturesFirstThumb + static_cast<s32>(textureSelector->getPageSize()))
-		return false;
-	textureSelector->buttonClicked(id);
-	return true;
-}
-
-bool Editor::textureSelectorEvent(const SEvent::SGUIEvent& event)
-{
-	if (!textureSelector || event.EventType != gui::EGET_EDITBOX_CHANGED
-		|| event.Caller->getID() != GuiId::TextureSearch)
-		return false;
-	textureSelector->searchChanged();
-	return true;
 }

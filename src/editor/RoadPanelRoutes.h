@@ -1,6 +1,7 @@
 #ifndef VTE_EDITOR_ROADPANELROUTES_H
 #define VTE_EDITOR_ROADPANELROUTES_H
 
+#include "editor/IGuiRoute.h"
 #include "roads/RoadSettingCmd.h"
 #include "viewport/IRoadObserver.h"
 
@@ -16,7 +17,7 @@ class Viewport;
 //! What the road panel's controls do: the editor hands their events here, and
 //! the routes call the 3D view, the roads and the track. The other way round the
 //! 3D view tells the routes which road is edited, and the panel follows.
-class RoadPanelRoutes : public IRoadObserver
+class RoadPanelRoutes : public IGuiRoute, public IRoadObserver
 {
 public:
 	//! Opens the texture selector for a road; null opens it for nobody.
@@ -29,10 +30,10 @@ public:
 	RoadPanelRoutes& operator=(const RoadPanelRoutes&) = delete;
 
 	//! A click on one of the panel's buttons, with a track open; false for any other button.
-	bool buttonClicked(irr::s32 id);
+	bool buttonClicked(irr::s32 id) override;
 	//! A scroll bar, check box or combo box event, with a track open; true when it
 	//! was the panel's and is used up.
-	bool guiEvent(const irr::SEvent::SGUIEvent& event);
+	bool guiEvent(const irr::SEvent::SGUIEvent& event) override;
 	//! A mouse press anywhere: the next bar or box change starts a new undo step.
 	void mousePressed() { sealed = true; }
 

@@ -35,8 +35,6 @@ bool TerrainImageRoutes::guiEvent(const SEvent::SGUIEvent& event)
 {
 	if (event.EventType == gui::EGET_BUTTON_CLICKED && event.Caller)
 	{
-		if (buttonClicked(event.Caller->getID()))
-			return true;
 		// the engine's dialog passes "OK" on when its list has no file picked
 		if (dialog && TypedPathDialog::isOkButton(setup.gui, event.Caller, dialog))
 		{

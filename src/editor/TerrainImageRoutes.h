@@ -32,8 +32,10 @@ public:
 	};
 	explicit TerrainImageRoutes(const Setup& setup);
 
-	//! Any event; true when it was the terrain pictures' and is used up.
+	//! Any event of an import dialog; true when it was the terrain pictures' and is used up.
 	bool event(const irr::SEvent& event);
+	//! A click on one of the four buttons; false for any other ID.
+	bool buttonClicked(irr::s32 id);
 
 	//! The four actions, as the buttons and their dialogs call them; false when
 	//! nothing changed or nothing was written (the message says why).
@@ -48,7 +50,6 @@ public:
 	static std::string heightText(irr::f32 height);
 
 private:
-	bool buttonClicked(irr::s32 id);
 	//! The open track's terrain and the path its picture goes to (`suffix` after the
 	//! file name); null, with a message where one is due, when there is nothing to export.
 	Terrain* exportTarget(const char* suffix, std::string& path);

@@ -61,9 +61,9 @@ TEST_F(EditorFixture, ANewTrackIsOpenedWithItsTerrainAndDriveLine)
 TEST_F(EditorFixture, TheBananaButtonTwiceLeavesOneUnplacedBananaFollowingTheMouse)
 {
 	ASSERT_TRUE(editor->newTrack(L"Items", L"Me", "items.vdl", 50.f, false));
-	editor->placeItem(GuiId::Banana);
+	report(GuiId::Banana);
 	frames();
-	editor->placeItem(GuiId::Banana);
+	report(GuiId::Banana);
 	frames();
 	EXPECT_EQ(nodesNamed(editor->getSceneManager(), "banana"), 1);
 	ASSERT_NE(getViewport()->getPlacing(), nullptr);
@@ -315,10 +315,14 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 	click(editor, root, GuiId::HideTerrain);
 	EXPECT_NE(getViewport()->getTerrain()->isTerrainShown(), shown);
 
-	editor->getGui()->addButton(core::recti(0, 0, 1, 1), nullptr, 999);
-	testing::internal::CaptureStderr();
-	click(editor, root, 999);
-	EXPECT_EQ(testing::internal::GetCapturedStderr(), "Button click isn't handled!\n");
+	// an ID in no panel's range, and IDs in a panel's range that no button of it has
+	for (s32 id : {999, GuiId::FlattenBrush + 1, GuiId::CreateTrack - 1, GuiId::GridCycle - 1})
+	{
+		editor->getGui()->addButton(core::recti(0, 0, 1, 1), nullptr, id);
+		testing::internal::CaptureStderr();
+		click(editor, root, id);
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "Button click isn't handled!\n") << id;
+	}
 
 	click(editor, root, GuiId::Music); // music: a file dialog in the music folder, the view blocked meanwhile
 	EXPECT_TRUE(getViewport()->isDialogOpen());

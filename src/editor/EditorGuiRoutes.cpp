@@ -1,0 +1,115 @@
+// Where the editor makes the route objects of its panels, bars and dialogs, and
+// how a GUI event finds its route by the route table.
+#include "editor/Editor.h"
+
+#include "editor/CrossSectionRoutes.h"
+#include "editor/DialogRoutes.h"
+#include "editor/ExtraPanelRoutes.h"
+#include "editor/ObjectsPanelRoutes.h"
+#include "editor/RoadPanelRoutes.h"
+#include "editor/TerrainPanelRoutes.h"
+#include "editor/TextureSelectorRoutes.h"
+#include "editor/ToolBarRoutes.h"
+#include "editor/ToolBoxTabRoutes.h"
+#include "gui/ITextureRequests.h"
+#include "gui/ToolBox.h"
+#include "gui/TextureSelector.h"
+#include "track/Track.h"
+#include "viewport/Viewport.h"
+
+#include <cstdio>
+#include <memory>
+
+using namespace irr;
+
+void Editor::buildBarRoutes()
+{
+	DialogRoutes::Setup dialogs;
+	dialogs.view = viewport;
+	dialogs.newTrackDialog = newTrackDialog;
+	dialogs.welcome = welcomeScreen;
+	dialogs.messages = messageWindow;
+	dialogs.newTrack = [this](const core::stringw& name, const core::stringw& designer, const core::stringc& file,
+						   f32 size, bool gravity) { newTrack(name, designer, file, size, gravity); };
+	dialogs.askTrackToOpen = [this] { askTrackToOpen(); };
+	dialogs.openTrack = [this](const io::path& path) { openOfferingRecovery(path); };
+	dialogs.welcomeAgain = [this] { welcomeAgainWithoutTrack(); };
+	dialogs.mapsDir = [this] { return mapsDir; };
+	DialogRoutes* dialogRoutes = routes.install(RouteName::Dialogs, std::make_unique<DialogRoutes>(dialogs));
+
+	ToolBarRoutes::Setup bar;
+	bar.view = viewport;
+	bar.gui = gui;
+	bar.askNewTrack = [dialogRoutes] { dialogRoutes->askNewTrack(); };
+	bar.askTrackToOpen = [this] { askTrackToOpen(); };
+	bar.askToQuit = [this] { askToQuit(); };
+	bar.save = [this] { saveTrack(); };
+	bar.exportTrack = [this] { exportTrack(); };
+	bar.redo = [this] { redo(); };
+	bar.undo = [this] { undo(); };
+	bar.tryTrack = [this] {
+		if (viewport && viewport->getTrack())
+			launchGame(viewport->getTrack()->fileName.c_str());
+	};
+	bar.musicDir = [this] { return musicDir; };
+	routes.install(RouteName::ToolBar, std::make_unique<ToolBarRoutes>(bar));
+
+	crossSectionRoutes = routes.install(RouteName::CrossSection,
+		std::make_unique<CrossSectionRoutes>(viewport, crossSectionEditor, crossSectionButtons));
+}
+
+void Editor::buildPanelRoutes()
+{
+	routes.install(RouteName::ToolBoxTabs, std::make_unique<ToolBoxTabRoutes>(viewport, toolBox));
+	terrainRoutes = routes.install(RouteName::TerrainPanel,
+		std::make_unique<TerrainPanelRoutes>(viewport, toolBox->getTerrainPanel()));
+	ObjectsPanelRoutes* objects = routes.install(RouteName::ObjectsPanel,
+		std::make_unique<ObjectsPanelRoutes>(viewport, toolBox->getEnvPanel()));
+	ITextureRequests* textures = textureSelector;
+	roadRoutes = routes.install(RouteName::RoadPanel,
+		std::make_unique<RoadPanelRoutes>(viewport, toolBox->getRoadPanel(),
+			[textures](ISubscriber* road) { textures->addSubscriber(road); }));
+	ExtraPanelRoutes::Setup extra;
+	extra.view = viewport;
+	extra.panel = toolBox->getExtraPanel();
+	extra.messages = messageWindow;
+	extra.terrainImages = terrainImages;
+	extra.checkTrack = [this] { checkTrack(); };
+	extra.chosenModel = [objects] { return objects->chosenModel(); };
+	routes.install(RouteName::ExtraPanel, std::make_unique<ExtraPanelRoutes>(extra));
+	routes.install(RouteName::TextureSelector, std::make_unique<TextureSelectorRoutes>(textureSelector));
+}
+
+bool Editor::reached(RouteReach reach) const
+{
+	switch (reach)
+	{
+	case RouteReach::Always: return true;
+	case RouteReach::View: return started && viewport;
+	case RouteReach::Track: return started && viewport && viewport->getTrack();
+	}
+	return false;
+}
+
+bool Editor::routeGuiEvent(const SEvent::SGUIEvent& event, bool& used)
+{
+	if (!event.Caller)
+		return false;
+	const s32 id = event.Caller->getID();
+	const GuiRoutes::Range* range = GuiRoutes::find(id);
+	IGuiRoute* route = range ? routes.route(range->route) : nullptr;
+	if (!route || !reached(range->reach))
+		return false;
+	if (event.EventType != gui::EGET_BUTTON_CLICKED)
+	{
+		used = route->guiEvent(event);
+		return used;
+	}
+	// the keys go back to the editor after a click on the track's tools
+	if (range->reach == RouteReach::Track)
+		dropFocus();
+	used = route->buttonClicked(id);
+	if (!used)
+		std::fputs("Button click isn't handled!\n", stderr);
+	return true;
+}
