@@ -19,7 +19,7 @@
 class CrossSectionButtons;
 class CrossSectionEditor;
 class CrossSectionRoutes;
-class ExecutableDialog;
+class FileChoiceDialog;
 class Indicator;
 class Viewport;
 class MessageWindow;
@@ -224,7 +224,7 @@ private:
 	//! The executable dialog's keys and GUI events, before anything else sees them.
 	bool executableDialogEvent(const irr::SEvent& event);
 	void gameChosen(const irr::io::path& program);
-	ExecutableDialog* exeDialog = nullptr;
+	FileChoiceDialog* exeDialog = nullptr;
 	//! The data folder's warnings (EditorDataWarnings.cpp).
 	FolderArchive::Warn folderWarnings();
 	void textureWarning(const std::string& line);

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 
 #include "base/GuiIds.h"
-#include "gui/ExecutableDialog.h"
+#include "gui/FileChoiceDialog.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -12,7 +12,7 @@ using namespace irr;
 void Editor::askGameExecutable()
 {
 	closeExecutableDialog();
-	exeDialog = new ExecutableDialog(gui, L"Select VDL binary:", GuiId::GameExeDialog);
+	exeDialog = new FileChoiceDialog(gui, L"Select VDL binary:", GuiId::GameExeDialog);
 	if (viewport)
 		viewport->setDialogOpen(true);
 }
@@ -36,7 +36,7 @@ bool Editor::executableDialogEvent(const SEvent& event)
 		if (event.KeyInput.Key != KEY_RETURN || !exeDialog->hasKeyboard())
 			return false;
 		// Enter on a folder is the dialog's: it opens the folder
-		const io::path program = exeDialog->program();
+		const io::path program = exeDialog->chosen();
 		if (program.empty())
 			return false;
 		if (event.KeyInput.PressedDown)
@@ -51,7 +51,7 @@ bool Editor::executableDialogEvent(const SEvent& event)
 	case gui::EGET_FILE_SELECTED:
 	{
 		// the engine's own choice may be another file than the one shown
-		const io::path program = exeDialog->program();
+		const io::path program = exeDialog->chosen();
 		if (program.empty())
 		{
 			// the dialog closes itself after this event either way
@@ -67,7 +67,7 @@ bool Editor::executableDialogEvent(const SEvent& event)
 		// "OK" reaches here when the engine's dialog has no file of its own: a path was typed
 		if (exeDialog->isOkButton(event.GUIEvent.Caller))
 		{
-			const io::path program = exeDialog->program();
+			const io::path program = exeDialog->chosen();
 			if (!program.empty())
 				gameChosen(program);
 			return true;

@@ -4,7 +4,7 @@
 #include "base/PngImage.h"
 #include "gui/MessageWindow.h"
 #include "gui/TerrainPanel.h"
-#include "gui/TypedPathDialog.h"
+#include "gui/FileChoiceDialog.h"
 #include "terrain/HeightImage.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/PaintImage.h"
@@ -22,6 +22,11 @@ using namespace irr;
 
 TerrainImageRoutes::TerrainImageRoutes(const Setup& setup) : setup(setup) {}
 
+TerrainImageRoutes::~TerrainImageRoutes()
+{
+	delete dialog;
+}
+
 bool TerrainImageRoutes::event(const SEvent& event)
 {
 	if (event.EventType == EET_GUI_EVENT)
@@ -33,48 +38,61 @@ bool TerrainImageRoutes::event(const SEvent& event)
 
 bool TerrainImageRoutes::guiEvent(const SEvent::SGUIEvent& event)
 {
-	if (event.EventType == gui::EGET_BUTTON_CLICKED && event.Caller)
-	{
-		// the engine's dialog passes "OK" on when its list has no file picked
-		if (dialog && TypedPathDialog::isOkButton(setup.gui, event.Caller, dialog))
-		{
-			const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
-			if (!typed.empty())
-				chosen(typed, true);
-			return true;
-		}
+	if (!dialog || !dialog->owns(event.Caller))
 		return false;
-	}
-	if (!dialog || event.Caller != dialog)
-		return false;
-	if (event.EventType == gui::EGET_FILE_SELECTED)
+	switch (event.EventType)
 	{
-		// a path typed into the box is what the designer last asked for
-		const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
-		chosen(typed.empty() ? io::path(dialog->getFileName()) : typed, false);
+	case gui::EGET_ELEMENT_FOCUSED: dialog->focused(event.Caller); return false;
+	case gui::EGET_BUTTON_CLICKED:
+	{
+		// the engine's dialog passes "OK" on when it has no file of its own: a path was typed
+		if (!dialog->isOkButton(event.Caller))
+			return false;
+		const io::path file = dialog->chosen();
+		if (!file.empty())
+			chosen(file);
 		return true;
 	}
-	if (event.EventType == gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED)
+	case gui::EGET_FILE_SELECTED:
 	{
-		dialog = nullptr;
-		setup.view->setDialogOpen(false);
+		// the engine's own choice may be another file than the one shown
+		const io::path file = dialog->chosen();
+		if (file.empty())
+			closeDialog();
+		else
+			chosen(file);
 		return true;
 	}
+	case gui::EGET_FILE_CHOOSE_DIALOG_CANCELLED: closeDialog(); return true;
 	// a folder picked with "OK" is no file: the dialog stays
-	return event.EventType == gui::EGET_DIRECTORY_SELECTED;
+	case gui::EGET_DIRECTORY_SELECTED: return true;
+	default: return false;
+	}
 }
 
 bool TerrainImageRoutes::keyEvent(const SEvent::SKeyInput& key)
 {
-	if (!dialog || !key.PressedDown || key.Key != KEY_RETURN
-		|| setup.gui->getFocus() != TypedPathDialog::pathBox(dialog))
+	if (!dialog || key.Key != KEY_RETURN || !dialog->hasKeyboard())
 		return false;
-	const io::path typed = TypedPathDialog::typedFile(dialog, setup.gui->getFileSystem());
-	// a folder typed there is the dialog's to open
-	if (typed.empty())
+	// a folder there is the dialog's to open
+	const io::path file = dialog->chosen();
+	if (file.empty())
 		return false;
-	chosen(typed, true);
+	if (key.PressedDown)
+		chosen(file);
 	return true;
+}
+
+void TerrainImageRoutes::closeDialog()
+{
+	if (dialog)
+	{
+		// the dialog may be in the middle of the event that closes it
+		setup.retire(dialog->dialog());
+		delete dialog;
+		dialog = nullptr;
+	}
+	setup.view->setDialogOpen(false);
 }
 
 bool TerrainImageRoutes::buttonClicked(s32 id)
@@ -92,19 +110,15 @@ bool TerrainImageRoutes::buttonClicked(s32 id)
 void TerrainImageRoutes::ask(s32 id, const wchar_t* title)
 {
 	// one import dialog at a time: a second click starts over
-	if (dialog)
-		setup.retire(dialog);
-	dialog = TypedPathDialog::open(setup.gui, title, id, setup.mapsDir());
+	closeDialog();
+	dialog = new FileChoiceDialog(setup.gui, title, id, setup.mapsDir());
 	dialogId = id;
 	setup.view->setDialogOpen(true);
 }
 
-void TerrainImageRoutes::chosen(const io::path& file, bool retireDialog)
+void TerrainImageRoutes::chosen(const io::path& file)
 {
-	if (retireDialog && dialog)
-		setup.retire(dialog);
-	dialog = nullptr;
-	setup.view->setDialogOpen(false);
+	closeDialog();
 	if (dialogId == GuiId::ImportHeightsDialog)
 		importHeights(file);
 	else if (dialogId == GuiId::ImportPaintDialog)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class FileChoiceDialog;
 class MessageWindow;
 class Terrain;
 class TerrainPanel;
@@ -13,7 +14,7 @@ class Viewport;
 
 //! What the extra panel's terrain buttons do: the heights and the paint of the
 //! open track's terrain to and from PNG pictures in the maps folder. Imports ask
-//! for the file in a dialog that takes a typed path too; every import is one undo
+//! for the file in a dialog that takes the file it shows, typed or picked; every import is one undo
 //! step, every outcome is told in the message window (and on standard output).
 class TerrainImageRoutes
 {
@@ -31,6 +32,9 @@ public:
 		std::function<void(irr::gui::IGUIElement*)> retire;
 	};
 	explicit TerrainImageRoutes(const Setup& setup);
+	~TerrainImageRoutes();
+	TerrainImageRoutes(const TerrainImageRoutes&) = delete;
+	TerrainImageRoutes& operator=(const TerrainImageRoutes&) = delete;
 
 	//! Any event of an import dialog; true when it was the terrain pictures' and is used up.
 	bool event(const irr::SEvent& event);
@@ -56,16 +60,17 @@ private:
 	bool guiEvent(const irr::SEvent::SGUIEvent& event);
 	bool keyEvent(const irr::SEvent::SKeyInput& key);
 	void ask(irr::s32 dialogId, const wchar_t* title);
-	//! The dialog's answer: the file it names is imported and the dialog closed.
-	void chosen(const irr::io::path& file, bool retireDialog);
+	//! The dialog's answer: the dialog is closed and the file it names imported.
+	void chosen(const irr::io::path& file);
+	void closeDialog();
 	//! Shows the message and writes it on standard output.
 	void say(const std::string& message);
 	//! A change goes on top of whatever is finished, never under a running edit.
 	void endRunningEdit();
 
 	Setup setup;
-	//! the dialog of an import while it is open
-	irr::gui::IGUIFileOpenDialog* dialog = nullptr;
+	//! the dialog of an import while it is open; owned
+	FileChoiceDialog* dialog = nullptr;
 	irr::s32 dialogId = -1;
 };
 

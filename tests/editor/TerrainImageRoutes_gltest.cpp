@@ -10,7 +10,6 @@
 #include "gui/MessageWindow.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
-#include "gui/TypedPathDialog.h"
 #include "terrain/Terrain.h"
 #include "viewport/Viewport.h"
 
@@ -72,6 +71,30 @@ protected:
 		return static_cast<gui::IGUIFileOpenDialog*>(
 			editor->getGui()->getRootGUIElement()->getElementFromId(id, true));
 	}
+	//! A part of the engine's dialog by its kind: the name box, the list; the
+	//! buttons in their order (the window's close button, "OK", "Cancel").
+	static gui::IGUIElement* part(const gui::IGUIElement* d, gui::EGUI_ELEMENT_TYPE type, u32 index = 0)
+	{
+		for (gui::IGUIElement* child : d->getChildren())
+			if (child->getType() == type && index-- == 0)
+				return child;
+		return nullptr;
+	}
+	static gui::IGUIEditBox* box(const gui::IGUIElement* d)
+	{
+		return static_cast<gui::IGUIEditBox*>(part(d, gui::EGUIET_EDIT_BOX));
+	}
+	void clickOk(const gui::IGUIElement* d)
+	{
+		gui::IGUIElement* ok = part(d, gui::EGUIET_BUTTON, 1);
+		ASSERT_NE(ok, nullptr);
+		const core::position2di at = ok->getAbsolutePosition().getCenter();
+		mouse(EMIE_MOUSE_MOVED, at);
+		mouse(EMIE_LMOUSE_PRESSED_DOWN, at, 0, EMBSM_LEFT);
+		frames();
+		mouse(EMIE_LMOUSE_LEFT_UP, at);
+		frames();
+	}
 	//! Clicks the button, types the path into its dialog's box and presses Enter.
 	void importByEnter(s32 button, s32 dialogId, const std::string& path)
 	{
@@ -79,10 +102,10 @@ protected:
 		frames();
 		gui::IGUIFileOpenDialog* d = dialog(dialogId);
 		ASSERT_NE(d, nullptr);
-		gui::IGUIEditBox* box = TypedPathDialog::pathBox(d);
-		ASSERT_NE(box, nullptr);
-		editor->getGui()->setFocus(box);
-		box->setText(core::stringw(path.c_str()).c_str());
+		gui::IGUIEditBox* name = box(d);
+		ASSERT_NE(name, nullptr);
+		editor->getGui()->setFocus(name);
+		name->setText(core::stringw(path.c_str()).c_str());
 		keyEvent(KEY_RETURN, true, L'\r');
 		keyEvent(KEY_RETURN, false, L'\r');
 		frames();
@@ -94,18 +117,8 @@ protected:
 		frames();
 		gui::IGUIFileOpenDialog* d = dialog(dialogId);
 		ASSERT_NE(d, nullptr);
-		TypedPathDialog::pathBox(d)->setText(core::stringw(path.c_str()).c_str());
-		gui::IGUIElement* ok = nullptr;
-		for (gui::IGUIElement* child : d->getChildren())
-			if (TypedPathDialog::isOkButton(editor->getGui(), child, d))
-				ok = child;
-		ASSERT_NE(ok, nullptr);
-		const core::position2di at = ok->getAbsolutePosition().getCenter();
-		mouse(EMIE_MOUSE_MOVED, at);
-		mouse(EMIE_LMOUSE_PRESSED_DOWN, at, 0, EMBSM_LEFT);
-		frames();
-		mouse(EMIE_LMOUSE_LEFT_UP, at);
-		frames();
+		box(d)->setText(core::stringw(path.c_str()).c_str());
+		clickOk(d);
 	}
 	void setLimits(const std::string& min, const std::string& max)
 	{
@@ -267,9 +280,9 @@ TEST_F(TerrainImageRoutesTest, AFolderTypedInTheDialogOpensItAndACancelledDialog
 	ASSERT_NE(d, nullptr);
 	EXPECT_EQ(dir / "pictures", std::string(editor->getDevice()->getFileSystem()->getWorkingDirectory().c_str()));
 	// a relative path starts in the folder shown
-	gui::IGUIEditBox* box = TypedPathDialog::pathBox(d);
-	editor->getGui()->setFocus(box);
-	box->setText(L"bumps.png");
+	gui::IGUIEditBox* name = box(d);
+	editor->getGui()->setFocus(name);
+	name->setText(L"bumps.png");
 	keyEvent(KEY_RETURN, true, L'\r');
 	keyEvent(KEY_RETURN, false, L'\r');
 	frames();
@@ -288,8 +301,50 @@ TEST_F(TerrainImageRoutesTest, AFolderTypedInTheDialogOpensItAndACancelledDialog
 	cancel.GUIEvent.Caller = dialog(GuiId::ImportHeightsDialog);
 	cancel.GUIEvent.Element = nullptr;
 	editor->getDevice()->postEventFromUser(cancel);
-	dialog(GuiId::ImportHeightsDialog)->remove();
+	// as the engine's dialog does after its cancel event, unless the route took it off already
+	if (gui::IGUIFileOpenDialog* cancelled = dialog(GuiId::ImportHeightsDialog))
+		cancelled->remove();
 	frames();
 	EXPECT_FALSE(editor->getViewport()->isDialogOpen());
 	EXPECT_EQ(imported, heights());
+}
+
+TEST_F(TerrainImageRoutesTest, ThePictureImportedIsTheOneTheListShows)
+{
+	// typing in the list selects as it goes: "h" the first picture, "hil" the second;
+	// the engine's dialog kept the first as its choice
+	dir.mkdir("pictures");
+	dir.write("pictures/high.png", png_files::pngBytes(2, 2, 8, PNG_COLOR_TYPE_GRAY, {255, 255, 255, 255}));
+	dir.write("pictures/hill.png", png_files::pngBytes(2, 2, 8, PNG_COLOR_TYPE_GRAY, {0, 255, 255, 0}));
+	for (const bool byEnter : {false, true})
+	{
+		SCOPED_TRACE(byEnter ? "Enter" : "OK");
+		// the folder typed in the name box opens it in the dialog
+		importByEnter(GuiId::ImportHeights, GuiId::ImportHeightsDialog, dir / "pictures");
+		gui::IGUIFileOpenDialog* d = dialog(GuiId::ImportHeightsDialog);
+		ASSERT_NE(d, nullptr);
+		auto* list = static_cast<gui::IGUIListBox*>(part(d, gui::EGUIET_LIST_BOX));
+		ASSERT_NE(list, nullptr);
+		editor->getGui()->setFocus(list);
+		for (const wchar_t c : std::wstring(L"hil"))
+		{
+			keyEvent(KEY_KEY_A, true, c);
+			keyEvent(KEY_KEY_A, false, c);
+		}
+		frames();
+		ASSERT_GE(list->getSelected(), 0);
+		ASSERT_EQ(core::stringw(list->getListItem(static_cast<u32>(list->getSelected()))), L"hill.png");
+		if (byEnter)
+		{
+			keyEvent(KEY_RETURN, true, L'\r');
+			keyEvent(KEY_RETURN, false, L'\r');
+			frames();
+		}
+		else
+			clickOk(d);
+		EXPECT_EQ(nullptr, dialog(GuiId::ImportHeightsDialog));
+		EXPECT_NE(std::string::npos, message().find("Heights imported from " + (dir / "pictures/hill.png")))
+			<< message();
+		dismiss();
+	}
 }

@@ -1,4 +1,4 @@
-#include "gui/ExecutableDialog.h"
+#include "gui/FileChoiceDialog.h"
 
 #include <cstdlib>
 #include <string>
@@ -39,8 +39,20 @@ std::string shownFolder(gui::IGUIEnvironment* gui)
 }
 } // namespace
 
-ExecutableDialog::ExecutableDialog(gui::IGUIEnvironment* gui, const wchar_t* caption, s32 id)
-	: Gui(gui), Dialog(gui->addFileOpenDialog(caption, true, nullptr, id, true))
+namespace
+{
+gui::IGUIFileOpenDialog* openIn(gui::IGUIEnvironment* gui, const wchar_t* caption, s32 id, const io::path& startDir)
+{
+	if (startDir.empty())
+		return gui->addFileOpenDialog(caption, true, nullptr, id, true);
+	// the engine takes the start folder unqualified but only reads it
+	io::path start = startDir;
+	return gui->addFileOpenDialog(caption, true, nullptr, id, true, const_cast<io::path::char_type*>(start.c_str()));
+}
+} // namespace
+
+FileChoiceDialog::FileChoiceDialog(gui::IGUIEnvironment* gui, const wchar_t* caption, s32 id, const io::path& startDir)
+	: Gui(gui), Dialog(openIn(gui, caption, id, startDir))
 {
 	Dialog->grab();
 	std::vector<gui::IGUIButton*> buttons;
@@ -58,12 +70,12 @@ ExecutableDialog::ExecutableDialog(gui::IGUIEnvironment* gui, const wchar_t* cap
 		Ok = buttons[1];
 }
 
-ExecutableDialog::~ExecutableDialog()
+FileChoiceDialog::~FileChoiceDialog()
 {
 	Dialog->drop();
 }
 
-bool ExecutableDialog::owns(const gui::IGUIElement* element) const
+bool FileChoiceDialog::owns(const gui::IGUIElement* element) const
 {
 	for (const gui::IGUIElement* e = element; e; e = e->getParent())
 		if (e == Dialog)
@@ -71,18 +83,18 @@ bool ExecutableDialog::owns(const gui::IGUIElement* element) const
 	return false;
 }
 
-bool ExecutableDialog::isOkButton(const gui::IGUIElement* element) const
+bool FileChoiceDialog::isOkButton(const gui::IGUIElement* element) const
 {
 	return element && element == Ok;
 }
 
-bool ExecutableDialog::hasKeyboard() const
+bool FileChoiceDialog::hasKeyboard() const
 {
 	const gui::IGUIElement* focus = Gui->getFocus();
 	return focus && (focus == NameBox || focus == List);
 }
 
-void ExecutableDialog::focused(const gui::IGUIElement* element)
+void FileChoiceDialog::focused(const gui::IGUIElement* element)
 {
 	if (element && element == NameBox)
 		LastUsed = Used::NameBox;
@@ -90,7 +102,7 @@ void ExecutableDialog::focused(const gui::IGUIElement* element)
 		LastUsed = Used::List;
 }
 
-std::string ExecutableDialog::typedPath() const
+std::string FileChoiceDialog::typedPath() const
 {
 	const std::string typed = NameBox ? bytesOf(NameBox->getText()) : "";
 	if (typed.empty() || typed[0] == '/')
@@ -98,7 +110,7 @@ std::string ExecutableDialog::typedPath() const
 	return shownFolder(Gui) + typed;
 }
 
-std::string ExecutableDialog::selectedPath() const
+std::string FileChoiceDialog::selectedPath() const
 {
 	if (!List || List->getSelected() < 0)
 		return "";
@@ -108,7 +120,7 @@ std::string ExecutableDialog::selectedPath() const
 	return shownFolder(Gui) + name;
 }
 
-io::path ExecutableDialog::program() const
+io::path FileChoiceDialog::chosen() const
 {
 	// the dialog fills the name box with its folder; any other text was typed
 	const std::string folder = shownFolder(Gui);
@@ -119,7 +131,7 @@ io::path ExecutableDialog::program() const
 	return chosen.empty() || isFolder(chosen) ? io::path() : io::path(chosen.c_str());
 }
 
-void ExecutableDialog::close()
+void FileChoiceDialog::close()
 {
 	Dialog->remove();
 }
