@@ -3,7 +3,12 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+
+class Brush;
 class ITextureRequests;
+class Sky;
+class Terrain;
 class Viewport;
 
 //! What the tool box and its panels need from the editor around them.
@@ -15,8 +20,14 @@ struct PanelServices
 	irr::io::path iconDir;
 	//! the editor window's client size
 	irr::core::dimension2du screenSize;
-	//! the 3D view the panels edit through; may be null where no view is needed
+	//! the 3D view the terrain panel hands the editor's first sky to
 	Viewport* viewport = nullptr;
+	//! the brush the terrain panel fills and the 3D view applies; not owned
+	Brush* brush = nullptr;
+	//! the open track's terrain and sky, whose textures the terrain panel's buttons
+	//! choose; null (or no function) while no track is open
+	std::function<Terrain*()> terrain;
+	std::function<Sky*()> sky;
 	//! where texture requests go; not owned
 	ITextureRequests* textures = nullptr;
 	//! the object library's files (the mounted editor/xml folder); may be null

@@ -27,6 +27,9 @@ protected:
 		services.iconDir = VTE_DEMO_DATA "/editor/icons/";
 		services.screenSize = size;
 		services.viewport = view;
+		services.brush = &view->getBrush();
+		services.terrain = [this] { return view->getTerrain(); };
+		services.sky = [this] { return view->getSky(); };
 		services.textures = &requests;
 	}
 	~PanelFixture() override { destroyViewport(); }
