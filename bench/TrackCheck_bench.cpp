@@ -1,7 +1,5 @@
 // The track check on the sample track, as "Check track" and every export run it.
 // Goal: well under a second (the designer waits for it).
-#include "roads/CheckLineList.h"
-#include "terrain/Sky.h"
 #include "track/Track.h"
 #include "track/TrackCheck.h"
 
@@ -26,10 +24,8 @@ void BM_TrackCheckOnTheSample(benchmark::State& state)
 		device->getFileSystem()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
 	scene::ISceneManager* scene = device->getSceneManager();
 	{
-		CheckLineList checkLines(scene);
 		Track::LoadReport report;
-		Track track(scene, (Data + "/editor/maps/vandrel_valley").c_str(), &checkLines, report);
-		std::unique_ptr<Sky> sky(report.sky);
+		Track track(scene, (Data + "/editor/maps/vandrel_valley").c_str(), report);
 		if (!track.isValid())
 		{
 			state.SkipWithError("the sample track did not load");
@@ -39,13 +35,12 @@ void BM_TrackCheckOnTheSample(benchmark::State& state)
 		std::size_t findings = 0;
 		for (auto _ : state)
 		{
-			const TrackCheck check(track, checkLines);
+			const TrackCheck check(track);
 			findings = check.findings().size();
 			benchmark::DoNotOptimize(findings);
 		}
 		state.counters["findings"] = static_cast<double>(findings);
 		state.counters["quads"] = static_cast<double>(track.getDriveLine()->getQuads().size());
-		checkLines.clear();
 		track.removeSceneNodes();
 	}
 	device->drop();

@@ -2,8 +2,6 @@
 // the same number of bytes; the export also beside encoding the splat map alone.
 // Goal: save and load within 2 x of the raw transfer; the export spent mostly on
 // the splat map's encoding.
-#include "roads/CheckLineList.h"
-#include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
@@ -46,10 +44,8 @@ struct Fixture
 		PHYSFS_init(nullptr);
 		device = editorDevice();
 		scene = device->getSceneManager();
-		checkLines.reset(new CheckLineList(scene));
 		Track::LoadReport report;
-		track.reset(new Track(scene, Sample.c_str(), checkLines.get(), report));
-		sky.reset(report.sky);
+		track.reset(new Track(scene, Sample.c_str(), report));
 		scratch = fs::temp_directory_path() / ("vte-bench-track-" + std::to_string(getpid()));
 		fs::create_directories(scratch / "editor/maps");
 		fs::create_directories(scratch / "tracks");
@@ -62,8 +58,6 @@ struct Fixture
 
 	IrrlichtDevice* device;
 	scene::ISceneManager* scene;
-	std::unique_ptr<CheckLineList> checkLines;
-	std::unique_ptr<Sky> sky;
 	std::unique_ptr<Track> track;
 	fs::path scratch;
 };
@@ -107,7 +101,7 @@ void BM_TrackSave(benchmark::State& state)
 {
 	Fixture& f = fixture();
 	for (auto _ : state)
-		benchmark::DoNotOptimize(f.track->save(f.maps().c_str(), f.sky.get(), f.checkLines.get()).ok);
+		benchmark::DoNotOptimize(f.track->save(f.maps().c_str()).ok);
 	state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(Sample)));
 }
 BENCHMARK(BM_TrackSave)->Unit(benchmark::kMillisecond);
@@ -127,18 +121,15 @@ void BM_TrackLoad(benchmark::State& state)
 	// a scene of its own: the loaded objects take the IDs from 8193 again
 	static IrrlichtDevice* device = editorDevice();
 	scene::ISceneManager* scene = device->getSceneManager();
-	CheckLineList lines(scene);
 	for (auto _ : state)
 	{
 		Track::LoadReport report;
-		Track track(scene, Sample.c_str(), &lines, report);
+		Track track(scene, Sample.c_str(), report);
 		state.PauseTiming();
 		track.removeSceneNodes();
 		resetObjectIds();
-		delete report.sky;
 		state.ResumeTiming();
 	}
-	lines.clear();
 	state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(Sample)));
 }
 BENCHMARK(BM_TrackLoad)->Unit(benchmark::kMillisecond);
@@ -155,8 +146,7 @@ void BM_TrackExport(benchmark::State& state)
 {
 	Fixture& f = fixture();
 	for (auto _ : state)
-		benchmark::DoNotOptimize(f.track->exportTrack(f.tracks().c_str(), f.maps().c_str(), f.sky.get(),
-			f.checkLines.get()).ok);
+		benchmark::DoNotOptimize(f.track->exportTrack(f.tracks().c_str(), f.maps().c_str()).ok);
 	state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * folderBytes(f.scratch / "tracks/vandrel_valley")));
 }
 BENCHMARK(BM_TrackExport)->Unit(benchmark::kMillisecond);

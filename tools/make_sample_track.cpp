@@ -8,7 +8,6 @@
 #include "roads/DriveLine.h"
 #include "roads/Spline.h"
 #include "roads/Road.h"
-#include "terrain/Sky.h"
 #include "terrain/BrushStroke.h"
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
@@ -160,9 +159,10 @@ void placeCheckLines(CheckLineList& lines)
 	}
 }
 
-void place(scene::ISceneManager* manager, Terrain* terrain, const char* name, f32 x, f32 z, f32 heading,
+void place(Track& track, scene::ISceneManager* manager, const char* name, f32 x, f32 z, f32 heading,
 	f32 scale = 1.f)
 {
+	Terrain* terrain = track.getTerrain();
 	scene::ISceneNode* node = nullptr;
 	if (scene::IAnimatedMesh* mesh = manager->getMesh(name))
 		node = manager->addAnimatedMeshSceneNode(mesh, nullptr, takeObjectId());
@@ -176,6 +176,7 @@ void place(scene::ISceneManager* manager, Terrain* terrain, const char* name, f3
 	node->setRotation(core::vector3df(0.f, heading, 0.f));
 	node->updateAbsolutePosition();
 	node->setPosition(terrain->placeOnTerrain(node->getTransformedBoundingBox(), down(x, z)));
+	track.addObject(node);
 }
 
 void placeItem(Track& track, const char* item, f32 a, f32 across)
@@ -190,11 +191,11 @@ void placeItem(Track& track, const char* item, f32 a, f32 across)
 	side.normalize();
 	node->setID(takeObjectId());
 	node->setPosition(onLoop(a) + side * across + core::vector3df(0.f, 0.5f, 0.f));
+	track.addObject(node);
 }
 
 void furnish(Track& track, scene::ISceneManager* manager)
 {
-	Terrain* terrain = track.getTerrain();
 	const struct
 	{
 		const char* name;
@@ -222,7 +223,7 @@ void furnish(Track& track, scene::ISceneManager* manager)
 		core::vector3df side = acrossLoop(t.a);
 		side.normalize();
 		const core::vector3df p = onLoop(t.a) + side * t.out;
-		place(manager, terrain, t.name, p.X, p.Z, t.heading, t.scale);
+		place(track, manager, t.name, p.X, p.Z, t.heading, t.scale);
 	}
 	placeItem(track, "item", 0.1f, -3.f);
 	placeItem(track, "item", 0.1f, 3.f);
@@ -268,18 +269,14 @@ int main(int argc, char** argv)
 		track.getDriveLine()->setWidth(10.f);
 		track.getDriveLine()->closed = true;
 		track.getDriveLine()->refresh();
-		CheckLineList checkLines(manager);
-		placeCheckLines(checkLines);
+		placeCheckLines(track.getCheckLines());
 		furnish(track, manager);
-		Sky sky(manager, driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
-			driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
-			driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg"));
 
-		const TrackReport saved = track.save((data + "editor/maps").c_str(), &sky, &checkLines);
-		const TrackReport exported = track.exportTrack((data + "tracks/").c_str(), (data + "editor/maps").c_str(), &sky, &checkLines);
+		// the track's own sky is the default one a new track starts with
+		const TrackReport saved = track.save((data + "editor/maps").c_str());
+		const TrackReport exported = track.exportTrack((data + "tracks/").c_str(), (data + "editor/maps").c_str());
 		std::fprintf(stderr, "%ls\n%ls\n", saved.message.c_str(), exported.message.c_str());
 		status = saved.ok && exported.ok && exported.message == L"Track exported!" ? 0 : 1;
-		checkLines.clear();
 		track.removeSceneNodes();
 	}
 	device->drop();

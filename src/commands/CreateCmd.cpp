@@ -2,7 +2,7 @@
 
 using namespace irr;
 
-CreateCmd::CreateCmd(NodeList nodes) : ObjectCmd(std::move(nodes))
+CreateCmd::CreateCmd(NodeList nodes, Placed placed) : ObjectCmd(std::move(nodes)), placed(std::move(placed))
 {
 }
 
@@ -16,10 +16,14 @@ void CreateCmd::redoNode(scene::ISceneNode* node)
 {
 	node->setVisible(true);
 	done = true;
+	if (placed)
+		placed(node, true);
 }
 
 void CreateCmd::undoNode(scene::ISceneNode* node)
 {
 	node->setVisible(false);
 	done = false;
+	if (placed)
+		placed(node, false);
 }

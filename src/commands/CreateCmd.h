@@ -8,7 +8,8 @@
 class CreateCmd : public ObjectCmd
 {
 public:
-	explicit CreateCmd(NodeList nodes);
+	//! `placed` hears each node leave with undo and come back with redo.
+	explicit CreateCmd(NodeList nodes, Placed placed = Placed());
 	~CreateCmd() override;
 
 	void redoNode(irr::scene::ISceneNode* node) override;
@@ -17,6 +18,7 @@ public:
 	bool isDone() const { return done; }
 
 private:
+	Placed placed;
 	//! the created nodes are shown
 	bool done = true;
 };

@@ -2,7 +2,7 @@
 
 using namespace irr;
 
-DelCmd::DelCmd(NodeList nodes) : ObjectCmd(std::move(nodes))
+DelCmd::DelCmd(NodeList nodes, Placed placed) : ObjectCmd(std::move(nodes)), placed(std::move(placed))
 {
 }
 
@@ -16,10 +16,14 @@ void DelCmd::redoNode(scene::ISceneNode* node)
 {
 	node->setVisible(false);
 	done = true;
+	if (placed)
+		placed(node, false);
 }
 
 void DelCmd::undoNode(scene::ISceneNode* node)
 {
 	node->setVisible(true);
 	done = false;
+	if (placed)
+		placed(node, true);
 }

@@ -9,7 +9,8 @@
 class DelCmd : public ObjectCmd
 {
 public:
-	explicit DelCmd(NodeList nodes);
+	//! `placed` hears each node leave with redo and come back with undo.
+	explicit DelCmd(NodeList nodes, Placed placed = Placed());
 	~DelCmd() override;
 
 	void redoNode(irr::scene::ISceneNode* node) override;
@@ -18,6 +19,7 @@ public:
 	bool isDone() const { return done; }
 
 private:
+	Placed placed;
 	//! the deleted nodes are hidden
 	bool done = false;
 };

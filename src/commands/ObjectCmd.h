@@ -6,6 +6,8 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+
 //! A command on a set of scene nodes: placed objects and items, or the control-point
 //! markers of a road. `redo` and `undo` visit every node in list order. The scene
 //! graph owns the nodes; the command holds a reference on each, so that a node taken
@@ -13,6 +15,10 @@
 class ObjectCmd : public ICmd
 {
 public:
+	//! Told that a placed object joins the track (true: shown again) or leaves it
+	//! (false: hidden, kept for undo), for the track's list of its objects.
+	using Placed = std::function<void(irr::scene::ISceneNode* node, bool placed)>;
+
 	explicit ObjectCmd(NodeList nodes);
 	~ObjectCmd() override;
 	ObjectCmd(const ObjectCmd&) = delete;

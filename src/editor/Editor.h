@@ -199,7 +199,7 @@ private:
 	bool addFolder(const irr::io::path& folder, FolderArchive::Reach reach, irr::io::IFileArchive** archive);
 	//! Builds the texture selector on the textures folder.
 	void buildTextureSelector();
-	//! The open track's terrain, the 3D view's sky, or one of the track's roads.
+	//! The open track's terrain, its sky, or one of its roads.
 	bool isTrackSubscriber(const ISubscriber* subscriber) const;
 	//! A texture chosen in the selector, as one step of the history (EditorHistoryRoutes.cpp).
 	void textureChosen(ISubscriber* subscriber, irr::video::ITexture* texture);
@@ -212,7 +212,7 @@ private:
 	void buildToolBox();
 	//! The extra panel's terrain pictures (EditorTerrainImageRoutes.cpp).
 	void buildTerrainImageRoutes();
-	//! Shows the open track's ground textures and the 3D view's sky on the terrain
+	//! Shows the open track's ground textures and sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
 	void reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome);

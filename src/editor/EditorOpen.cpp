@@ -2,7 +2,6 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
-#include "terrain/Sky.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -15,7 +14,7 @@ bool Editor::openTrack(const io::path& path)
 	closeTrack();
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
 	Track::LoadReport report;
-	Track* track = new Track(sceneManager, path, viewport->getCheckLines(), report);
+	Track* track = new Track(sceneManager, path, report);
 	if (!track->isValid())
 	{
 		// the loader has already taken out of the scene whatever it built
@@ -24,9 +23,6 @@ bool Editor::openTrack(const io::path& path)
 			messageWindow->show(report.message);
 		return false;
 	}
-	// the file brings its own sky
-	delete viewport->getSky();
-	viewport->setSky(report.sky);
 	if (!viewport->setTrack(track))
 	{
 		track->removeSceneNodes();

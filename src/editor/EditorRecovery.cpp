@@ -6,7 +6,6 @@
 #include "editor/RecoveryCopy.h"
 #include "gui/MessageWindow.h"
 #include "gui/WelcomeScreen.h"
-#include "terrain/Sky.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
@@ -49,7 +48,7 @@ bool Editor::writeRecovery(core::stringw* why)
 		return true;
 	Track* track = viewport->getTrack();
 	const io::path name = track->fileName + RecoveryCopy::suffix();
-	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines(), name);
+	const TrackReport report = track->save(mapsDir, name);
 	if (report.ok)
 		return true;
 	std::cerr << "Couldn't write the recovery copy " << name.c_str() << ": "

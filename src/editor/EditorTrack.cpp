@@ -3,7 +3,6 @@
 
 #include "gui/MessageWindow.h"
 #include "gui/TextureSelector.h"
-#include "terrain/Sky.h"
 #include "track/ExportText.h"
 #include "track/PlainFileName.h"
 #include "track/ExportText.h"
@@ -55,8 +54,7 @@ void Editor::saveTrack()
 	Track* track = viewport ? viewport->getTrack() : nullptr;
 	if (!track)
 		return;
-	// the terrain panel made the first sky; a loaded track may have brought its own
-	const TrackReport report = track->save(mapsDir, viewport->getSky(), viewport->getCheckLines());
+	const TrackReport report = track->save(mapsDir);
 	core::stringw message = report.message;
 	if (report.ok)
 	{
@@ -72,7 +70,7 @@ void Editor::exportTrack()
 	Track* track = viewport ? viewport->getTrack() : nullptr;
 	if (!track)
 		return;
-	const TrackReport report = track->exportTrack(tracksDir, mapsDir, viewport->getSky(), viewport->getCheckLines());
+	const TrackReport report = track->exportTrack(tracksDir, mapsDir);
 	if (messageWindow)
 		messageWindow->show(report.message);
 }
@@ -80,9 +78,9 @@ void Editor::exportTrack()
 void Editor::checkTrack()
 {
 	Track* track = viewport ? viewport->getTrack() : nullptr;
-	if (!track || !viewport->getCheckLines())
+	if (!track)
 		return;
-	const TrackCheck check(*track, *viewport->getCheckLines());
+	const TrackCheck check(*track);
 	if (messageWindow)
 		messageWindow->show(ExportText::wide(check.report()));
 }

@@ -63,7 +63,7 @@ const IconButton ModeButtons[] = {
 	{GuiId::FlattenBrush, {153, 313, 185, 345}, "flatten.png", L"Flatten"},
 };
 
-// the new terrain's ground textures and the default sky, by bare name from the texture folder
+// the new terrain's ground textures, by bare name from the texture folder
 const IconButton GroundButtons[4] = {
 	{GuiId::Ground1, {10, 150, 60, 200}, "dirt.jpg", L"Ground type 1"},
 	{GuiId::Ground1 + 1, {70, 150, 120, 200}, "grass2.jpg", L"Ground type 2"},
@@ -71,13 +71,14 @@ const IconButton GroundButtons[4] = {
 	{GuiId::Ground4, {190, 150, 240, 200}, "sand2.jpg", L"Ground type 4"},
 };
 
+// a new track's sky, until the open track's is shown
 const IconButton SkyButtons[6] = {
-	{GuiId::SkyUp, {30, 475, 80, 525}, "summersky_t.jpg", L"Up"},
-	{GuiId::SkyUp + 1, {95, 475, 145, 525}, "summersky_b.jpg", L"Down"},
-	{GuiId::SkyUp + 2, {160, 475, 210, 525}, "summersky_w.jpg", L"Left"},
-	{GuiId::SkyUp + 3, {30, 555, 80, 605}, "summersky_e.jpg", L"Right"},
-	{GuiId::SkyUp + 4, {95, 555, 145, 605}, "summersky_n.jpg", L"Front"},
-	{GuiId::SkyBack, {160, 555, 210, 605}, "summersky_s.jpg", L"Back"},
+	{GuiId::SkyUp, {30, 475, 80, 525}, Sky::DefaultFaces[0], L"Up"},
+	{GuiId::SkyUp + 1, {95, 475, 145, 525}, Sky::DefaultFaces[1], L"Down"},
+	{GuiId::SkyUp + 2, {160, 475, 210, 525}, Sky::DefaultFaces[2], L"Left"},
+	{GuiId::SkyUp + 3, {30, 555, 80, 605}, Sky::DefaultFaces[3], L"Right"},
+	{GuiId::SkyUp + 4, {95, 555, 145, 605}, Sky::DefaultFaces[4], L"Front"},
+	{GuiId::SkyBack, {160, 555, 210, 605}, Sky::DefaultFaces[5], L"Back"},
 };
 
 //! The ground colour each ground-type button paints with, as the splat map's ARGB.
@@ -98,7 +99,6 @@ TerrainPanel::TerrainPanel(gui::IGUIWindow* window, const PanelServices& service
 	// below the tab buttons
 	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
 	build();
-	makeFirstSky();
 	brush.mode = BrushMode::Height;
 	brush.edge = BrushEdge::Round;
 	brush.maxOn = false;
@@ -184,22 +184,6 @@ void TerrainPanel::showActive(bool brushInUse)
 	for (s32 i = 0; i < 3; ++i)
 		if (edgeButtons[i]->isPressed() != (brush.edge == edges[i]))
 			edgeButtons[i]->setPressed(brush.edge == edges[i]);
-}
-
-void TerrainPanel::makeFirstSky()
-{
-	video::IVideoDriver* driver = services.gui->getVideoDriver();
-	video::ITexture* faces[6];
-	for (u32 i = 0; i < 6; ++i)
-		faces[i] = driver->getTexture(SkyButtons[i].icon);
-	Sky* sky = new Sky(services.sceneManager, faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]);
-	// the 3D view shows the sky box only in its camera state
-	sky->setVisible(false);
-	Viewport* view = services.viewport;
-	// a sky already there (the editor makes the panel once) would be lost otherwise
-	delete view->getSky();
-	view->setSky(sky);
-	showSky(sky);
 }
 
 f32 TerrainPanel::parseLimit(const wchar_t* text)

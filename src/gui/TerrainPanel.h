@@ -15,8 +15,8 @@ class Brush;
 //!
 //! The brush record belongs to the 3D view, which applies it; the panel fills it
 //! from its controls. Texture changes are requested from the texture picker,
-//! which delivers the choice to the terrain or the sky. The panel makes the
-//! editor's first sky and hands it to the 3D view.
+//! which delivers the choice to the terrain or the sky. The sky is the open
+//! track's: the panel only shows the one it is given.
 class TerrainPanel
 {
 public:
@@ -57,7 +57,6 @@ public:
 
 private:
 	void build();
-	void makeFirstSky();
 	void changeGroundTexture(irr::s32 k);
 	void changeSkyFace(irr::s32 f);
 

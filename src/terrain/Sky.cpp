@@ -34,6 +34,15 @@ Sky::Sky(scene::ISceneManager* manager, io::IReadFile* file) : manager(manager)
 	build();
 }
 
+Sky* Sky::makeDefault(scene::ISceneManager* manager)
+{
+	video::IVideoDriver* driver = manager->getVideoDriver();
+	video::ITexture* faces[6];
+	for (s32 i = 0; i < 6; ++i)
+		faces[i] = driver->getTexture(DefaultFaces[i]);
+	return new Sky(manager, faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]);
+}
+
 Sky::~Sky()
 {
 	if (node)

@@ -13,12 +13,19 @@
 class Sky : public ISubscriber
 {
 public:
+	//! The faces a new track's sky starts with, by bare name from the texture folder,
+	//! in slot order.
+	static constexpr const char* DefaultFaces[6] = {"summersky_t.jpg", "summersky_b.jpg", "summersky_w.jpg",
+		"summersky_e.jpg", "summersky_n.jpg", "summersky_s.jpg"};
+
 	Sky(irr::scene::ISceneManager* manager, irr::video::ITexture* up, irr::video::ITexture* down,
 		irr::video::ITexture* left, irr::video::ITexture* right, irr::video::ITexture* front,
 		irr::video::ITexture* back);
 	//! Reads the sky record at the file's position: six counted names in slot order.
 	//! A face whose texture can't be found keeps its name, so saving writes it back.
 	Sky(irr::scene::ISceneManager* manager, irr::io::IReadFile* file);
+	//! The sky of a new track: the default faces, each as the driver finds it.
+	static Sky* makeDefault(irr::scene::ISceneManager* manager);
 	~Sky() override;
 	Sky(const Sky&) = delete;
 	Sky& operator=(const Sky&) = delete;

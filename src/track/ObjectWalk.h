@@ -5,10 +5,12 @@
 
 #include <vector>
 
-//! The placed objects and items that belong to the track: the visible nodes with
+//! The placed objects and items as the scene shows them: the visible nodes with
 //! the IDs 8193 to the last one given out, in ascending ID order. Deleted objects
 //! stay in the scene hidden (for undo) and are left out. Where two nodes share an
 //! ID, the first one the scene search finds counts, as a lookup by ID would.
+//! The track keeps its own list (`PlacedObjects`), which saves and exports read;
+//! this walk tells whether the two agree.
 class ObjectWalk
 {
 public:

@@ -15,10 +15,9 @@ bool isStatic(const core::stringc& name)
 }
 } // namespace
 
-SceneExport::SceneExport(scene::ISceneManager* manager, s32 lastId, const std::string& skyLine,
+SceneExport::SceneExport(const std::vector<scene::ISceneNode*>& objects, const std::string& skyLine,
 	const std::string& checks, const StartGrid& grid)
 {
-	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, lastId);
 	Text = "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n";
 	for (scene::ISceneNode* node : objects)
 		if (!ObjectWalk::isItem(node->getName()) && isStatic(node->getName()))

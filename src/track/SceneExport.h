@@ -15,9 +15,9 @@
 class SceneExport
 {
 public:
-	//! Walks the objects 8193 to lastId; the sky's line, the checks element and
-	//! the start grid are written as given.
-	SceneExport(irr::scene::ISceneManager* manager, irr::s32 lastId, const std::string& skyLine,
+	//! Writes the track's placed objects and items in their order; the sky's line,
+	//! the checks element and the start grid as given.
+	SceneExport(const std::vector<irr::scene::ISceneNode*>& objects, const std::string& skyLine,
 		const std::string& checks, const StartGrid& grid = StartGrid());
 
 	const std::string& text() const { return Text; }

@@ -4,6 +4,7 @@
 #include "roads/DriveLine.h"
 #include "roads/Road.h"
 #include "roads/CatmullRom.h"
+#include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "base/ObjectIds.h"
 
@@ -27,7 +28,7 @@ u32 gridCount(f32 size)
 }
 } // namespace
 
-Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(manager)
+Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(manager), checkLines(manager)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
 	terrain = new Terrain(root, manager, SceneId::Terrain, sizeX, sizeZ, gridCount(sizeX), gridCount(sizeZ));
@@ -38,7 +39,15 @@ Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(mana
 	driveLine->drop();
 	addRoad(driveLine);
 	music = "Origin.music";
+	sky.reset(Sky::makeDefault(manager));
 }
+
+Track::Track(scene::ISceneManager* manager) : manager(manager), checkLines(manager)
+{
+}
+
+// the sky and the checklines take their nodes out of the scene: a track goes before its scene
+Track::~Track() = default;
 
 RoadBase* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
 {
@@ -114,8 +123,12 @@ void Track::removeSceneNodes()
 	for (s32 id = SceneId::ObjectNone + 1; id <= last; ++id)
 		while (scene::ISceneNode* node = manager->getSceneNodeFromId(id))
 			node->remove();
+	objects.clear();
 	for (u32 i = 0; i < roads.size(); ++i)
 		roads[i]->removeWithSpline();
 	roads.clear();
 	driveLine = nullptr;
+	sky.reset();
+	checkLines.removePending();
+	checkLines.clear();
 }

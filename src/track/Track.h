@@ -1,21 +1,26 @@
 #ifndef VTE_TRACK_TRACK_H
 #define VTE_TRACK_TRACK_H
 
+#include "roads/CheckLineList.h"
 #include "roads/IRoadBudget.h"
 #include "roads/IRoadList.h"
+#include "track/PlacedObjects.h"
 #include "track/TrackReport.h"
 
 #include <irrlicht.h>
 
-class CheckLineList;
+#include <memory>
+
 class DriveLine;
 class RoadBase;
 class Sky;
 class Terrain;
 
-//! The open track: its metadata, its terrain and its roads, the drive line first.
-//! The scene manager owns every node; the track points at them, and
-//! `removeSceneNodes` takes them out of the scene when the track is closed.
+//! The open track, the one document a save writes: its metadata, its terrain, its
+//! sky, its roads (the drive line first), its checklines and its placed objects and
+//! items. The scene manager owns the nodes of the terrain, the roads and the
+//! objects; the track points at them, and `removeSceneNodes` takes them out of the
+//! scene when the track is closed. The sky and the checklines are the track's own.
 class Track : public IRoadList, public IRoadBudget
 {
 public:
@@ -26,21 +31,21 @@ public:
 	static const char* const EditorItemModels[4];
 
 	//! A new track in the scene: a terrain of the given size (grid of at most
-	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music".
+	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music", the
+	//! default sky (hidden: the 3D view shows it in its camera state only), no
+	//! checklines and no objects.
 	Track(irr::scene::ISceneManager* manager, irr::f32 sizeX, irr::f32 sizeZ);
-	//! Loads a track file into the scene (TrackFile.cpp); its checklines replace
-	//! those of `checkLines`. Check `isValid`: on a failure the report says why and
-	//! nothing the file built stays in the scene. On success the report's `sky` is
-	//! the file's sky, for the caller to take.
+	//! Loads a track file into the scene (TrackFile.cpp) with its sky, checklines and
+	//! objects. Check `isValid`: on a failure the report says why and nothing the
+	//! file built stays in the scene.
 	struct LoadReport : TrackReport
 	{
-		Sky* sky = nullptr;
 	};
-	Track(irr::scene::ISceneManager* manager, const irr::io::path& path, CheckLineList* checkLines,
-		LoadReport& report);
-	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, CheckLineList* checkLines,
-		LoadReport& report);
-	~Track() override = default;
+	Track(irr::scene::ISceneManager* manager, const irr::io::path& path, LoadReport& report);
+	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, LoadReport& report);
+	//! Deletes the sky and the checklines if `removeSceneNodes` has not; the scene
+	//! must still be there.
+	~Track() override;
 	Track(const Track&) = delete;
 	Track& operator=(const Track&) = delete;
 
@@ -55,20 +60,24 @@ public:
 	irr::u32 indexOfRoad(RoadBase* road) const;
 	void setMusic(const irr::core::stringc& file) { music = file; }
 
-	//! Writes mapsDir/fileName with the sky and the checklines (TrackFile.cpp); the
-	//! old file stays until the new one is complete.
+	//! Writes mapsDir/fileName (TrackFile.cpp); the old file stays until the new one
+	//! is complete.
 	//! `asName` writes the track under another name in the maps folder (its
 	//! recovery copy); the file still names the track's own file.
-	TrackReport save(const irr::io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
-		const irr::io::path& asName = irr::io::path()) const;
+	TrackReport save(const irr::io::path& mapsDir, const irr::io::path& asName = irr::io::path()) const;
 	//! Writes the track folder tracksDir/fileName for the game, copying static
 	//! objects from the editor folder beside mapsDir (TrackExport.cpp).
-	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir,
-		const Sky* sky, const CheckLineList* checkLines) const;
+	TrackReport exportTrack(const irr::io::path& tracksDir, const irr::io::path& mapsDir) const;
 	//! A pick-up item node for one of the four item names, or null. The game's
-	//! model is taken when it loads, the editor's own otherwise.
+	//! model is taken when it loads, the editor's own otherwise. The node is no
+	//! placed item until it is given to `addObject`.
 	irr::scene::ISceneNode* createItem(const irr::core::stringc& itemName) const;
-	//! Takes the terrain, the placed objects and every road and spline out of the scene.
+	//! A node with an object ID joins the placed objects and items, or leaves them
+	//! (deleted, or its placing undone); the scene keeps it either way.
+	void addObject(irr::scene::ISceneNode* node) { objects.add(node); }
+	void removeObject(irr::scene::ISceneNode* node) { objects.remove(node); }
+	//! Takes the terrain, the placed objects and every road and spline out of the
+	//! scene, and deletes the sky and the checklines.
 	void removeSceneNodes();
 
 	bool isValid() const { return valid; }
@@ -77,6 +86,12 @@ public:
 	DriveLine* getDriveLine() const { return driveLine; }
 	const irr::core::array<RoadBase*>& getRoads() const { return roads; }
 	const irr::core::stringc& getMusic() const { return music; }
+	//! Null only once `removeSceneNodes` has run or a load has failed.
+	Sky* getSky() const { return sky.get(); }
+	CheckLineList& getCheckLines() { return checkLines; }
+	const CheckLineList& getCheckLines() const { return checkLines; }
+	//! The placed objects and items, in ascending ID order.
+	const std::vector<irr::scene::ISceneNode*>& getObjects() const { return objects.nodes(); }
 
 	bool gravityRoads = false;
 	irr::core::stringw name;
@@ -85,15 +100,15 @@ public:
 
 protected:
 	//! Everything empty: for the loader, which fills the track from a file.
-	explicit Track(irr::scene::ISceneManager* manager) : manager(manager) {}
+	explicit Track(irr::scene::ISceneManager* manager);
 
 private:
-	void load(irr::io::IReadFile* file, CheckLineList* checkLines, LoadReport& report);
+	void load(irr::io::IReadFile* file, LoadReport& report);
 	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
 	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);
 	//! A drive line on a new, empty Catmull-Rom spline, as a new track has.
 	DriveLine* emptyDriveLine();
-	bool writeRecords(irr::io::IWriteFile* file, const Sky* sky, const CheckLineList* checkLines) const;
+	bool writeRecords(irr::io::IWriteFile* file) const;
 
 protected:
 
@@ -103,6 +118,9 @@ protected:
 	DriveLine* driveLine = nullptr;
 	irr::core::stringc music;
 	irr::core::array<RoadBase*> roads;
+	std::unique_ptr<Sky> sky;
+	CheckLineList checkLines;
+	PlacedObjects objects;
 };
 
 #endif

@@ -86,7 +86,7 @@ std::string karts(const std::vector<u32>& numbers)
 }
 } // namespace
 
-TrackCheck::TrackCheck(const Track& track, const CheckLineList& checkLines) : track(track)
+TrackCheck::TrackCheck(const Track& track) : track(track)
 {
 	if (track.getTerrain())
 		surface.addTerrain(*track.getTerrain());
@@ -112,7 +112,7 @@ TrackCheck::TrackCheck(const Track& track, const CheckLineList& checkLines) : tr
 		if (road && road->getSpline() && road->getSpline()->getPointCount() > 1)
 			checkRoad(*road, i);
 	}
-	checkCheckLines(checkLines);
+	checkCheckLines(track.getCheckLines());
 	if (driveLine)
 		checkStartGrid();
 }

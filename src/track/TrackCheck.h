@@ -55,7 +55,7 @@ public:
 	//! Findings the message window lists before "and N more".
 	static constexpr std::size_t Shown = 4;
 
-	TrackCheck(const Track& track, const CheckLineList& checkLines);
+	explicit TrackCheck(const Track& track);
 
 	const std::vector<Finding>& findings() const { return found; }
 	bool passed() const { return found.empty(); }

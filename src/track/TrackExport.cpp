@@ -18,7 +18,6 @@
 #include "track/SceneExport.h"
 #include "track/StartGrid.h"
 #include "track/TrackCheck.h"
-#include "base/ObjectIds.h"
 
 #include <physfs.h>
 
@@ -114,8 +113,7 @@ void removeStaleTemporaries(const std::string& folder)
 }
 } // namespace
 
-TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDir, const Sky* sky,
-	const CheckLineList* checkLines) const
+TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDir) const
 {
 	TrackReport report;
 	if (!PlainFileName::isPlain(fileName.c_str()))
@@ -123,13 +121,13 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		report.message = L"Export failed: the file name must be a plain file name!";
 		return report;
 	}
-	if (!terrain || !driveLine || !sky || !checkLines)
+	if (!terrain || !driveLine || !sky)
 	{
 		report.message = L"Export failed: the track is incomplete!";
 		return report;
 	}
 	// what the game will make of the track, judged before anything is written
-	const TrackCheck check(*this, *checkLines);
+	const TrackCheck check(*this);
 	Failures failures;
 	const std::string folder = makeFolder(tracksDir.c_str(), fileName.c_str(), failures);
 	if (!folder.empty())
@@ -179,8 +177,8 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		failures.writeXml(folder, "track.xml", ExportText::trackProperties(name, designer, music), {music.c_str()});
 
 		std::ostringstream checks;
-		checkLines->exportChecks(checks, driveLine);
-		const SceneExport scene(manager, nextObjectId, sky->sceneLine(), checks.str(),
+		checkLines.exportChecks(checks, driveLine);
+		const SceneExport scene(objects.nodes(), sky->sceneLine(), checks.str(),
 			StartGrid::fitting(driveLine->getQuads()));
 		const std::string editorDir = std::string(mapsDir.c_str()) + "/..";
 		std::vector<std::string> copied;

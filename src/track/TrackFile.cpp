@@ -51,8 +51,7 @@ TrackReport refusal(const wchar_t* text)
 
 // Saving
 
-TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLineList* checkLines,
-	const io::path& asName) const
+TrackReport Track::save(const io::path& mapsDir, const io::path& asName) const
 {
 	// anything the reader refuses would make the saved work unreadable: refuse it now,
 	// while the old file is still there
@@ -63,9 +62,9 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 		return refusal(L"Save failed: a name is longer than 199 characters!\n");
 	if (roads.size() > 255)
 		return refusal(L"Save failed: a track can't hold more than 255 roads!\n");
-	if (!terrain || !sky || !checkLines)
+	if (!terrain || !sky)
 		return refusal(L"Save failed: the track is incomplete!\n");
-	for (scene::ISceneNode* node : ObjectWalk::objects(manager, nextObjectId))
+	for (scene::ISceneNode* node : objects.nodes())
 		if (core::stringc(node->getName()).size() >= MaxStringCount)
 			return refusal(L"Save failed: an object's name is longer than 199 characters!\n");
 
@@ -74,7 +73,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 	AtomicWriteFile file(mapsDir + "/" + (asName.empty() ? fileName : asName));
 	if (!file.ok())
 		return refusal((core::stringw(L"Save failed: file could not be created!\n") + file.reason().c_str() + L"\n").c_str());
-	const bool written = writeRecords(&file, sky, checkLines);
+	const bool written = writeRecords(&file);
 	TrackReport report;
 	// not committed, the temporary file goes and the old one stays
 	report.ok = written && file.commit();
@@ -87,7 +86,7 @@ TrackReport Track::save(const io::path& mapsDir, const Sky* sky, const CheckLine
 	return report;
 }
 
-bool Track::writeRecords(io::IWriteFile* file, const Sky* sky, const CheckLineList* checkLines) const
+bool Track::writeRecords(io::IWriteFile* file) const
 {
 	RecordWriter out(file);
 	out.writeU32(Signature);
@@ -103,11 +102,10 @@ bool Track::writeRecords(io::IWriteFile* file, const Sky* sky, const CheckLineLi
 	for (u32 i = 0; i < roads.size() && out.ok(); ++i)
 		if (!roads[i]->save(file))
 			return false;
-	if (!out.ok() || !checkLines->save(file))
+	if (!out.ok() || !checkLines.save(file))
 		return false;
-	const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(manager, nextObjectId);
-	out.writeU32(static_cast<u32>(objects.size()));
-	for (scene::ISceneNode* node : objects)
+	out.writeU32(static_cast<u32>(objects.nodes().size()));
+	for (scene::ISceneNode* node : objects.nodes())
 	{
 		out.writeVec3(node->getPosition());
 		out.writeVec3(node->getRotation());
@@ -119,8 +117,7 @@ bool Track::writeRecords(io::IWriteFile* file, const Sky* sky, const CheckLineLi
 
 // Loading
 
-Track::Track(scene::ISceneManager* manager, const io::path& path, CheckLineList* checkLines,
-	LoadReport& report)
+Track::Track(scene::ISceneManager* manager, const io::path& path, LoadReport& report)
 	: Track(manager)
 {
 	io::IReadFile* file = manager->getFileSystem()->createAndOpenFile(path);
@@ -130,18 +127,16 @@ Track::Track(scene::ISceneManager* manager, const io::path& path, CheckLineList*
 		report.message = core::stringw(L"Editor failed to open file:\n \"") + path + L"\"";
 		return;
 	}
-	load(file, checkLines, report);
+	load(file, report);
 	file->drop();
 }
 
-Track::Track(scene::ISceneManager* manager, io::IReadFile* file, CheckLineList* checkLines,
-	LoadReport& report)
-	: Track(manager)
+Track::Track(scene::ISceneManager* manager, io::IReadFile* file, LoadReport& report) : Track(manager)
 {
-	load(file, checkLines, report);
+	load(file, report);
 }
 
-void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& report)
+void Track::load(io::IReadFile* file, LoadReport& report)
 {
 	report = LoadReport();
 	valid = false;
@@ -187,8 +182,8 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 		report.message = L"Loading failed :invalid terrain!";
 	if (loaded)
 	{
-		report.sky = new Sky(manager, file);
-		loaded = report.sky->isValid();
+		sky.reset(new Sky(manager, file));
+		loaded = sky->isValid();
 		if (!loaded)
 			report.message = CutShort;
 	}
@@ -200,7 +195,7 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 		if (!in.ok())
 			report.message = CutShort;
 	}
-	if (loaded && !(checkLines && checkLines->load(file)))
+	if (loaded && !checkLines.load(file))
 	{
 		loaded = false;
 		report.message = L"File loading failed: the checklines are damaged.";
@@ -212,13 +207,9 @@ void Track::load(io::IReadFile* file, CheckLineList* checkLines, LoadReport& rep
 		report.ok = true;
 		return;
 	}
-	// nothing of a file that failed stays in the scene
+	// nothing of a file that failed stays in the scene: its sky and checklines go too
 	removeSceneNodes();
 	resetObjectIds();
-	if (checkLines)
-		checkLines->clear();
-	delete report.sky;
-	report.sky = nullptr;
 }
 
 namespace
@@ -359,6 +350,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		node->setRotation(rot);
 		node->setScale(scale);
 		node->setID(SceneId::ObjectNone + 1 + loaded++);
+		objects.add(node);
 	}
 	return true;
 }

@@ -22,13 +22,14 @@ ICmd* CheckLineTool::getPending() const
 void CheckLineTool::frame(u32 elapsedMs)
 {
 	(void)elapsedMs;
-	if (!view.getTerrain())
+	CheckLineList* list = view.getCheckLines();
+	if (!view.getTerrain() || !list)
 		return;
 	const core::vector3df p = MousePlacement::restingPoint(*view.getMarker(), *view.getTerrain(),
 		mouse, view.getCamera().getCamera());
 	if (placing)
 		placing->setPosition(p);
-	CheckLineList& checklines = *view.getCheckLines();
+	CheckLineList& checklines = *list;
 	if (!line)
 	{
 		placing = checklines.startCheckLine();
@@ -55,7 +56,8 @@ void CheckLineTool::leave()
 {
 	drop();
 	placing = nullptr;
-	view.getCheckLines()->removePending();
+	if (CheckLineList* list = view.getCheckLines())
+		list->removePending();
 }
 
 void CheckLineTool::drop()

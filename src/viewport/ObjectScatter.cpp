@@ -1,7 +1,6 @@
 #include "viewport/ObjectScatter.h"
 
 #include "base/ObjectIds.h"
-#include "commands/CreateCmd.h"
 #include "roads/Road.h"
 #include "track/Track.h"
 #include "viewport/Viewport.h"
@@ -71,7 +70,7 @@ ObjectScatter::Outcome ObjectScatter::scatter(Viewport& view, const io::path& mo
 	const NodeList copies = placeCopies(scene, mesh, model, plan.spots());
 	Outcome outcome;
 	outcome.placed = static_cast<u32>(copies.size());
-	view.getHistory().add(new CreateCmd(copies));
+	view.addPlacedObjects(copies);
 	outcome.message = L"Scattered ";
 	outcome.message += outcome.placed;
 	outcome.message += L" copies along ";

@@ -3,7 +3,6 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "base/ObjectIds.h"
-#include "commands/CreateCmd.h"
 #include "viewport/MousePlacement.h"
 #include "viewport/Viewport.h"
 
@@ -40,7 +39,7 @@ void PlaceObjectTool::placeCopy()
 	if (id < 0)
 		return;
 	preview->setID(id);
-	view.getHistory().add(new CreateCmd({preview}));
+	view.addPlacedObjects({preview});
 	scene::ISceneNode* copy = preview->clone(preview->getParent(), preview->getSceneManager());
 	if (!copy)
 	{

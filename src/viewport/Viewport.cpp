@@ -39,7 +39,6 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	selection = new Selection(mouse, keys, sceneManager, this);
 	marker = sceneManager->addSphereSceneNode(0.5f, 16, nullptr, -1);
 	marker->setVisible(false);
-	checklines = new CheckLineList(sceneManager);
 	// a drag in the cross-section editor is mirrored and snapped as it goes
 	TransformTool::Hooks hooks;
 	hooks.afterFrame = [this](u32 elapsedMs, bool changed) { constrainCrossSection(elapsedMs, changed); };
@@ -48,13 +47,22 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 
 Viewport::~Viewport()
 {
-	checklines->removePending();
-	delete checklines;
-	// the scene goes with the device; only the track's own record is freed here
+	// the commands point into the track: they go first
+	history.clear();
+	// the scene goes with the device; only the track's own record (with its sky and
+	// checklines) is freed here
 	delete track;
 	delete selection;
-	// the sky is the 3D view's, whichever track or panel made it
-	delete sky;
+}
+
+Sky* Viewport::getSky() const
+{
+	return track ? track->getSky() : nullptr;
+}
+
+CheckLineList* Viewport::getCheckLines() const
+{
+	return track ? &track->getCheckLines() : nullptr;
 }
 
 IViewTool& Viewport::tool(ViewportState s)

@@ -2,6 +2,7 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "commands/ObjectCmd.h"
 #include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
 #include "terrain/Brush.h"
@@ -21,7 +22,6 @@
 class CheckLineList;
 class CrossSectionEditor;
 class ICmd;
-class ObjectCmd;
 class RoadBase;
 class IRoadObserver;
 class Indicator;
@@ -71,6 +71,9 @@ public:
 	void deselect();
 
 	void setObjectToPlace(const irr::io::path& modelPath);
+	//! Nodes just placed in the scene, shown, with their object IDs, become placed
+	//! objects of the open track, as one step of the history.
+	void addPlacedObjects(const NodeList& nodes);
 	//! Takes over a node made elsewhere (an item) as the preview; null for none.
 	void setNodeToPlace(irr::scene::ISceneNode* node);
 
@@ -93,8 +96,6 @@ public:
 	//! Shows or hides the terrain (the "t" key and the tool-bar button).
 	void toggleTerrain();
 
-	//! The 3D view takes the sky over and deletes it with itself; the caller deletes a sky it replaces.
-	void setSky(Sky* newSky);
 	void setMouseInView(bool inView);
 	void restoreCamera();
 	//! The selection, or with nothing selected the whole terrain, fills the view area,
@@ -116,7 +117,8 @@ public:
 	void setTransformKind(TransformKind kind) { transformKind = kind; }
 	Track* getTrack() const { return track; }
 	Terrain* getTerrain() const { return terrain; }
-	Sky* getSky() const { return sky; }
+	//! The open track's sky; null without a track.
+	Sky* getSky() const;
 	//! Fits the ground under the active road (never the drive line) and blends it
 	//! into the ground around, as one undoable step; false when nothing changed.
 	bool fitTerrainToActiveRoad();
@@ -138,7 +140,8 @@ public:
 	ICmd* getPending() const { return tool(state).getPending(); }
 	Selection& getSelection() { return *selection; }
 	CmdHistory& getHistory() { return history; }
-	CheckLineList* getCheckLines() const { return checklines; }
+	//! The open track's checklines; null without a track.
+	CheckLineList* getCheckLines() const;
 	CameraController& getCamera() { return camera; }
 	const CameraController& getCamera() const { return camera; }
 	const FreeCameraTool& getFreeCameraTool() const { return freeCameraTool; }
@@ -177,6 +180,8 @@ private:
 	void constrainCrossSection(irr::u32 elapsedMs, bool moved);
 	//! What a road-creation command tells the 3D view.
 	CreateRoadCmd::Hooks roadHooks();
+	//! What placing and deleting objects tell the open track.
+	ObjectCmd::Placed placedHook() const;
 
 	ViewportState state = ViewportState::Select;
 	TransformKind transformKind = TransformKind::Move;
@@ -185,7 +190,6 @@ private:
 	KeyState* keys;
 	Selection* selection = nullptr;
 	CmdHistory history;
-	CheckLineList* checklines = nullptr;
 	//! set until the editor has built its dialogs
 	bool dialogOpen = true;
 	bool roadEditing = false;
@@ -198,7 +202,6 @@ private:
 	irr::scene::IMeshSceneNode* marker = nullptr;
 	CameraController camera;
 	irr::scene::ICameraSceneNode* mayaCamera = nullptr;
-	Sky* sky = nullptr;
 	Terrain* terrain = nullptr;
 	Brush brush;
 	irr::scene::ISceneManager* sceneManager;

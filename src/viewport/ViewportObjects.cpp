@@ -1,6 +1,7 @@
 // Starting transforms, deleting the selection and choosing what to place.
 #include "viewport/Viewport.h"
 
+#include "commands/CreateCmd.h"
 #include "commands/DelCmd.h"
 #include "commands/MoveCmd.h"
 #include "commands/RotateCmd.h"
@@ -83,7 +84,7 @@ void Viewport::deleteSelection()
 	const NodeList objects = selection->getObjects();
 	if (!objects.empty())
 	{
-		DelCmd* cmd = new DelCmd(objects);
+		DelCmd* cmd = new DelCmd(objects, placedHook());
 		cmd->redo();
 		history.add(cmd);
 	}
@@ -128,6 +129,29 @@ void Viewport::setObjectToPlace(const io::path& modelPath)
 	scene::ISceneNode* preview = sceneManager->addAnimatedMeshSceneNode(mesh, nullptr, -1);
 	preview->setName(modelPath);
 	placeObjectTool.setPreview(preview);
+}
+
+void Viewport::addPlacedObjects(const NodeList& nodes)
+{
+	if (!track || nodes.empty())
+		return;
+	for (scene::ISceneNode* node : nodes)
+		track->addObject(node);
+	history.add(new CreateCmd(nodes, placedHook()));
+}
+
+ObjectCmd::Placed Viewport::placedHook() const
+{
+	if (!track)
+		return ObjectCmd::Placed();
+	// the history is cleared before its track goes, so the track outlives the command
+	Track* owner = track;
+	return [owner](scene::ISceneNode* node, bool placed) {
+		if (placed)
+			owner->addObject(node);
+		else
+			owner->removeObject(node);
+	};
 }
 
 void Viewport::setNodeToPlace(scene::ISceneNode* node)
@@ -195,6 +219,7 @@ void Viewport::deleteRoadPoints()
 
 void Viewport::deleteCheckLines(const NodeList& spheres)
 {
+	CheckLineList* checklines = getCheckLines();
 	if (spheres.empty() || !checklines)
 		return;
 	core::list<scene::ISceneNode*> nodes;

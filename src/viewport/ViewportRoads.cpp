@@ -123,6 +123,7 @@ void Viewport::refreshActiveRoad()
 void Viewport::drawOverlay()
 {
 	// the lines stand where the export puts them: at the drive line's height
-	checklines->render(track ? track->getDriveLine() : nullptr);
+	if (track)
+		track->getCheckLines().render(track->getDriveLine());
 	ObjectMarkers::draw(sceneManager);
 }

@@ -1,10 +1,9 @@
-// The terrain's visibility and the sky of the camera mode.
+// The terrain's visibility and fitting it to a road.
 #include "viewport/Viewport.h"
 
 #include "commands/CmdHistory.h"
 #include "roads/Road.h"
 #include "terrain/HeightSetCmd.h"
-#include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainShaper.h"
 
@@ -16,13 +15,6 @@ void Viewport::toggleTerrain()
 {
 	if (terrain)
 		terrain->setShowTerrain(!terrain->isTerrainShown());
-}
-
-void Viewport::setSky(Sky* newSky)
-{
-	sky = newSky;
-	if (sky)
-		sky->setVisible(state == ViewportState::Camera);
 }
 
 bool Viewport::fitTerrainToActiveRoad()

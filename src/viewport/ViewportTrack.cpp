@@ -1,7 +1,7 @@
 // Taking and closing the open track.
 #include "viewport/Viewport.h"
 
-#include "roads/CheckLineList.h"
+#include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 #include "base/ObjectIds.h"
@@ -21,6 +21,9 @@ bool Viewport::setTrack(Track* newTrack)
 		camera.reset(terrain->getSizeX(), terrain->getSizeZ());
 		camera.startOn(terrain);
 	}
+	// the sky box is shown in the camera state only
+	if (Sky* sky = track->getSky())
+		sky->setVisible(state == ViewportState::Camera);
 	for (u32 i = 0; i < track->getRoads().size() && track->getRoads()[i]; ++i)
 		selectRoadByIndex(i);
 	selectRoadByIndex(0);
@@ -39,13 +42,11 @@ void Viewport::closeTrack()
 	setState(ViewportState::Select);
 	deselect();
 	history.clear();
-	// the checklines belong to the track being closed, not to the next one
-	checklines->removePending();
-	checklines->clear();
 	activeRoad = nullptr;
 	if (track)
 	{
-		// objects are found by their IDs, so the counter is reset only afterwards
+		// its sky and checklines go with it; leftover objects are found by their
+		// IDs, so the counter is reset only afterwards
 		track->removeSceneNodes();
 		delete track;
 	}

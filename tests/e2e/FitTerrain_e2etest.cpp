@@ -73,8 +73,11 @@ TEST(FitTerrain, AHillAcrossARoadPokesThroughItUntilTheTerrainIsFittedAndUndoBri
 	s.key("Escape");
 	s.xdotool({"mousemove", "600", "650"});
 
-	const int before = waitFor(s, [](int covered) { return covered > 10; });
+	// until the road shows solid: the red frame of an edited road covers the whole
+	// line, the solid road only where the ridge crosses it
+	const int before = waitFor(s, [](int covered) { return covered > 10 && covered <= (RoadRight - RoadLeft) * 3 / 4; });
 	EXPECT_GT(before, 10) << "the ridge hides the road where it crosses it";
+	EXPECT_LE(before, (RoadRight - RoadLeft) * 3 / 4) << "and only there";
 
 	// "Fit terrain to road"
 	s.click(1150, 327);

@@ -6,8 +6,6 @@
 #include "FuzzDataFolder.h"
 #include "FuzzDevice.h"
 #include "TrackFuzzInput.h"
-#include "roads/CheckLineList.h"
-#include "terrain/Sky.h"
 #include "track/Track.h"
 #include "track/TrackCheck.h"
 #include "base/ObjectIds.h"
@@ -42,21 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		static_cast<s32>(bytes.size()), "track", true);
 
 	scene::ISceneManager* scene = device()->getSceneManager();
-	static CheckLineList* checkLines = new CheckLineList(scene);
 	Track::LoadReport report;
-	Track* track = new Track(scene, file, checkLines, report);
+	Track* track = new Track(scene, file, report);
 	file->drop();
 	if (track->isValid())
 	{
 		// its findings and their text, over whatever the file holds
-		const TrackCheck check(*track, *checkLines);
+		const TrackCheck check(*track);
 		const std::string said = check.report();
 		(void)said;
 		track->removeSceneNodes();
 	}
 	delete track;
-	delete report.sky;
-	checkLines->clear();
 	resetObjectIds();
 	return 0;
 }

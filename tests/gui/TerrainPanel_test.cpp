@@ -293,8 +293,14 @@ TEST_F(TerrainPanelTest, VaryQueuesTheGroundButtonAndTheTerrainForItsLayer)
 
 TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
 {
+	// without a track there is no sky to change
+	panel.buttonClicked(221);
+	EXPECT_TRUE(requests.getButtons().empty());
+	EXPECT_TRUE(requests.getSubscribers().empty());
+
+	ASSERT_TRUE(view->setTrack(new Track(s.scene, 10.f, 10.f)));
 	Sky* sky = view->getSky();
-	ASSERT_NE(sky, nullptr) << "the panel made the first sky";
+	ASSERT_NE(sky, nullptr) << "a new track makes its first sky";
 	EXPECT_FALSE(sky->getNode()->isVisible()) << "shown only in the camera state";
 	const char* faces[] = {"summersky_t.jpg", "summersky_b.jpg", "summersky_w.jpg", "summersky_e.jpg",
 		"summersky_n.jpg", "summersky_s.jpg"};
@@ -309,6 +315,7 @@ TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
 		EXPECT_EQ(requests.getSubscribers()[0], static_cast<ISubscriber*>(sky));
 		EXPECT_EQ(sky->getSlot(), f);
 	}
+	view->closeTrack();
 }
 
 TEST_F(TerrainPanelTest, VaryWithoutATerrainAsksForNothing)

@@ -15,22 +15,24 @@ SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
 {
 	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
 		device.mount(folder);
-	lines.reset(new CheckLineList(device.scene()));
 	Track::LoadReport report;
-	loaded.reset(new Track(device.scene(), file.c_str(), lines.get(), report));
-	delete report.sky;
+	loaded.reset(new Track(device.scene(), file.c_str(), report));
 }
 
 SavedTrack::~SavedTrack()
 {
 	loaded.reset();
-	lines.reset();
 	resetObjectIds();
 }
 
 bool SavedTrack::valid() const
 {
 	return loaded && loaded->isValid();
+}
+
+const CheckLineList* SavedTrack::checkLines() const
+{
+	return loaded ? &loaded->getCheckLines() : nullptr;
 }
 
 Terrain* SavedTrack::terrain() const

@@ -26,7 +26,7 @@ public:
 	bool valid() const;
 	Track* track() const { return loaded.get(); }
 	Terrain* terrain() const;
-	const CheckLineList* checkLines() const { return lines.get(); }
+	const CheckLineList* checkLines() const;
 	//! The names of the placed objects and items, in ID order.
 	std::vector<std::string> objectNames() const;
 	//! The splat map's bytes (blue, green, red, alpha per pixel), copied.
@@ -34,7 +34,6 @@ public:
 
 private:
 	NullDevice device;
-	std::unique_ptr<CheckLineList> lines;
 	std::unique_ptr<Track> loaded;
 };
 

@@ -84,7 +84,7 @@ public:
 			line->setWidth(settings.driveLineWidth);
 		}
 		for (const RingSettings::Line& l : settings.lines)
-			s.addCheckLine(at(l.angle, l.across ? l.to : l.from, settings.linesAbove),
+			s.addCheckLine(*track, at(l.angle, l.across ? l.to : l.from, settings.linesAbove),
 				at(l.angle + (l.across ? 180.f : 0.f), l.to, settings.linesAbove));
 	}
 	~CheckedRing() { s.close(track); }
@@ -99,7 +99,7 @@ public:
 		return irr::core::vector3df(x, ground(x) + above, z);
 	}
 
-	TrackCheck check() const { return TrackCheck(*track, *s.checkLines); }
+	TrackCheck check() const { return TrackCheck(*track); }
 	//! The problems found, in the order found.
 	std::vector<TrackCheck::Problem> problems() const
 	{

@@ -92,8 +92,7 @@ TEST_F(CrossSectionTrack, DegenerateOutlinesSaveLoadAndExportWithoutNaN)
 			EXPECT_EQ(road->getCrossSection()[i], shape.place(i)) << "the outline comes back as it was saved";
 		road->refresh();
 
-		const TrackReport exported = loaded->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(),
-			s.sky.get(), s.checkLines.get());
+		const TrackReport exported = loaded->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str());
 		EXPECT_TRUE(exported.ok) << TrackFileScene::core_string(exported.message);
 		B3DFile b3d;
 		ASSERT_TRUE(b3d.read(s.tracksDir() + "shaped/track.b3d")) << b3d.error;

@@ -24,7 +24,7 @@ class ExportDisk : public ::testing::Test
 protected:
 	TrackReport exportTrack(const Track& track)
 	{
-		return track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(), s.sky.get(), s.checkLines.get());
+		return track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str());
 	}
 	static std::set<std::string> namesIn(const std::string& folder)
 	{
@@ -117,7 +117,7 @@ TEST_F(ExportDisk, StaleTemporariesGoAtTheNextExportOrSaveThere)
 	Track track(s.scene(), 10.f, 10.f);
 	track.fileName = "tidy";
 	EXPECT_TRUE(exportTrack(track).ok);
-	EXPECT_TRUE(track.save(maps.c_str(), s.sky.get(), s.checkLines.get()).ok);
+	EXPECT_TRUE(track.save(maps.c_str()).ok);
 	for (const Left& l : left)
 		EXPECT_EQ(TempDir::exists(l.path), !l.removed) << l.path;
 	EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder + "/graph.xml.vte-Li12Nk"))) << "a link is never followed";

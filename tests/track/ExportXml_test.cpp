@@ -114,15 +114,14 @@ TEST_F(ExportXml, EveryFileIsWellFormedForEveryName)
 		for (int p = 0; p < 2; ++p)
 			track.getDriveLine()->getSpline()->addControlPoint(core::vector3df(5.f * p, 0, 0), core::vector3df(0, 1, 0));
 		track.getDriveLine()->refresh();
-		s.sky->setSlot(1);
-		s.sky->notify(texture);
+		track.getSky()->setSlot(1);
+		track.getSky()->notify(texture);
 		const std::string model = "library/" + c.name + "/boulder.b3d";
 		s.addModel(model.c_str());
-		s.place(model.c_str(), core::vector3df(1, 0, 1));
-		s.addCheckLine(core::vector3df(1, 0, 0), core::vector3df(1, 0, 5));
+		s.place(track, model.c_str(), core::vector3df(1, 0, 1));
+		s.addCheckLine(track, core::vector3df(1, 0, 0), core::vector3df(1, 0, 5));
 
-		const TrackReport report = track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(), s.sky.get(),
-			s.checkLines.get());
+		const TrackReport report = track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str());
 		const std::string message = TrackFileScene::core_string(report.message);
 		std::size_t files = 0;
 		EXPECT_EQ(lint(s.tracksDir() + track.fileName.c_str(), &files), "") << c.what;
@@ -140,7 +139,6 @@ TEST_F(ExportXml, EveryFileIsWellFormedForEveryName)
 			EXPECT_GE(files, 2u) << c.what << ": the drive line's files hold no names";
 		}
 		track.removeSceneNodes();
-		s.checkLines->clear();
 		resetObjectIds();
 	}
 	image->drop();

@@ -97,7 +97,7 @@ TEST(FittedRoadExport, TheRoadAndTheGroundUnderItMeetWithinTheRoadsThickness)
 	road->setWidth(40.f);
 	road->refresh();
 
-	ASSERT_TRUE(track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(), s.sky.get(), s.checkLines.get()).ok);
+	ASSERT_TRUE(track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str()).ok);
 	const Gap before = roadOverGround(s.tracksDir() + "fitted/track.b3d", nx, nz, 50.f);
 	EXPECT_LT(before.lowest, 0.f) << "the hill pokes through the road before fitting";
 	EXPECT_GT(before.highest, 1.f) << "and the road floats over the dip";
@@ -108,7 +108,7 @@ TEST(FittedRoadExport, TheRoadAndTheGroundUnderItMeetWithinTheRoadsThickness)
 				  TerrainShaper::marginFor(*terrain, surface->outlineWidth()), &cmd),
 		0u);
 	cmd.finish();
-	ASSERT_TRUE(track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(), s.sky.get(), s.checkLines.get()).ok);
+	ASSERT_TRUE(track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str()).ok);
 	const Gap after = roadOverGround(s.tracksDir() + "fitted/track.b3d", nx, nz, 50.f);
 	// the outline stands half a unit above and below the centre line: one unit thick
 	EXPECT_GE(after.lowest, -1e-3f) << "no ground above the road's surface";

@@ -141,14 +141,15 @@ TEST_F(HostileNames, TextureNamesThatLeadToAFolderAreDroppedWithAWarning)
 		Track::LoadReport report;
 		std::unique_ptr<Track> track = load(f, report);
 		testing::internal::GetCapturedStderr();
-		ASSERT_TRUE(report.sky) << c.what;
+		const Sky* sky = track->getSky();
+		ASSERT_TRUE(sky) << c.what;
 		EXPECT_EQ(track->getTerrain()->getMaterial(0).getTexture(2) != nullptr, c.loads) << c.what;
 		EXPECT_EQ(track->getTerrain()->getMaterial(0).getTexture(4) != nullptr, c.loads) << c.what;
 		EXPECT_NE(track->getTerrain()->getMaterial(0).getTexture(3), nullptr) << c.what;
-		EXPECT_STREQ(report.sky->getTextureName(1).c_str(), c.kept) << c.what;
-		EXPECT_STREQ(report.sky->getTextureName(3).c_str(), c.kept) << c.what;
-		EXPECT_STREQ(report.sky->getTextureName(2).c_str(), "summersky_b.jpg") << c.what;
-		EXPECT_EQ(report.sky->getTexture(1) != nullptr, c.loads) << c.what;
+		EXPECT_STREQ(sky->getTextureName(1).c_str(), c.kept) << c.what;
+		EXPECT_STREQ(sky->getTextureName(3).c_str(), c.kept) << c.what;
+		EXPECT_STREQ(sky->getTextureName(2).c_str(), "summersky_b.jpg") << c.what;
+		EXPECT_EQ(sky->getTexture(1) != nullptr, c.loads) << c.what;
 		ASSERT_EQ(track->getRoads().size(), 2u) << c.what;
 		EXPECT_EQ(static_cast<Road*>(track->getRoads()[1])->getTextureName(), c.loads ? c.name.c_str() : "")
 			<< c.what;

@@ -44,7 +44,7 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	EXPECT_FALSE(loop->getTextureName().empty());
 	EXPECT_TRUE(track->getDriveLine()->closed);
 	EXPECT_EQ(track->getDriveLine()->getSpline()->getPointCount(), loop->getSpline()->getPointCount());
-	EXPECT_GE(s.checkLines->keptLines().size(), 4u);
+	EXPECT_GE(track->getCheckLines().keptLines().size(), 4u);
 
 	// sculpted into hills and a valley
 	f32 low = 0.f, high = 0.f;
@@ -71,6 +71,20 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	EXPECT_GE(items, 4);
 	EXPECT_GE(library, 4);
 	EXPECT_GE(statics, 4);
+	s.close(track);
+}
+
+TEST_F(SampleTrack, SavedAgainItIsTheSameFileByteForByte)
+{
+	// the sky, the checklines and the objects are read into the track and written
+	// back from it, in the order the file holds them
+	Track::LoadReport report;
+	std::unique_ptr<Track> track = s.load(Data + "/editor/maps/vandrel_valley", report);
+	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
+	const std::string again = s.saved(*track);
+	const std::string original = TempDir::read(Data + "/editor/maps/vandrel_valley");
+	ASSERT_EQ(again.size(), original.size());
+	EXPECT_TRUE(again == original);
 	s.close(track);
 }
 

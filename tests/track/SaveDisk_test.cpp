@@ -22,7 +22,7 @@ protected:
 	{
 		Track track(s.scene(), 50.f, 50.f);
 		track.fileName = "track";
-		const TrackReport report = track.save(mapsDir.c_str(), s.sky.get(), s.checkLines.get());
+		const TrackReport report = track.save(mapsDir.c_str());
 		track.removeSceneNodes();
 		return report;
 	}

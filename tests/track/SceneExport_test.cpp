@@ -1,5 +1,7 @@
 #include "track/SceneExport.h"
 
+#include "track/ObjectWalk.h"
+
 #include "NullDevice.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ TEST(SceneExport, ObjectsGoWhereTheGameLooksForThemAndHiddenOnesNowhere)
 	s.object(0x3000, "obj/marker.b3d", core::vector3df());
 	s.object(8200, "obj/later.b3d", core::vector3df());
 
-	const SceneExport scene(s.scene(), 8199, Sky, Checks);
+	const SceneExport scene(ObjectWalk::objects(s.scene(), 8199), Sky, Checks);
 	EXPECT_EQ(scene.text(),
 		"<scene>\n"
 		"  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n"
@@ -64,7 +66,7 @@ TEST(SceneExport, NamesWithQuotesAndAmpersandsStayParsable)
 	Scene s;
 	s.object(8193, "obj/r\"o&ck.b3d", core::vector3df());
 	s.object(8194, "library/<a&b>/m.b3d", core::vector3df());
-	const SceneExport scene(s.scene(), 8194, Sky, Checks);
+	const SceneExport scene(ObjectWalk::objects(s.scene(), 8194), Sky, Checks);
 	EXPECT_NE(scene.text().find("model=\"r&quot;o&amp;ck.b3d\""), std::string::npos) << scene.text();
 	EXPECT_NE(scene.text().find("name=\"&lt;a&amp;b&gt;\""), std::string::npos) << scene.text();
 	EXPECT_EQ(scene.copies(), std::vector<std::string>{"obj/r\"o&ck.b3d"});
@@ -73,7 +75,7 @@ TEST(SceneExport, NamesWithQuotesAndAmpersandsStayParsable)
 TEST(SceneExport, NoObjectsGiveTheBareScene)
 {
 	Scene s;
-	const SceneExport scene(s.scene(), 8192, Sky, Checks);
+	const SceneExport scene(ObjectWalk::objects(s.scene(), 8192), Sky, Checks);
 	EXPECT_EQ(scene.text(), "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n  </track>\n"
 		+ Sky + Checks + Start);
 	EXPECT_TRUE(scene.copies().empty());

@@ -106,8 +106,7 @@ TEST(TrackCheck, TheGamesMeasuredFailuresAreFoundOrMendedByTheExport)
 		settings.linesAbove = 7.f;
 		CheckedRing ring(settings);
 		EXPECT_TRUE(ring.check().passed()) << texts(ring.check());
-		const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str(),
-			ring.s.sky.get(), ring.s.checkLines.get());
+		const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str());
 		EXPECT_EQ(TrackFileScene::core_string(report.message), "Track exported!");
 		XmlElements scene;
 		ASSERT_TRUE(scene.readFile(ring.s.tracksDir() + "ring/scene.xml")) << scene.error();
@@ -125,7 +124,7 @@ TEST(TrackCheck, TheGamesMeasuredFailuresAreFoundOrMendedByTheExport)
 			}
 		EXPECT_EQ(lines, 4);
 		// the track file keeps the ends where they were placed
-		const std::list<const CheckLine*> kept = ring.s.checkLines->keptLines();
+		const std::list<const CheckLine*> kept = ring.track->getCheckLines().keptLines();
 		EXPECT_EQ(kept.front()->p1->getPosition().Y, 7.f);
 	}
 }
@@ -139,7 +138,7 @@ TEST(TrackCheck, TheSampleTrackPasses)
 	Track::LoadReport report;
 	std::unique_ptr<Track> track = s.load(data + "/editor/maps/vandrel_valley", report);
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
-	const TrackCheck check(*track, *s.checkLines);
+	const TrackCheck check(*track);
 	EXPECT_TRUE(check.passed()) << texts(check);
 	// the drive line is as wide as the road: the game's usual grid fits it
 	EXPECT_EQ(StartGrid::fitting(track->getDriveLine()->getQuads()).sceneText(), StartGrid().sceneText());
@@ -155,7 +154,7 @@ TEST(TrackCheck, ATrackWithoutADriveLineIsFoundAndNothingElseIsAskedOfIt)
 	};
 	TrackFileScene s;
 	Bare bare(s.scene());
-	const TrackCheck check(bare, *s.checkLines);
+	const TrackCheck check(bare);
 	ASSERT_EQ(check.findings().size(), 2u) << texts(check);
 	EXPECT_EQ(check.findings()[0].problem, Problem::NoDriveLine);
 	EXPECT_FALSE(check.findings()[0].placed);
@@ -184,8 +183,7 @@ TEST(TrackCheck, TheMessageListsTheFirstFewFindingsAndHowManyMore)
 TEST(TrackCheck, TheRingsExportLoopsOnQuadsAllRoundAndStartsTheKartsOnThem)
 {
 	CheckedRing ring;
-	const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str(),
-		ring.s.sky.get(), ring.s.checkLines.get());
+	const TrackReport report = ring.track->exportTrack(ring.s.tracksDir().c_str(), ring.s.mapsDir().c_str());
 	ASSERT_EQ(TrackFileScene::core_string(report.message), "Track exported!");
 	ExportedTrack exported;
 	ASSERT_TRUE(exported.read(ring.s.tracksDir() + "ring")) << exported.error;

@@ -17,7 +17,7 @@ class TrackExport : public ::testing::Test
 protected:
 	TrackReport exportTrack(const Track& track)
 	{
-		return track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str(), s.sky.get(), s.checkLines.get());
+		return track.exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str());
 	}
 	std::string folder(const char* name) const { return s.tracksDir() + name; }
 	std::string read(const char* track, const char* file) const { return TempDir::read(folder(track) + "/" + file); }
@@ -145,7 +145,7 @@ TEST_F(TrackExport, AStaticObjectCanOnlyBringFilesOfTheObjFolder)
 	Track track(s.scene(), 10.f, 10.f);
 	track.fileName = "sneaky";
 	s.addModel("obj/../../secret");
-	s.place("obj/../../secret", core::vector3df());
+	s.place(track, "obj/../../secret", core::vector3df());
 	const TrackReport report = exportTrack(track);
 	EXPECT_FALSE(report.ok);
 	const std::string message = TrackFileScene::core_string(report.message);

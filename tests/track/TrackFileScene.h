@@ -21,9 +21,8 @@
 #include <string>
 
 //! A null device with the default textures, stand-in models for the items and a
-//! few objects, the 3D view's sky and checklines, and a data folder with its
-//! editor/maps, editor/obj and tracks folders: all a track needs to be saved,
-//! loaded and exported.
+//! few objects, and a data folder with its editor/maps, editor/obj and tracks
+//! folders: all a track needs to be saved, loaded and exported.
 class TrackFileScene : public RoadScene
 {
 public:
@@ -38,19 +37,9 @@ public:
 		dir.mkdir("editor/maps");
 		dir.mkdir("tracks");
 		dir.write("editor/obj/rock.b3d", "rock model bytes");
-		irr::video::IVideoDriver* driver = device()->getVideoDriver();
-		sky.reset(new Sky(scene(), driver->getTexture("summersky_t.jpg"), driver->getTexture("summersky_b.jpg"),
-			driver->getTexture("summersky_w.jpg"), driver->getTexture("summersky_e.jpg"),
-			driver->getTexture("summersky_n.jpg"), driver->getTexture("summersky_s.jpg")));
-		checkLines.reset(new CheckLineList(scene()));
 		resetObjectIds();
 	}
-	~TrackFileScene()
-	{
-		checkLines.reset();
-		sky.reset();
-		resetObjectIds();
-	}
+	~TrackFileScene() { resetObjectIds(); }
 
 	std::string mapsDir() const { return dir / "editor/maps"; }
 	std::string tracksDir() const { return dir / "tracks/"; }
@@ -65,8 +54,9 @@ public:
 		mesh->drop();
 	}
 
-	//! Places an object as the 3D view does: the next ID, the model path as its name.
-	irr::scene::ISceneNode* place(const char* name, const irr::core::vector3df& pos,
+	//! Places an object in the track as the 3D view does: the next ID, the model path
+	//! as its name.
+	irr::scene::ISceneNode* place(Track& track, const char* name, const irr::core::vector3df& pos,
 		const irr::core::vector3df& rot = irr::core::vector3df(),
 		const irr::core::vector3df& scale = irr::core::vector3df(1, 1, 1))
 	{
@@ -75,14 +65,16 @@ public:
 		node->setPosition(pos);
 		node->setRotation(rot);
 		node->setScale(scale);
+		track.addObject(node);
 		return node;
 	}
 
-	void addCheckLine(const irr::core::vector3df& a, const irr::core::vector3df& b)
+	static void addCheckLine(Track& track, const irr::core::vector3df& a, const irr::core::vector3df& b)
 	{
-		checkLines->startCheckLine()->setPosition(a);
-		checkLines->nextPoint()->setPosition(b);
-		checkLines->nextPoint();
+		CheckLineList& lines = track.getCheckLines();
+		lines.startCheckLine()->setPosition(a);
+		lines.nextPoint()->setPosition(b);
+		lines.nextPoint();
 	}
 
 	//! A track with everything a file holds: sculpted and painted ground, three
@@ -133,42 +125,41 @@ public:
 			line->addControlPoint(core::vector3df(5.f * p, 0.5f, 2.f), core::vector3df(0, 1, 0));
 		track->getDriveLine()->refresh();
 
-		addCheckLine(core::vector3df(1, 0, 1), core::vector3df(1, 0, 9));
-		addCheckLine(core::vector3df(2, 0, 1), core::vector3df(2, 0, 9));
-		addCheckLine(core::vector3df(3, 0, 1), core::vector3df(3, 0, 9));
-		checkLines->setRemoved(checkLines->getLines().front().p1, true);
+		addCheckLine(*track, core::vector3df(1, 0, 1), core::vector3df(1, 0, 9));
+		addCheckLine(*track, core::vector3df(2, 0, 1), core::vector3df(2, 0, 9));
+		addCheckLine(*track, core::vector3df(3, 0, 1), core::vector3df(3, 0, 9));
+		CheckLineList& lines = track->getCheckLines();
+		lines.setRemoved(lines.getLines().front().p1, true);
 
-		place("library/rocks/boulder/boulder.b3d", core::vector3df(1.5f, 0, -2), core::vector3df(0, 90, 0));
+		place(*track, "library/rocks/boulder/boulder.b3d", core::vector3df(1.5f, 0, -2), core::vector3df(0, 90, 0));
+		// deleted: hidden in the scene, kept for undo, no longer the track's
 		scene::ISceneNode* banana = track->createItem("banana");
 		banana->setID(takeObjectId());
 		banana->setPosition(core::vector3df(4, 0, 4));
 		banana->setVisible(false);
-		place("obj/rock.b3d", core::vector3df(7, 1, 7), core::vector3df(), core::vector3df(2, 2, 2));
-		track->createItem("big-nitro")->setID(takeObjectId());
+		place(*track, "obj/rock.b3d", core::vector3df(7, 1, 7), core::vector3df(), core::vector3df(2, 2, 2));
+		scene::ISceneNode* nitro = track->createItem("big-nitro");
+		nitro->setID(takeObjectId());
+		track->addObject(nitro);
 		return track;
 	}
 
 	//! The file of a save, read whole.
 	std::string saved(const Track& track) const
 	{
-		const TrackReport report = track.save(mapsDir().c_str(), sky.get(), checkLines.get());
+		const TrackReport report = track.save(mapsDir().c_str());
 		EXPECT_TRUE(report.ok) << core_string(report.message);
 		return TempDir::read(mapsDir() + "/" + track.fileName.c_str());
 	}
 
-	//! Loads a file, with the 3D view's side of it: the file's sky replaces ours.
 	std::unique_ptr<Track> load(const std::string& path, Track::LoadReport& report)
 	{
-		std::unique_ptr<Track> track(new Track(scene(), path.c_str(), checkLines.get(), report));
-		if (report.sky)
-			sky.reset(report.sky);
-		return track;
+		return std::unique_ptr<Track>(new Track(scene(), path.c_str(), report));
 	}
 
 	//! Takes a track out of the scene as closing it does.
 	void close(std::unique_ptr<Track>& track)
 	{
-		checkLines->clear();
 		track->removeSceneNodes();
 		track.reset();
 		resetObjectIds();
@@ -180,8 +171,6 @@ public:
 	}
 
 	TempDir dir;
-	std::unique_ptr<Sky> sky;
-	std::unique_ptr<CheckLineList> checkLines;
 };
 
 #endif

@@ -34,9 +34,6 @@ TEST(TrackFileGl, TheSplatMapSurvivesSavingLoadingAndExporting)
 	terrain_fixture::makeTextures(gl.device(), dir);
 	dir.mkdir("editor/maps");
 	dir.mkdir("tracks");
-	CheckLineList lines(gl.scene());
-	std::unique_ptr<Sky> sky(new Sky(gl.scene(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
-
 	std::unique_ptr<Track> track(new Track(gl.scene(), 10.f, 10.f));
 	track->fileName = "gl";
 	u8* pixels = track->getTerrain()->lockSplat(false);
@@ -45,15 +42,14 @@ TEST(TrackFileGl, TheSplatMapSurvivesSavingLoadingAndExporting)
 		pixels[i] = i % 4 == 3 ? 255 : patternByte(i);
 	track->getTerrain()->unlockSplat();
 	const std::string maps = dir / "editor/maps";
-	ASSERT_TRUE(track->save(maps.c_str(), sky.get(), &lines).ok);
+	ASSERT_TRUE(track->save(maps.c_str()).ok);
 	track->removeSceneNodes();
 	track.reset();
 	resetObjectIds();
 
 	Track::LoadReport report;
-	track.reset(new Track(gl.scene(), (maps + "/gl").c_str(), &lines, report));
+	track.reset(new Track(gl.scene(), (maps + "/gl").c_str(), report));
 	ASSERT_TRUE(track->isValid());
-	sky.reset(report.sky);
 	const u8* loaded = track->getTerrain()->lockSplat(true);
 	ASSERT_TRUE(loaded);
 	u32 wrong = 0;
@@ -62,7 +58,7 @@ TEST(TrackFileGl, TheSplatMapSurvivesSavingLoadingAndExporting)
 	track->getTerrain()->unlockSplat();
 	EXPECT_EQ(wrong, 0u);
 
-	ASSERT_TRUE(track->exportTrack((dir / "tracks/").c_str(), maps.c_str(), sky.get(), &lines).ok);
+	ASSERT_TRUE(track->exportTrack((dir / "tracks/").c_str(), maps.c_str()).ok);
 	video::IImage* image = gl.driver()->createImageFromFile((dir / "tracks/gl/splatt.png").c_str());
 	ASSERT_TRUE(image);
 	EXPECT_EQ(image->getDimension(), core::dimension2du(1024, 1024));

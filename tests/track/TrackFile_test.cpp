@@ -83,7 +83,7 @@ TEST_F(TrackFile, SavingTheLoadedTrackGivesTheSameBytes)
 		EXPECT_EQ(road->getTextureName(), "other.jpg");
 	}
 	EXPECT_EQ(static_cast<const Road*>(loaded->getRoads()[3])->getCrossSection().size(), 4u);
-	EXPECT_EQ(s.checkLines->keptLines().size(), 2u);
+	EXPECT_EQ(loaded->getCheckLines().keptLines().size(), 2u);
 
 	// the deleted banana is gone and the others close up from 8193
 	EXPECT_EQ(nextObjectId, 8195);
@@ -113,7 +113,7 @@ TEST_F(TrackFile, AFailingWriteKeepsTheOldFileAndSaysWhy)
 	getrlimit(RLIMIT_FSIZE, &old);
 	const rlimit limit = {1 << 20, old.rlim_max};
 	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-	const TrackReport report = track->save(s.mapsDir().c_str(), s.sky.get(), s.checkLines.get());
+	const TrackReport report = track->save(s.mapsDir().c_str());
 	setrlimit(RLIMIT_FSIZE, &old);
 	EXPECT_FALSE(report.ok);
 	const std::string message = TrackFileScene::core_string(report.message);
@@ -142,7 +142,7 @@ TEST_F(TrackFile, WhatTheReaderWouldRefuseIsNotSaved)
 		Track track(s.scene(), 10.f, 10.f);
 		track.fileName = c.fileName;
 		track.name = core::stringw(std::wstring(c.nameLength, L'n').c_str());
-		const TrackReport report = track.save(s.mapsDir().c_str(), s.sky.get(), s.checkLines.get());
+		const TrackReport report = track.save(s.mapsDir().c_str());
 		EXPECT_FALSE(report.ok);
 		EXPECT_EQ(TrackFileScene::core_string(report.message), c.message);
 		track.removeSceneNodes();
@@ -174,7 +174,7 @@ TEST_F(TrackFile, NamesBeyondSixteenBitsAreStoredAsPairsAndReadBackWhole)
 	Track wide(s.scene(), 10.f, 10.f);
 	wide.fileName = "wide";
 	wide.name = core::stringw(std::wstring(100, L'\U0001F3C1').c_str());
-	EXPECT_FALSE(wide.save(s.mapsDir().c_str(), s.sky.get(), s.checkLines.get()).ok);
+	EXPECT_FALSE(wide.save(s.mapsDir().c_str()).ok);
 	wide.removeSceneNodes();
 }
 

@@ -31,10 +31,10 @@ protected:
 		if (!track->isValid())
 		{
 			EXPECT_FALSE(report.ok);
-			EXPECT_FALSE(report.sky);
+			EXPECT_EQ(track->getSky(), nullptr);
 			EXPECT_EQ(nodeCount(s.root()), before) << "a failed load leaves nothing in the scene";
 			EXPECT_EQ(nextObjectId, SceneId::ObjectNone);
-			EXPECT_TRUE(s.checkLines->getLines().empty());
+			EXPECT_TRUE(track->getCheckLines().getLines().empty());
 		}
 		return track;
 	}

@@ -45,7 +45,12 @@ protected:
 	{
 		return ObjectScatter::scatter(*view, model, ScatterPlan::Settings());
 	}
-	std::size_t objectsSaved() const { return ObjectWalk::objects(s.scene, nextObjectId).size(); }
+	//! What a save writes: the track's objects, which must be the ones the scene shows.
+	std::size_t objectsSaved() const
+	{
+		EXPECT_EQ(track->getObjects(), ObjectWalk::objects(s.scene, nextObjectId));
+		return track->getObjects().size();
+	}
 
 	NullScene s;
 	Viewport* view = nullptr;

@@ -246,8 +246,9 @@ TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
 	view->closeTrack();
 	EXPECT_EQ(view->getTrack(), nullptr);
 	EXPECT_EQ(view->getActiveRoad(), nullptr);
-	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
+	EXPECT_EQ(view->getCheckLines(), nullptr) << "the checklines went with their track";
 	EXPECT_TRUE(view->setTrack(new Track(s.scene, 50, 50)));
+	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
 	EXPECT_EQ(takeObjectId(), 8193);
 }
 

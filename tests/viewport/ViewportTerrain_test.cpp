@@ -14,29 +14,22 @@ namespace
 class ViewportSkyTest : public testing::Test
 {
 protected:
-	ViewportSkyTest()
-	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		sky = new Sky(s.scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-	}
-	~ViewportSkyTest() override
-	{
-		// the 3D view owns the sky it was given and deletes it with itself
-		const bool handedOver = view->getSky() == sky;
-		destroyViewport();
-		if (!handedOver)
-			delete sky;
-	}
+	ViewportSkyTest() { view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName); }
+	~ViewportSkyTest() override { destroyViewport(); }
 
 	NullScene s;
 	Viewport* view = nullptr;
-	Sky* sky = nullptr;
 };
 } // namespace
 
 TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 {
-	view->setSky(sky);
+	EXPECT_EQ(view->getSky(), nullptr) << "no track, no sky";
+	Track* track = new Track(s.scene, 10.f, 10.f);
+	ASSERT_TRUE(view->setTrack(track));
+	Sky* sky = view->getSky();
+	ASSERT_NE(sky, nullptr);
+	EXPECT_EQ(sky, track->getSky()) << "the view shows the track's own sky";
 	EXPECT_FALSE(sky->getNode()->isVisible());
 	view->setState(ViewportState::Camera);
 	EXPECT_TRUE(sky->getNode()->isVisible());
@@ -49,12 +42,12 @@ TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 	view->setState(ViewportState::TerrainEdit);
 	EXPECT_FALSE(sky->getNode()->isVisible());
 
-	// a sky handed over in the camera mode shows at once
+	// the sky goes with its track, also from the camera mode
 	view->setState(ViewportState::Camera);
-	Sky other(s.scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-	view->setSky(&other);
-	EXPECT_TRUE(other.getNode()->isVisible());
-	view->setSky(sky);
+	view->closeTrack();
+	EXPECT_EQ(view->getSky(), nullptr);
+	EXPECT_EQ(view->getCheckLines(), nullptr);
+	view->setState(ViewportState::Select);
 }
 
 TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
