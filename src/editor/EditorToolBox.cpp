@@ -17,7 +17,6 @@ void Editor::buildToolBox()
 	services.sceneManager = sceneManager;
 	services.iconDir = iconDir;
 	services.screenSize = screenSize;
-	services.viewport = viewport;
 	services.brush = &viewport->getBrush();
 	Viewport* view = viewport;
 	services.terrain = [view] { return view->getTerrain(); };

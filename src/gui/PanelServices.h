@@ -9,7 +9,6 @@ class Brush;
 class ITextureRequests;
 class Sky;
 class Terrain;
-class Viewport;
 
 //! What the tool box and its panels need from the editor around them.
 struct PanelServices
@@ -20,8 +19,6 @@ struct PanelServices
 	irr::io::path iconDir;
 	//! the editor window's client size
 	irr::core::dimension2du screenSize;
-	//! the 3D view the terrain panel hands the editor's first sky to
-	Viewport* viewport = nullptr;
 	//! the brush the terrain panel fills and the 3D view applies; not owned
 	Brush* brush = nullptr;
 	//! the open track's terrain and sky, whose textures the terrain panel's buttons

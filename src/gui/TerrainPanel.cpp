@@ -9,7 +9,6 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
-#include "viewport/Viewport.h"
 
 #include <cmath>
 #include <cstdlib>
