@@ -9,21 +9,34 @@ PlacedObjects::~PlacedObjects()
 	clear();
 }
 
+namespace
+{
+bool byId(const scene::ISceneNode* a, const scene::ISceneNode* b)
+{
+	return a->getID() < b->getID();
+}
+} // namespace
+
 void PlacedObjects::add(scene::ISceneNode* node)
 {
-	if (!node || contains(node))
+	if (!node)
 		return;
-	// objects are placed with rising IDs, so this is nearly always the end
-	const auto at = std::upper_bound(listed.begin(), listed.end(), node->getID(),
-		[](s32 id, const scene::ISceneNode* other) { return id < other->getID(); });
+	// the nodes of its ID, found by halving; objects are placed with rising IDs, so
+	// this is nearly always the end
+	const auto same = std::equal_range(listed.begin(), listed.end(), node, byId);
+	if (std::find(same.first, same.second, node) != same.second)
+		return;
 	node->grab();
-	listed.insert(at, node);
+	listed.insert(same.second, node);
 }
 
 void PlacedObjects::remove(scene::ISceneNode* node)
 {
-	const auto at = std::find(listed.begin(), listed.end(), node);
-	if (at == listed.end())
+	if (!node)
+		return;
+	const auto same = std::equal_range(listed.begin(), listed.end(), node, byId);
+	const auto at = std::find(same.first, same.second, node);
+	if (at == same.second)
 		return;
 	listed.erase(at);
 	node->drop();
@@ -31,7 +44,10 @@ void PlacedObjects::remove(scene::ISceneNode* node)
 
 bool PlacedObjects::contains(const scene::ISceneNode* node) const
 {
-	return std::find(listed.begin(), listed.end(), node) != listed.end();
+	if (!node)
+		return false;
+	const auto same = std::equal_range(listed.begin(), listed.end(), node, byId);
+	return std::find(same.first, same.second, node) != same.second;
 }
 
 void PlacedObjects::clear()

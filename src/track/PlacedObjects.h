@@ -9,7 +9,8 @@
 //! an export write. A deleted object (hidden in the scene while undo can bring it
 //! back) is no longer listed; undoing the deletion lists it again in its place.
 //! The list holds a reference on each node, so that a node taken out of the scene
-//! by someone else never leaves it with a dangling pointer.
+//! by someone else never leaves it with a dangling pointer. A listed node keeps its
+//! ID: the list finds nodes by it.
 class PlacedObjects
 {
 public:

@@ -70,6 +70,24 @@ TEST_F(EditorFixture, AnOpenedTrackShowsItsGroundTexturesAndSkyOnTheTerrainPanel
 	frames();
 }
 
+TEST_F(EditorFixture, ANewTrackStartsWithTheDefaultSkyWhateverTheTrackBeforeHad)
+{
+	video::IVideoDriver* driver = editor->getDriver();
+	video::ITexture* ash = driver->getTexture("ash.jpg");
+	ASSERT_TRUE(ash);
+	ASSERT_TRUE(editor->newTrack(L"Ashen", L"Me", "ashen", 50.f, false));
+	Viewport* view = editor->getViewport();
+	view->getSky()->setSlot(5);
+	view->getSky()->notify(ash);
+	ASSERT_TRUE(editor->newTrack(L"Fresh", L"Me", "fresh", 50.f, false));
+	ASSERT_NE(view->getSky(), nullptr);
+	EXPECT_EQ(view->getSky(), view->getTrack()->getSky());
+	EXPECT_EQ(view->getSky()->getTextureName(5), "summersky_n.jpg") << "the sky is the new track's own";
+	TerrainPanel* panel = editor->getToolBoxPtr()->getTerrainPanel();
+	EXPECT_EQ(buttonImage(editor->getGui(), panel->getSkyButton(4)), driver->getTexture("summersky_n.jpg"));
+	frames();
+}
+
 TEST_F(EditorFixture, CtrlNAsksForANewTrackAndCtrlOForATrackFile)
 {
 	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys", 50.f, false));
