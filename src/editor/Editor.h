@@ -105,8 +105,6 @@ public:
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
-	//! The route objects of the panels, bars and dialogs, and the table of their IDs.
-	const GuiRoutes& getRoutes() const { return routes; }
 	TerrainImageRoutes* getTerrainImageRoutes() const { return terrainImages; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
 	CrossSectionButtons* getCrossSectionButtons() const { return crossSectionButtons; }

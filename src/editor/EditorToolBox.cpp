@@ -17,7 +17,10 @@ void Editor::buildToolBox()
 	services.sceneManager = sceneManager;
 	services.iconDir = iconDir;
 	services.screenSize = screenSize;
-	services.viewport = viewport;
+	services.brush = &viewport->getBrush();
+	Viewport* view = viewport;
+	services.terrain = [view] { return view->getTerrain(); };
+	services.sky = [view] { return view->getSky(); };
 	services.textures = textureSelector;
 	services.libraryFiles = xmlArchive;
 	services.thumbnailDir = dataDir + "editor/img/";

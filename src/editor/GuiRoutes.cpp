@@ -9,8 +9,8 @@ using namespace irr;
 namespace
 {
 // The tool bar's New, Open and Quit and the dialogs lead somewhere with no track
-// open, and the terrain pictures tell that there is no terrain; every other
-// element acts on the open track. A panel's range runs to the end of its block of
+// open; the terrain pictures' buttons and the scatter spacing answer once the 3D
+// view is there, track or not; every other element acts on the open track. A panel's range runs to the end of its block of
 // IDs: its paging buttons move as its pages grow with the window.
 const GuiRoutes::Range Ranges[] = {
 	{GuiId::New, GuiId::Open, RouteName::ToolBar, RouteReach::Always},

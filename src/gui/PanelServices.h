@@ -3,8 +3,12 @@
 
 #include <irrlicht.h>
 
+#include <functional>
+
+class Brush;
 class ITextureRequests;
-class Viewport;
+class Sky;
+class Terrain;
 
 //! What the tool box and its panels need from the editor around them.
 struct PanelServices
@@ -15,8 +19,12 @@ struct PanelServices
 	irr::io::path iconDir;
 	//! the editor window's client size
 	irr::core::dimension2du screenSize;
-	//! the 3D view the panels edit through; may be null where no view is needed
-	Viewport* viewport = nullptr;
+	//! the brush the terrain panel fills and the 3D view applies; not owned
+	Brush* brush = nullptr;
+	//! the open track's terrain and sky, whose textures the terrain panel's buttons
+	//! choose; null (or no function) while no track is open
+	std::function<Terrain*()> terrain;
+	std::function<Sky*()> sky;
 	//! where texture requests go; not owned
 	ITextureRequests* textures = nullptr;
 	//! the object library's files (the mounted editor/xml folder); may be null

@@ -9,7 +9,6 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
-#include "viewport/Viewport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -94,7 +93,7 @@ const s32 EdgeFrameTop = 95;
 } // namespace
 
 TerrainPanel::TerrainPanel(gui::IGUIWindow* window, const PanelServices& services)
-	: window(window), brush(services.viewport->getBrush()), services(services)
+	: window(window), brush(*services.brush), services(services)
 {
 	// below the tab buttons
 	ToolBox::place(window, core::position2di(0, ToolBox::TabHeight));
@@ -243,7 +242,7 @@ void TerrainPanel::buttonClicked(s32 id)
 
 void TerrainPanel::changeGroundTexture(s32 k)
 {
-	Terrain* terrain = services.viewport->getTerrain();
+	Terrain* terrain = services.terrain ? services.terrain() : nullptr;
 	if (!terrain || !services.textures)
 		return;
 	services.textures->addButton(groundButtons[k - 1]);
@@ -254,7 +253,7 @@ void TerrainPanel::changeGroundTexture(s32 k)
 
 void TerrainPanel::changeSkyFace(s32 f)
 {
-	Sky* sky = services.viewport->getSky();
+	Sky* sky = services.sky ? services.sky() : nullptr;
 	if (!sky || !services.textures)
 		return;
 	services.textures->addButton(skyButtons[f - 1]);

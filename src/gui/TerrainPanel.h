@@ -20,7 +20,7 @@ class Brush;
 class TerrainPanel
 {
 public:
-	//! Builds the panel on the tool box's terrain window; `services` must name the 3D view.
+	//! Builds the panel on the tool box's terrain window; `services` must name the brush.
 	TerrainPanel(irr::gui::IGUIWindow* window, const PanelServices& services);
 
 	//! Copies the control values into the brush.

@@ -119,7 +119,7 @@ const Element Elements[] = {
 	{GuiId::GiftBox, RouteName::ObjectsPanel, RouteReach::Track},
 	{GuiId::SmallNitro, RouteName::ObjectsPanel, RouteReach::Track},
 	{GuiId::BigNitro, RouteName::ObjectsPanel, RouteReach::Track},
-	// without a track they say there is no terrain
+	// they answer with or without a track
 	{GuiId::ImportHeights, RouteName::ExtraPanel, RouteReach::View},
 	{GuiId::ExportHeights, RouteName::ExtraPanel, RouteReach::View},
 	{GuiId::ImportPaint, RouteName::ExtraPanel, RouteReach::View},

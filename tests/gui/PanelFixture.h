@@ -26,7 +26,9 @@ protected:
 		services.sceneManager = s.scene;
 		services.iconDir = VTE_DEMO_DATA "/editor/icons/";
 		services.screenSize = size;
-		services.viewport = view;
+		services.brush = &view->getBrush();
+		services.terrain = [this] { return view->getTerrain(); };
+		services.sky = [this] { return view->getSky(); };
 		services.textures = &requests;
 	}
 	~PanelFixture() override { destroyViewport(); }

@@ -347,3 +347,25 @@ TEST_F(TerrainPanelTest, TheButtonsShowATerrainsLayersAndASkysFaces)
 	panel.showSky(nullptr);
 	EXPECT_EQ(image(panel.getSkyButton(0)), t[0]);
 }
+
+TEST_F(TerrainPanelTest, APanelFillsTheBrushItIsHandedAndChoosesForTheTerrainAndSkyItIsGiven)
+{
+	Brush own;
+	Track* track = new Track(s.scene, 100.f, 100.f);
+	ASSERT_TRUE(view->setTrack(track));
+	PanelServices handed = services;
+	handed.brush = &own;
+	handed.terrain = {};
+	handed.sky = {};
+	gui::IGUIWindow* other = services.gui->addWindow(core::recti(0, 0, 250, 670), false, L"Other");
+	TerrainPanel alone(other, handed);
+	const BrushMode viewsMode = view->getBrush().mode;
+	alone.buttonClicked(GuiId::FlattenBrush);
+	EXPECT_EQ(own.mode, BrushMode::Flatten);
+	EXPECT_EQ(view->getBrush().mode, viewsMode) << "the 3D view's brush is not the one it was handed";
+	// with no terrain or sky handed, the view's open track is not the panel's to choose for
+	alone.buttonClicked(GuiId::Vary1);
+	alone.buttonClicked(GuiId::SkyUp);
+	EXPECT_TRUE(requests.getSubscribers().empty());
+	view->closeTrack();
+}
