@@ -33,7 +33,7 @@ inline int py(int y) { return 100 + y; }
 const Point TerrainTab{1055, 75}, ObjectsTab{1105, 75}, RoadTab{1155, 75}, ExtraTab{1205, 75};
 
 // tool bar
-const Point MusicButton{975, 25}, QuitButton{1250, 25};
+const Point SelectButton{425, 25}, MusicButton{975, 25}, QuitButton{1250, 25};
 // welcome screen and new-track dialog
 const Point WelcomeNew{692, 512}, RecentFirst{570, 321}, OpenSelected{640, 470};
 const Point TrackNameBox{705, 300}, FileNameBox{705, 360}, SizeBox{705, 390}, SizeLarge{680, 452},
@@ -184,6 +184,15 @@ inline bool greenish(SColor p) { return p.getGreen() > p.getRed() + 15 && p.getG
 inline bool sandy(SColor p) { return p.getRed() > p.getBlue() + 40; }
 inline bool redLine(SColor p) { return p.getRed() > 180 && p.getGreen() < 70 && p.getBlue() < 70; }
 inline bool white(SColor p) { return p.getRed() > 215 && p.getGreen() > 215 && p.getBlue() > 215; }
+//! Whether the tool bar's button shows its tool in use: framed in gold. The frame is
+//! drawn with the view of the same frame, so the view shown beside it is the tool's.
+inline bool shownInUse(const EditorSession& s, Point button)
+{
+	const auto gold = [](SColor p) {
+		return p.getRed() > 180 && p.getGreen() > 140 && p.getBlue() < 90 && p.getRed() > p.getGreen();
+	};
+	return count(s, around(button, 20), gold, 1) > 100;
+}
 } // namespace acceptance
 
 #endif

@@ -132,10 +132,14 @@ public:
 			viewClick(s, p);
 		viewClick(s, Loop[7], 3); // the right button ends the placing
 		rest(s);
-		// and no longer reaches for the pointer: placing has ended
+		// and no longer reaches for the pointer: placing has ended. Until the right
+		// click's frame is drawn the screen still shows the point that follows the
+		// pointer resting on the last one, so the road alone can't tell; the Select
+		// tool shown in use can
 		const Area towardsRest = around({402, 522}, 10);
 		ASSERT_TRUE(waitFor(s, [&] {
-			return roadPixels(TopStretch) > 15 && roadPixels(LastStretch) > 15 && roadPixels(towardsRest) == 0;
+			return shownInUse(s, SelectButton) && roadPixels(TopStretch) > 15 && roadPixels(LastStretch) > 15
+				&& roadPixels(towardsRest) == 0;
 		}))
 			<< evidence(s, "the road runs over the hill and along the bottom");
 		const std::vector<SColor> placed = settled(s, LastStretch);
