@@ -70,9 +70,6 @@ const irr::s32 ObjectsFirstThumb = 302;
 inline irr::s32 objectsPrevious(irr::s32 pageSize) { return 302 + pageSize; }
 inline irr::s32 objectsNext(irr::s32 pageSize) { return 303 + pageSize; }
 
-// the game's executable file dialog
-const irr::s32 GameExeDialog = 333;
-
 // the road panel
 const irr::s32 AddPoint = 400;
 const irr::s32 InsertPoint = 401;
@@ -132,7 +129,7 @@ const irr::s32 MessageOk = 590;
 const irr::s32 MessageCancel = 591;
 
 // the texture selector; its thumbnails take TexturesFirstThumb to
-// TexturesFirstThumb + pageSize - 1. Its window reports nothing the editor
+// TexturesFirstThumb + pageSize - 1, never the cross-section editor's numbers. Its window reports nothing the editor
 // routes, so sharing the New button's number is harmless.
 const irr::s32 TexturesWindow = 0;
 const irr::s32 TextureSearch = 600;
@@ -153,6 +150,9 @@ const irr::s32 CrossSectionCancel = 707;
 
 // the music file dialog
 const irr::s32 MusicDialog = 1234;
+// the game's executable file dialog, beyond every panel's range: the objects
+// panel's thumbnails take the numbers up to the road panel's
+const irr::s32 GameExeDialog = 1235;
 } // namespace GuiId
 
 #endif

@@ -104,6 +104,10 @@ public:
 	irr::u32 getQueuedButtonCount() const { return static_cast<irr::u32>(targetButtons.size()); }
 	irr::u32 getQueuedSubscriberCount() const { return static_cast<irr::u32>(subscribers.size()); }
 
+	//! How many thumbnails a page holds in a window this tall: four a row, as many
+	//! rows as fit, at most as many as there are IDs for.
+	static irr::u32 pageSizeFor(irr::u32 height);
+
 private:
 	struct Thumb
 	{
@@ -116,7 +120,6 @@ private:
 	void scan(const irr::core::dimension2du& screenSize);
 	void createThumbnails(const irr::core::dimension2du& screenSize);
 	void removeThumbnails();
-	static irr::u32 pageSizeFor(irr::u32 height);
 	//! Fills the buttons from the catalog; asks for the missing thumbnails when visible.
 	void layoutPage();
 	void requestThumbnails();

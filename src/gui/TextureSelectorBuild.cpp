@@ -126,7 +126,12 @@ void TextureSelector::scan(const core::dimension2du& screenSize)
 
 u32 TextureSelector::pageSizeFor(u32 height)
 {
-	return height < 180 ? 0 : (height - 180) / 60 * 4;
+	if (height < 180)
+		return 0;
+	// a tall window gets no more rows than there are numbers before the
+	// cross-section editor's: a thumbnail there would be taken for its buttons
+	const u32 mostRows = static_cast<u32>(GuiId::GridCycle - GuiId::TexturesFirstThumb) / 4;
+	return core::min_((height - 180) / 60, mostRows) * 4;
 }
 
 void TextureSelector::createThumbnails(const core::dimension2du& screenSize)

@@ -156,7 +156,8 @@ const s32 NoRoutesIds[] = {GuiId::NoId, GuiId::Quit + 1, GuiId::ToolBoxWindow, G
 	GuiId::RadiusBar - 1, GuiId::CancelNewTrack + 1, GuiId::Banana - 1, GuiId::BigNitro + 1, GuiId::ImportHeightsDialog,
 	GuiId::ImportPaintDialog, GuiId::CheckTrack - 1, GuiId::CheckTrack + 1, GuiId::ScatterAlongRoad - 1,
 	GuiId::ScatterBothSides + 1, GuiId::OpenSelected - 1, GuiId::WelcomeNew + 1, GuiId::MessageOk - 1,
-	GuiId::MessageCancel + 1, GuiId::TextureSearch - 1, GuiId::CrossSectionCancel + 1, GuiId::MusicDialog, -1000,
+	GuiId::MessageCancel + 1, GuiId::TextureSearch - 1, GuiId::CrossSectionCancel + 1, GuiId::MusicDialog,
+	GuiId::GameExeDialog, -1000,
 	1 << 30};
 
 //! Every route name, each with its own kept IDs.

@@ -278,6 +278,18 @@ TEST_F(SelectorFolder, FilesThatAreNoTexturesLeaveTheListWithALineEachAndThePage
 	EXPECT_EQ(receiver.last->getName().getPath(), io::path((folder / "textures/k-good.png").c_str()));
 }
 
+TEST(TextureSelector, ATallWindowNeverGivesThumbnailsTheCrossSectionEditorsIds)
+{
+	EXPECT_EQ(TextureSelector::pageSizeFor(720), 36u);
+	for (u32 height : {1620u, 1680u, 2160u, 100000u})
+	{
+		const u32 size = TextureSelector::pageSizeFor(height);
+		EXPECT_EQ(size % 4, 0u);
+		EXPECT_LT(GuiId::TexturesFirstThumb + static_cast<s32>(size) - 1, GuiId::GridCycle) << height;
+		EXPECT_EQ(size, 96u) << height;
+	}
+}
+
 TEST(TextureCatalog, TakesTheFourImageEndingsInAnyCaseAndPlainNames)
 {
 	const struct

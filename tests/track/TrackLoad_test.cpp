@@ -1,5 +1,6 @@
 // Loading track files that are damaged, hostile or just unusual.
 #include "../fuzz/TrackFuzzInput.h"
+#include "SceneCount.h"
 #include "TrackFileBytes.h"
 #include "TrackFileScene.h"
 
@@ -12,27 +13,19 @@ using namespace irr;
 
 namespace
 {
-size_t nodeCount(scene::ISceneNode* node)
-{
-	size_t n = 1;
-	for (scene::ISceneNode* child : node->getChildren())
-		n += nodeCount(child);
-	return n;
-}
-
 class TrackLoad : public ::testing::Test
 {
 protected:
 	//! Loads the bytes from a file; the scene must be as before when it fails.
 	std::unique_ptr<Track> load(const std::string& bytes, Track::LoadReport& report)
 	{
-		const size_t before = nodeCount(s.root());
+		const size_t before = SceneCount::all(s.root());
 		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/test", bytes), report);
 		if (!track->isValid())
 		{
 			EXPECT_FALSE(report.ok);
 			EXPECT_EQ(track->getSky(), nullptr);
-			EXPECT_EQ(nodeCount(s.root()), before) << "a failed load leaves nothing in the scene";
+			EXPECT_EQ(SceneCount::all(s.root()), before) << "a failed load leaves nothing in the scene";
 			EXPECT_EQ(nextObjectId, SceneId::ObjectNone);
 			EXPECT_TRUE(track->getCheckLines().getLines().empty());
 		}

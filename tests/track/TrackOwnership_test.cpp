@@ -1,5 +1,6 @@
 // What a track owns besides its scene nodes: its sky and its checklines, made with
 // a new track, and gone with the track.
+#include "SceneCount.h"
 #include "TrackFileScene.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,6 @@ using namespace irr;
 
 namespace
 {
-size_t count(scene::ISceneNode* node, scene::ESCENE_NODE_TYPE type)
-{
-	size_t n = node->getType() == type ? 1 : 0;
-	for (scene::ISceneNode* child : node->getChildren())
-		n += count(child, type);
-	return n;
-}
-
-size_t nodeCount(scene::ISceneNode* node)
-{
-	size_t n = 1;
-	for (scene::ISceneNode* child : node->getChildren())
-		n += nodeCount(child);
-	return n;
-}
-
 class TrackOwnership : public ::testing::Test
 {
 protected:
@@ -54,7 +39,7 @@ TEST_F(TrackOwnership, ANewTrackMakesItsFirstSkyFromTheDefaultFacesHidden)
 	}
 	ASSERT_NE(sky->getNode(), nullptr);
 	EXPECT_FALSE(sky->getNode()->isVisible()) << "the 3D view shows it in its camera state only";
-	EXPECT_EQ(count(s.root(), scene::ESNT_SKY_BOX), 1u);
+	EXPECT_EQ(SceneCount::ofType(s.root(), scene::ESNT_SKY_BOX), 1u);
 	EXPECT_TRUE(track.getCheckLines().getLines().empty());
 	EXPECT_TRUE(track.getObjects().empty());
 	track.removeSceneNodes();
@@ -62,13 +47,13 @@ TEST_F(TrackOwnership, ANewTrackMakesItsFirstSkyFromTheDefaultFacesHidden)
 
 TEST_F(TrackOwnership, RemovingTheSceneNodesTakesTheSkyTheCheckLinesAndTheObjectsAlong)
 {
-	const size_t before = nodeCount(s.root());
+	const size_t before = SceneCount::all(s.root());
 	Track track(s.scene(), 50.f, 50.f);
 	track.fileName = "gone";
 	addLines(track);
 	s.place(track, "obj/rock.b3d", core::vector3df(3, 0, 3));
 	track.removeSceneNodes();
-	EXPECT_EQ(nodeCount(s.root()), before) << "nothing of the track stays in the scene";
+	EXPECT_EQ(SceneCount::all(s.root()), before) << "nothing of the track stays in the scene";
 	EXPECT_EQ(track.getSky(), nullptr);
 	EXPECT_TRUE(track.getCheckLines().getLines().empty());
 	EXPECT_TRUE(track.getObjects().empty());
@@ -84,8 +69,8 @@ TEST_F(TrackOwnership, ATrackDeletedWithItsNodesInTheSceneStillTakesItsSkyAndChe
 	// as the 3D view deletes its track when the editor ends
 	std::unique_ptr<Track> track(new Track(s.scene(), 50.f, 50.f));
 	addLines(*track);
-	ASSERT_EQ(count(s.root(), scene::ESNT_SPHERE), 5u);
+	ASSERT_EQ(SceneCount::ofType(s.root(), scene::ESNT_SPHERE), 5u);
 	track.reset();
-	EXPECT_EQ(count(s.root(), scene::ESNT_SKY_BOX), 0u);
-	EXPECT_EQ(count(s.root(), scene::ESNT_SPHERE), 0u);
+	EXPECT_EQ(SceneCount::ofType(s.root(), scene::ESNT_SKY_BOX), 0u);
+	EXPECT_EQ(SceneCount::ofType(s.root(), scene::ESNT_SPHERE), 0u);
 }

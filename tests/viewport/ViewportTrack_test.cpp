@@ -6,6 +6,7 @@
 #include "viewport/Viewport.h"
 
 #include "NullScene.h"
+#include "SceneCount.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ using namespace irr;
 
 namespace
 {
-size_t count(scene::ISceneNode* node, scene::ESCENE_NODE_TYPE type)
-{
-	size_t n = node->getType() == type ? 1 : 0;
-	for (scene::ISceneNode* child : node->getChildren())
-		n += count(child, type);
-	return n;
-}
-
 class ViewportTrackTest : public ::testing::Test
 {
 protected:
@@ -33,8 +26,8 @@ protected:
 	}
 	~ViewportTrackTest() override { destroyViewport(); }
 
-	size_t skies() const { return count(s.scene->getRootSceneNode(), scene::ESNT_SKY_BOX); }
-	size_t spheres() const { return count(s.scene->getRootSceneNode(), scene::ESNT_SPHERE); }
+	size_t skies() const { return SceneCount::ofType(s.scene->getRootSceneNode(), scene::ESNT_SKY_BOX); }
+	size_t spheres() const { return SceneCount::ofType(s.scene->getRootSceneNode(), scene::ESNT_SPHERE); }
 	static void addLine(Track& track, f32 x)
 	{
 		CheckLineList& lines = track.getCheckLines();
