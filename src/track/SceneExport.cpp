@@ -3,7 +3,7 @@
 #include "base/XmlText.h"
 #include "base/TextureName.h"
 #include "track/ExportText.h"
-#include "track/ObjectWalk.h"
+#include "track/Track.h"
 
 using namespace irr;
 
@@ -20,14 +20,14 @@ SceneExport::SceneExport(const std::vector<scene::ISceneNode*>& objects, const s
 {
 	Text = "<scene>\n  <track model=\"track.b3d\" x=\"0\" y=\"0\" z=\"0\">\n";
 	for (scene::ISceneNode* node : objects)
-		if (!ObjectWalk::isItem(node->getName()) && isStatic(node->getName()))
+		if (!Track::isItem(node->getName()) && isStatic(node->getName()))
 			staticObject(node);
 	Text += "  </track>\n";
 	for (scene::ISceneNode* node : objects)
-		if (!ObjectWalk::isItem(node->getName()) && !isStatic(node->getName()))
+		if (!Track::isItem(node->getName()) && !isStatic(node->getName()))
 			libraryObject(node);
 	for (scene::ISceneNode* node : objects)
-		if (ObjectWalk::isItem(node->getName()))
+		if (Track::isItem(node->getName()))
 		{
 			const core::vector3df p = node->getPosition();
 			Text += std::string("  <") + node->getName() + " x=\"" + ExportText::number(p.X)

@@ -28,6 +28,14 @@ u32 gridCount(f32 size)
 }
 } // namespace
 
+bool Track::isItem(const core::stringc& nodeName)
+{
+	for (const char* item : ItemNames)
+		if (nodeName == item)
+			return true;
+	return false;
+}
+
 Track::Track(scene::ISceneManager* manager, f32 sizeX, f32 sizeZ) : manager(manager), checkLines(manager)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();

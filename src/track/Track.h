@@ -29,6 +29,8 @@ public:
 	static const char* const ItemModels[4];
 	//! The editor's own item models, used where the game's can't be loaded.
 	static const char* const EditorItemModels[4];
+	//! Whether the node name makes an object a pick-up item.
+	static bool isItem(const irr::core::stringc& nodeName);
 
 	//! A new track in the scene: a terrain of the given size (grid of at most
 	//! 200 x 200), an empty drive line on a Catmull-Rom spline, "Origin.music", the

@@ -12,7 +12,6 @@
 #include "roads/CatmullRom.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "track/ObjectWalk.h"
 #include "track/PlainFileName.h"
 #include "track/TrackNames.h"
 #include "roads/RoadRecord.h"
@@ -333,7 +332,7 @@ bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
 		scene::ISceneNode* node = nullptr;
 		if (isFinite(pos) && isFinite(rot) && isFinite(scale))
 		{
-			if (ObjectWalk::isItem(objectName))
+			if (Track::isItem(objectName))
 				node = createItem(objectName);
 			else if (scene::IAnimatedMesh* mesh = DataFile::mesh(manager, objectName))
 				{

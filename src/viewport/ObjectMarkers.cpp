@@ -2,7 +2,7 @@
 
 #include "base/ObjectIds.h"
 #include "base/SceneIds.h"
-#include "track/ObjectWalk.h"
+#include "track/Track.h"
 
 #include <vector>
 
@@ -68,7 +68,7 @@ void ObjectMarkers::draw(scene::ISceneManager* manager)
 		const core::recti r = square(manager, node);
 		if (r.getArea() == 0)
 			continue;
-		const bool item = ObjectWalk::isItem(node->getName());
+		const bool item = Track::isItem(node->getName());
 		driver->draw2DRectangle(item ? ItemColour : ObjectColour, r);
 		// a selected object's square says so as its box does
 		const bool selected = (node->isDebugDataVisible() & scene::EDS_BBOX) != 0;

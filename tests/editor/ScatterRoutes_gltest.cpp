@@ -10,7 +10,7 @@
 #include "gui/ToolBox.h"
 #include "roads/Spline.h"
 #include "roads/Road.h"
-#include "track/ObjectWalk.h"
+#include "ObjectWalk.h"
 #include "track/Track.h"
 #include "viewport/CameraController.h"
 #include "viewport/Selection.h"

@@ -1,6 +1,6 @@
 #include "track/SceneExport.h"
 
-#include "track/ObjectWalk.h"
+#include "ObjectWalk.h"
 
 #include "NullDevice.h"
 

@@ -6,7 +6,7 @@
 #include "commands/CmdHistory.h"
 #include "roads/Spline.h"
 #include "roads/Road.h"
-#include "track/ObjectWalk.h"
+#include "ObjectWalk.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"

@@ -4,7 +4,7 @@
 #include "base/ObjectIds.h"
 #include "base/RecordWriter.h"
 #include "track/MemoryWriteFile.h"
-#include "track/ObjectWalk.h"
+#include "ObjectWalk.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"

@@ -1,6 +1,5 @@
-#include "track/ObjectWalk.h"
+#include "ObjectWalk.h"
 
-#include "track/Track.h"
 #include "base/ObjectIds.h"
 
 using namespace irr;
@@ -31,12 +30,4 @@ std::vector<scene::ISceneNode*> ObjectWalk::objects(scene::ISceneManager* manage
 		if (node && node->isVisible())
 			out.push_back(node);
 	return out;
-}
-
-bool ObjectWalk::isItem(const core::stringc& nodeName)
-{
-	for (const char* item : Track::ItemNames)
-		if (nodeName == item)
-			return true;
-	return false;
 }

@@ -1,5 +1,5 @@
-#ifndef VTE_TRACK_OBJECTWALK_H
-#define VTE_TRACK_OBJECTWALK_H
+#ifndef VTE_TESTS_OBJECTWALK_H
+#define VTE_TESTS_OBJECTWALK_H
 
 #include <irrlicht.h>
 
@@ -10,14 +10,12 @@
 //! stay in the scene hidden (for undo) and are left out. Where two nodes share an
 //! ID, the first one the scene search finds counts, as a lookup by ID would.
 //! The track keeps its own list (`PlacedObjects`), which saves and exports read;
-//! this walk tells whether the two agree.
+//! this walk over the scene itself tells whether the two agree.
 class ObjectWalk
 {
 public:
 	static std::vector<irr::scene::ISceneNode*> objects(irr::scene::ISceneManager* manager,
 		irr::s32 lastId);
-	//! Whether the node name makes an object a pick-up item.
-	static bool isItem(const irr::core::stringc& nodeName);
 };
 
 #endif
