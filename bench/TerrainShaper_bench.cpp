@@ -28,6 +28,7 @@ Terrain* rollingTerrain(IrrlichtDevice* device, u32 n)
 		for (u32 x = 0; x < n; ++x)
 			t->vertex(x, z).Pos.Y = 3.f * std::sin(0.05f * x) * std::cos(0.07f * z);
 	t->recalculateNormals();
+	t->recalculateBoundingBox();
 	return t;
 }
 

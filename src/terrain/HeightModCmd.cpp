@@ -6,7 +6,7 @@
 using namespace irr;
 
 HeightModCmd::HeightModCmd(Terrain* terrain, u32 nx, u32 nz)
-	: TerrainCmd(terrain), nx(nx), nz(nz), deltas(nx * nz, 0.f), heightPtrs(nx * nz, nullptr)
+	: TerrainCmd(terrain), nx(nx), nz(nz), deltas(nx * nz, 0.f)
 {
 }
 
@@ -17,7 +17,6 @@ void HeightModCmd::addModification(TerrainChange& change)
 		return;
 	const u32 i = static_cast<u32>(change.x) + nx * static_cast<u32>(change.z);
 	deltas[i] += change.delta;
-	heightPtrs[i] = &change.vertex->Pos.Y;
 }
 
 void HeightModCmd::finish()
@@ -25,19 +24,25 @@ void HeightModCmd::finish()
 	if (finished)
 		return;
 	for (u32 i = 0; i < deltas.size(); ++i)
-		if (deltas[i] != 0.f && heightPtrs[i])
-			changes.emplace_back(heightPtrs[i], deltas[i]);
+		if (deltas[i] != 0.f)
+			changes.emplace_back(i, deltas[i]);
 	std::vector<f32>().swap(deltas);
-	std::vector<f32*>().swap(heightPtrs);
 	finished = true;
 }
 
 void HeightModCmd::apply(f32 sign)
 {
+	// the box needs only the changed vertices measured again; an empty list leaves it be
+	core::recti changed(static_cast<s32>(nx), static_cast<s32>(nz), -1, -1);
 	for (const auto& change : changes)
-		*change.first += sign * change.second;
+	{
+		const u32 x = change.first % nx, z = change.first / nx;
+		terrain->vertex(x, z).Pos.Y += sign * change.second;
+		changed.addInternalPoint(static_cast<s32>(x), static_cast<s32>(z));
+	}
 	terrain->recalculateNormals();
-	terrain->recalculateBoundingBox();
+	terrain->recalculateBoundingBox(changed.UpperLeftCorner.X, changed.UpperLeftCorner.Y, changed.LowerRightCorner.X,
+		changed.LowerRightCorner.Y);
 }
 
 void HeightModCmd::redo()

@@ -20,16 +20,15 @@ public:
 	void redo() override;
 	void undo() override;
 
-	//! the recorded (height, total change) pairs, in row order
-	const std::vector<std::pair<irr::f32*, irr::f32>>& getChanges() const { return changes; }
+	//! the recorded (vertex index, total change) pairs, in row order
+	const std::vector<std::pair<irr::u32, irr::f32>>& getChanges() const { return changes; }
 
 private:
 	void apply(irr::f32 sign);
 
 	irr::u32 nx, nz;
 	std::vector<irr::f32> deltas;
-	std::vector<irr::f32*> heightPtrs;
-	std::vector<std::pair<irr::f32*, irr::f32>> changes;
+	std::vector<std::pair<irr::u32, irr::f32>> changes;
 };
 
 #endif

@@ -38,10 +38,17 @@ void HeightSetCmd::finish()
 
 void HeightSetCmd::apply(bool after)
 {
+	// the box needs only the changed vertices measured again; an empty list leaves it be
+	core::recti changed(static_cast<s32>(nx), static_cast<s32>(nz), -1, -1);
 	for (const Change& c : changes)
-		terrain->vertex(c.index % nx, c.index / nx).Pos.Y = after ? c.after : c.before;
+	{
+		const u32 x = c.index % nx, z = c.index / nx;
+		terrain->vertex(x, z).Pos.Y = after ? c.after : c.before;
+		changed.addInternalPoint(static_cast<s32>(x), static_cast<s32>(z));
+	}
 	terrain->recalculateNormals();
-	terrain->recalculateBoundingBox();
+	terrain->recalculateBoundingBox(changed.UpperLeftCorner.X, changed.UpperLeftCorner.Y, changed.LowerRightCorner.X,
+		changed.LowerRightCorner.Y);
 }
 
 void HeightSetCmd::redo()

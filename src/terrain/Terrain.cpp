@@ -38,8 +38,7 @@ void Terrain::setUp(f32 sx, f32 sz, u32 countX, u32 countZ)
 	quadCount = static_cast<s32>((nx - 1) * (nz - 1));
 	buildGrid();
 	buildIndices(indices, nx, nz);
-	box.reset(0.f, 0.f, 0.f);
-	box.addInternalPoint(sizeX, 0.f, sizeZ);
+	recalculateBoundingBox();
 	recalculateNormals();
 }
 
@@ -148,7 +147,6 @@ void Terrain::modifyHeight(const Brush& brush, const BrushStroke& stroke, const 
 		change.delta = height - old;
 		change.x = at.x;
 		change.z = at.z;
-		change.vertex = &v;
 		stroke.cmd->addModification(change);
 	}
 }
@@ -171,9 +169,10 @@ void Terrain::modify(const Brush& brush, const BrushStroke& stroke)
 		const BrushSquare square = brush.square(cellX(), cellZ());
 		recalculateNormals(pick.ix - square.cellsX - 1, pick.iz - square.cellsZ - 1,
 			pick.ix + square.cellsX + 1, pick.iz + square.cellsZ + 1);
+		recalculateBoundingBox(pick.ix - square.cellsX, pick.iz - square.cellsZ, pick.ix + square.cellsX,
+			pick.iz + square.cellsZ);
 	}
 	updateHighlight(brush, stroke.ray);
-	recalculateBoundingBox();
 }
 
 void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
@@ -263,15 +262,24 @@ void Terrain::recalculateNormals(s32 x0, s32 z0, s32 x1, s32 z1)
 
 void Terrain::recalculateBoundingBox()
 {
-	f32 lowest = 10000.f, highest = -10000.f;
-	for (u32 i = 0; i < vertexCount; ++i)
-	{
-		const f32 y = vertices[i].Pos.Y;
-		lowest = core::min_(lowest, y);
-		highest = core::max_(highest, y);
-	}
-	box.MinEdge.set(0.f, lowest, 0.f);
-	box.MaxEdge.set(sizeX, highest, sizeZ);
+	// a terrain whose record was refused keeps its grid size but has no vertices
+	const u32 countX = vertexCount ? nx : 0, countZ = vertexCount ? nz : 0;
+	heightBounds.measureAll(vertices.const_pointer(), countX, countZ);
+	fitBoxToHeights();
+}
+
+void Terrain::recalculateBoundingBox(s32 x0, s32 z0, s32 x1, s32 z1)
+{
+	heightBounds.measure(vertices.const_pointer(), x0, z0, x1, z1);
+	fitBoxToHeights();
+}
+
+void Terrain::fitBoxToHeights()
+{
+	// framing the view on the terrain sizes and centres it on this box: it follows
+	// the heights down as well as up
+	box.MinEdge.set(0.f, heightBounds.lowest(), 0.f);
+	box.MaxEdge.set(sizeX, heightBounds.highest(), sizeZ);
 }
 
 core::vector3df Terrain::placeOnTerrain(const core::aabbox3df& objectBox, const core::line3df& ray) const

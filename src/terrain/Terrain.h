@@ -3,6 +3,7 @@
 
 #include "base/ISubscriber.h"
 #include "terrain/Brush.h"
+#include "terrain/HeightBounds.h"
 
 #include <irrlicht.h>
 
@@ -51,7 +52,12 @@ public:
 	//! highest ground under it at the ray.
 	irr::core::vector3df placeOnTerrain(const irr::core::aabbox3df& box, const irr::core::line3df& ray) const;
 	void recalculateNormals();
+	//! Measures the box from every height: after heights were written straight into
+	//! the vertices, or a new grid.
 	void recalculateBoundingBox();
+	//! Brings the box up to date after only the heights in [x0, x1] x [z0, z1] changed
+	//! (clipped to the grid); costs about that region.
+	void recalculateBoundingBox(irr::s32 x0, irr::s32 z0, irr::s32 x1, irr::s32 z1);
 	//! Puts the texture into layer `textureSlot` (a ground texture, 2 to 5).
 	void notify(irr::video::ITexture* texture) override;
 
@@ -129,6 +135,7 @@ private:
 	bool read(irr::io::IReadFile* file);
 	bool readSplat(RecordReader& in);
 	void setUpMaterials();
+	void fitBoxToHeights();
 
 	//! Calls `visit` for the vertices of the brush's square around `pick`: those
 	//! under the brush, or every one inside the ring with `ignoreRadius`, and those
@@ -158,6 +165,7 @@ private:
 	irr::f32 sizeX = 0.f, sizeZ = 0.f;
 	irr::u32 nx = 0, nz = 0;
 	irr::core::aabbox3df box;
+	HeightBounds heightBounds;
 	bool showHighlight = false;
 	irr::core::vector3df brushRing;
 	irr::video::SMaterial material;

@@ -16,8 +16,6 @@ struct TerrainChange
 	//! vertex column and row, or pixel column and row
 	irr::s32 x;
 	irr::s32 z;
-	//! the changed vertex (heights only)
-	irr::video::S3DVertex2TCoords* vertex;
 	//! the locked splat data (pixels only)
 	irr::u8* pixels;
 };

@@ -29,6 +29,7 @@ Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 i
 		indices.clear();
 		vertexCount = 0;
 		quadCount = 0;
+		recalculateBoundingBox();
 	}
 }
 

@@ -71,8 +71,9 @@ void applyHeights(Terrain& terrain, const Brush& brush, const BrushStroke& strok
 	const BrushSquare square = squareOn(terrain, brush);
 	const s32 rx = square.cellsX + 1, rz = square.cellsZ + 1;
 	terrain.recalculateNormals(pick.ix - rx, pick.iz - rz, pick.ix + rx, pick.iz + rz);
+	terrain.recalculateBoundingBox(pick.ix - square.cellsX, pick.iz - square.cellsZ, pick.ix + square.cellsX,
+		pick.iz + square.cellsZ);
 	terrain.updateHighlight(brush, stroke.ray);
-	terrain.recalculateBoundingBox();
 }
 } // namespace
 
