@@ -24,7 +24,7 @@ void BM_TrackCheckOnTheSample(benchmark::State& state)
 		device->getFileSystem()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
 	scene::ISceneManager* scene = device->getSceneManager();
 	{
-		Track::LoadReport report;
+		TrackReport report;
 		Track track(scene, (Data + "/editor/maps/vandrel_valley").c_str(), report);
 		if (!track.isValid())
 		{

@@ -44,7 +44,7 @@ struct Fixture
 		PHYSFS_init(nullptr);
 		device = editorDevice();
 		scene = device->getSceneManager();
-		Track::LoadReport report;
+		TrackReport report;
 		track.reset(new Track(scene, Sample.c_str(), report));
 		scratch = fs::temp_directory_path() / ("vte-bench-track-" + std::to_string(getpid()));
 		fs::create_directories(scratch / "editor/maps");
@@ -123,7 +123,7 @@ void BM_TrackLoad(benchmark::State& state)
 	scene::ISceneManager* scene = device->getSceneManager();
 	for (auto _ : state)
 	{
-		Track::LoadReport report;
+		TrackReport report;
 		Track track(scene, Sample.c_str(), report);
 		state.PauseTiming();
 		track.removeSceneNodes();

@@ -60,7 +60,7 @@ TEST_F(ViewportTrackTest, AnOpenedTrackBringsItsSkyAndCheckLinesAndTheOldOnesGo)
 	view->animate(1);
 	ASSERT_EQ(spheres(), ownSpheres + 7);
 
-	Track::LoadReport report;
+	TrackReport report;
 	Track* opened = new Track(s.scene, (dir / "first").c_str(), report);
 	ASSERT_TRUE(opened->isValid()) << core::stringc(report.message).c_str();
 	ASSERT_TRUE(view->setTrack(opened));
