@@ -4,7 +4,7 @@
 #include "base/MouseState.h"
 #include "viewport/Selection.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,9 @@ namespace
 {
 struct Scene
 {
-	explicit Scene(int objects)
+	explicit Scene(int objects) : engine(core::dimension2du(1280, 720))
 	{
-		device = createSilentNullDevice(core::dimension2du(1280, 720));
-		scene::ISceneManager* smgr = device->getSceneManager();
+		scene::ISceneManager* smgr = engine.scene();
 		camera = smgr->addCameraSceneNode(nullptr, core::vector3df(128, 80, 128),
 			core::vector3df(128, 0, 128), 2);
 		camera->setUpVector(core::vector3df(0, 0, 1));
@@ -30,12 +29,8 @@ struct Scene
 				core::vector3df(f32((i * 37) % 256), 0, f32((i * 91) % 256)));
 		selection = new Selection(&mouse, &keys, smgr, nullptr);
 	}
-	~Scene()
-	{
-		delete selection;
-		device->drop();
-	}
-	IrrlichtDevice* device;
+	~Scene() { delete selection; }
+	NullDevice engine; // first: everything made from it goes before it
 	scene::ICameraSceneNode* camera;
 	MouseState mouse;
 	KeyState keys;
