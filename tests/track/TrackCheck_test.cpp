@@ -155,7 +155,7 @@ TEST(TrackCheck, TheSampleTrackPasses)
 	const std::string data = VTE_DEMO_DATA;
 	for (const std::string& folder : {data + "/textures", data + "/editor/xml", data, data + "/editor"})
 		s.files()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = s.load(data + "/editor/maps/vandrel_valley", report);
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
 	const TrackCheck check(*track);
