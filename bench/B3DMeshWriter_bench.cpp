@@ -2,7 +2,7 @@
 // cost little more than writing the same number of bytes in one go.
 #include "track/B3DMeshWriter.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,6 @@ struct Fixture
 {
 	Fixture()
 	{
-		device = createSilentNullDevice();
 		scene::SMeshBufferLightMap* buffer = new scene::SMeshBufferLightMap;
 		for (u32 z = 0; z < Side; ++z)
 			for (u32 x = 0; x < Side; ++x)
@@ -51,7 +50,6 @@ struct Fixture
 		mesh.addMeshBuffer(buffer);
 		buffer->drop();
 	}
-	~Fixture() { device->drop(); }
 
 	void writeMesh()
 	{
@@ -74,7 +72,8 @@ struct Fixture
 		return length;
 	}
 
-	IrrlichtDevice* device;
+	NullDevice engine; // first: everything made from it goes before it
+	IrrlichtDevice* device = engine.device();
 	scene::SMesh mesh;
 };
 

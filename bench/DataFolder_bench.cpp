@@ -7,7 +7,7 @@
 // its listing only, well under a tenth of a second.
 #include "base/FolderArchive.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,8 +57,8 @@ struct DataFolder
 void BM_MountDataFolder(benchmark::State& state)
 {
 	const DataFolder data(static_cast<Variant>(state.range(0)));
-	IrrlichtDevice* device = createSilentNullDevice();
-	io::IFileSystem* files = device->getFileSystem();
+	const NullDevice engine;
+	io::IFileSystem* files = engine.files();
 	const std::string dir = (data.root / "data/").string();
 	const FolderArchive::Warn quiet = [](const std::string&) {};
 	u32 listed = 0;
@@ -79,7 +79,6 @@ void BM_MountDataFolder(benchmark::State& state)
 		benchmark::DoNotOptimize(listed);
 	}
 	state.counters["files_listed"] = listed;
-	device->drop();
 }
 BENCHMARK(BM_MountDataFolder)->Arg(AsItIs)->Arg(WithLoop)->Arg(WithLargeTree)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,7 +2,7 @@
 #include "roads/DriveLine.h"
 #include "roads/CatmullRom.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -17,10 +17,9 @@ using namespace irr;
 namespace
 {
 //! A drive line of 251 points at detail 0.25: 1,000 quads, on a null device of its own.
-DriveLine* thousandQuads(IrrlichtDevice*& device)
+DriveLine* thousandQuads(const NullDevice& engine)
 {
-	device = createSilentNullDevice();
-	scene::ISceneManager* smgr = device->getSceneManager();
+	scene::ISceneManager* smgr = engine.scene();
 	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 	spline->drop();
 	for (u32 i = 0; i < 251; ++i)
@@ -34,8 +33,8 @@ DriveLine* thousandQuads(IrrlichtDevice*& device)
 
 void BM_DriveLineExport(benchmark::State& state)
 {
-	IrrlichtDevice* device = nullptr;
-	DriveLine* line = thousandQuads(device);
+	const NullDevice engine;
+	DriveLine* line = thousandQuads(engine);
 	char folder[] = "/tmp/vte-bench-XXXXXX";
 	if (!mkdtemp(folder))
 	{
@@ -48,16 +47,14 @@ void BM_DriveLineExport(benchmark::State& state)
 	for (const char* name : {"/quads.xml", "/graph.xml"})
 		unlink((std::string(folder) + name).c_str());
 	rmdir(folder);
-	device->drop();
 }
 
 void BM_DriveLineQuadsText(benchmark::State& state)
 {
-	IrrlichtDevice* device = nullptr;
-	DriveLine* line = thousandQuads(device);
+	const NullDevice engine;
+	DriveLine* line = thousandQuads(engine);
 	for (auto _ : state)
 		benchmark::DoNotOptimize(line->quadsText());
-	device->drop();
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "gui/ObjectLibrary.h"
 
 #include "OpenGlWindow.h"
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -31,9 +31,8 @@ const char* const Categories[] = {"Buildings", "Nature", "Road side", "Signs", "
 //! 1,000 object files, each with its own 50 x 50 thumbnail, in a scratch folder.
 struct Fixture
 {
-	Fixture()
+	Fixture() : engine(core::dimension2du(1280, 720))
 	{
-		device = createSilentNullDevice(core::dimension2du(1280, 720));
 		root = fs::temp_directory_path() / ("vte-bench-library-" + std::to_string(getpid()));
 		fs::create_directories(root / "xml");
 		fs::create_directories(root / "img");
@@ -62,11 +61,7 @@ struct Fixture
 		device->getFileSystem()->addFileArchive((root / "xml").c_str(), false, false, io::EFAT_FOLDER, "",
 			&archive);
 	}
-	~Fixture()
-	{
-		device->drop();
-		fs::remove_all(root);
-	}
+	~Fixture() { fs::remove_all(root); }
 
 	//! The objects panel on the files, in a 1280 x 720 editor window.
 	std::unique_ptr<EnvPanel> panel() { return panelOn(device, archive); }
@@ -78,7 +73,8 @@ struct Fixture
 		return std::unique_ptr<EnvPanel>(new EnvPanel(window, gui, "no-icons/", (root / "img/").c_str(), files, 720));
 	}
 
-	IrrlichtDevice* device;
+	NullDevice engine; // first: everything made from it goes before it
+	IrrlichtDevice* device = engine.device();
 	io::IFileArchive* archive = nullptr;
 	fs::path root;
 	std::vector<std::string> xmlFiles;

@@ -8,7 +8,7 @@
 #include "roads/CatmullRom.h"
 #include "track/MemoryWriteFile.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -47,7 +47,8 @@ std::string roadBytes(const Road& road)
 //! its markers, rebuild the mesh and make its picking data.
 void BM_RoadLoad(benchmark::State& state)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
+	IrrlichtDevice* device = engine.device();
 	scene::ISceneManager* smgr = device->getSceneManager();
 	Road* source = windingRoad(smgr, static_cast<u32>(state.range(0)));
 	std::string bytes = roadBytes(*source);
@@ -66,23 +67,23 @@ void BM_RoadLoad(benchmark::State& state)
 		road->removeWithSpline();
 		state.ResumeTiming();
 	}
-	device->drop();
 }
 
 //! The same road rebuilt from its markers, as every edit does.
 void BM_RoadLoadRebuild(benchmark::State& state)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
+	IrrlichtDevice* device = engine.device();
 	Road* road = windingRoad(device->getSceneManager(), static_cast<u32>(state.range(0)));
 	for (auto _ : state)
 		road->refresh();
-	device->drop();
 }
 //! What the control points of a spline take in memory, their markers included (the
 //! time is not the point: each added point recomputes the tangents of all).
 void BM_SplinePoints(benchmark::State& state)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
+	IrrlichtDevice* device = engine.device();
 	scene::ISceneManager* smgr = device->getSceneManager();
 	const u32 points = static_cast<u32>(state.range(0));
 	size_t bytes = 0;
@@ -99,7 +100,6 @@ void BM_SplinePoints(benchmark::State& state)
 		state.ResumeTiming();
 	}
 	state.counters["bytes/point"] = static_cast<double>(bytes) / points;
-	device->drop();
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 #include "roads/Road.h"
 #include "roads/CatmullRom.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -17,8 +17,7 @@ struct RoadScene
 {
 	explicit RoadScene(f32 detail)
 	{
-		device = createSilentNullDevice();
-		scene::ISceneManager* smgr = device->getSceneManager();
+		scene::ISceneManager* smgr = engine.scene();
 		spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
 		spline->drop();
 		// a winding 100-point road
@@ -30,8 +29,7 @@ struct RoadScene
 		road->drop();
 		road->setDetail(detail);
 	}
-	~RoadScene() { device->drop(); }
-	IrrlichtDevice* device;
+	NullDevice engine; // first: everything made from it goes before it
 	CatmullRom* spline;
 	Road* road;
 };

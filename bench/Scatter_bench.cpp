@@ -9,7 +9,7 @@
 #include "track/Track.h"
 #include "viewport/ObjectScatter.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -26,8 +26,6 @@ struct ScatterScene
 {
 	ScatterScene()
 	{
-		device = createSilentNullDevice();
-		scene = device->getSceneManager();
 		scene::IMesh* cube = scene->getGeometryCreator()->createCubeMesh(core::vector3df(2, 3, 2));
 		model = new scene::SAnimatedMesh(cube);
 		cube->drop();
@@ -55,11 +53,10 @@ struct ScatterScene
 	{
 		track.reset();
 		model->drop();
-		device->drop();
 	}
 
-	IrrlichtDevice* device = nullptr;
-	scene::ISceneManager* scene = nullptr;
+	NullDevice engine; // first: everything made from it goes before it
+	scene::ISceneManager* scene = engine.scene();
 	scene::SAnimatedMesh* model = nullptr;
 	std::unique_ptr<Track> track;
 	Road* road = nullptr;

@@ -1,10 +1,13 @@
-// A click in the select state looks at every placed object's box: with a track full
-// of objects (up to the 4095 the ID range holds) it must stay far below a frame.
+// A click in the select state looks at every placed object's box, and where none is
+// hit at the square of every object drawn too small to hit: with a track full of
+// objects (up to the 4095 the ID range holds) it must stay far below a frame.
 #include "base/KeyState.h"
 #include "base/MouseState.h"
+#include "track/PlacedObjects.h"
+#include "viewport/ISelectionHost.h"
 #include "viewport/Selection.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +15,23 @@ using namespace irr;
 
 namespace
 {
+//! The 3D view's side of a click on a track without roads: its placed objects.
+struct ObjectsHost : ISelectionHost
+{
+	RoadBase* getRoad(u32) const override { return nullptr; }
+	void selectRoad(RoadBase*) override {}
+	void setRoadEditing(bool) override {}
+	const std::vector<scene::ISceneNode*>& getObjects() const override { return placed.nodes(); }
+
+	PlacedObjects placed;
+};
+
+//! Cubes some 10 pixels across, each with its square.
 struct Scene
 {
-	explicit Scene(int objects)
+	explicit Scene(int objects) : engine(core::dimension2du(1280, 720))
 	{
-		device = createSilentNullDevice(core::dimension2du(1280, 720));
-		scene::ISceneManager* smgr = device->getSceneManager();
+		scene::ISceneManager* smgr = engine.scene();
 		camera = smgr->addCameraSceneNode(nullptr, core::vector3df(128, 80, 128),
 			core::vector3df(128, 0, 128), 2);
 		camera->setUpVector(core::vector3df(0, 0, 1));
@@ -26,16 +40,13 @@ struct Scene
 		camera->setProjectionMatrix(ortho, true);
 		camera->render();
 		for (int i = 0; i < objects; ++i)
-			smgr->addCubeSceneNode(2.f, nullptr, 0x2001 + i,
-				core::vector3df(f32((i * 37) % 256), 0, f32((i * 91) % 256)));
-		selection = new Selection(&mouse, &keys, smgr, nullptr);
+			host.placed.add(smgr->addCubeSceneNode(2.f, nullptr, 0x2001 + i,
+				core::vector3df(f32((i * 37) % 256), 0, f32((i * 91) % 256))));
+		selection = new Selection(&mouse, &keys, smgr, &host);
 	}
-	~Scene()
-	{
-		delete selection;
-		device->drop();
-	}
-	IrrlichtDevice* device;
+	~Scene() { delete selection; }
+	NullDevice engine; // first: everything made from it goes before it
+	ObjectsHost host;
 	scene::ICameraSceneNode* camera;
 	MouseState mouse;
 	KeyState keys;

@@ -5,7 +5,7 @@
 #include "terrain/Terrain.h"
 #include "HeldBrush.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,22 +18,16 @@ namespace
 {
 struct Scene
 {
-	Scene()
-	{
-		device = createSilentNullDevice();
-	}
-	~Scene() { device->drop(); }
-
 	//! Cells of 0.625 (the Medium track's), the finest a 200 x 200 grid gets.
 	Terrain* terrain(u32 n)
 	{
-		scene::ISceneManager* smgr = device->getSceneManager();
+		scene::ISceneManager* smgr = engine.scene();
 		Terrain* t = new Terrain(smgr->getRootSceneNode(), smgr, 1, 0.625f * n, 0.625f * n, n, n);
 		t->drop();
 		return t;
 	}
 
-	IrrlichtDevice* device = nullptr;
+	NullDevice engine;
 };
 
 HeldBrush brushAt(f32 radius, f32 x, f32 z, bool raise)

@@ -9,6 +9,8 @@
 #include "terrain/ReplaceSplatCmd.h"
 #include "terrain/Terrain.h"
 
+#include "NullDevice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,11 +27,7 @@ struct Scene
 {
 	Scene()
 	{
-		SIrrlichtCreationParameters params;
-		params.DriverType = video::EDT_NULL;
-		params.LoggingLevel = ELL_NONE;
-		device = createDeviceEx(params);
-		scene::ISceneManager* smgr = device->getSceneManager();
+		scene::ISceneManager* smgr = engine.scene();
 		terrain = new Terrain(smgr->getRootSceneNode(), smgr, 1, 350.f, 350.f, 400, 400);
 		terrain->drop();
 		for (u32 z = 1; z + 1 < 400; ++z)
@@ -47,10 +45,9 @@ struct Scene
 		std::error_code ignored;
 		if (folder != "/tmp")
 			std::filesystem::remove_all(folder, ignored);
-		device->drop();
 	}
 
-	IrrlichtDevice* device = nullptr;
+	NullDevice engine; // first: everything made from it goes before it
 	Terrain* terrain = nullptr;
 	std::string folder;
 };

@@ -8,7 +8,7 @@
 #include "HeldBrush.h"
 #include "terrain/TerrainShaper.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,8 @@ HeldBrush brushAt(f32 radius, f32 x, f32 z)
 //! range(0) the grid, range(1) the radius
 void BrushApplication(benchmark::State& state, BrushMode mode)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
+	IrrlichtDevice* device = engine.device();
 	const u32 n = static_cast<u32>(state.range(0));
 	Terrain* t = rollingTerrain(device, n);
 	const f32 middle = 0.625f * n / 2.f;
@@ -62,7 +63,6 @@ void BrushApplication(benchmark::State& state, BrushMode mode)
 		benchmark::DoNotOptimize(t->vertex(n / 2, n / 2).Pos.Y);
 	}
 	b.cmd = nullptr;
-	device->drop();
 }
 
 void HeightBrush(benchmark::State& s) { BrushApplication(s, BrushMode::Height); }
@@ -77,7 +77,8 @@ BENCHMARK(FlattenBrush)->Args({200, 6})->Args({200, 10})->Args({400, 6})->Args({
 //! whole: the footprint, the distances to it, the blend and the normals.
 void FitTerrainToRoad(benchmark::State& state)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
+	IrrlichtDevice* device = engine.device();
 	scene::ISceneManager* smgr = device->getSceneManager();
 	Terrain* t = rollingTerrain(device, 400);
 	CatmullRom* spline = new CatmullRom(smgr->getRootSceneNode(), smgr, 0);
@@ -103,7 +104,6 @@ void FitTerrainToRoad(benchmark::State& state)
 		state.ResumeTiming();
 	}
 	state.counters["road vertices"] = road->getMeshBuffer()->getVertexCount();
-	device->drop();
 }
 BENCHMARK(FitTerrainToRoad)->Unit(benchmark::kMillisecond);
 } // namespace

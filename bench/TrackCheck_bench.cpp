@@ -3,7 +3,7 @@
 #include "track/Track.h"
 #include "track/TrackCheck.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -19,17 +19,16 @@ const std::string Data = VTE_DEMO_DATA;
 
 void BM_TrackCheckOnTheSample(benchmark::State& state)
 {
-	IrrlichtDevice* device = createSilentNullDevice();
+	const NullDevice engine;
 	for (const std::string& folder : {Data + "/textures", Data + "/editor/xml", Data, Data + "/editor"})
-		device->getFileSystem()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	scene::ISceneManager* scene = device->getSceneManager();
+		engine.mount(folder);
+	scene::ISceneManager* scene = engine.scene();
 	{
-		Track::LoadReport report;
+		TrackReport report;
 		Track track(scene, (Data + "/editor/maps/vandrel_valley").c_str(), report);
 		if (!track.isValid())
 		{
 			state.SkipWithError("the sample track did not load");
-			device->drop();
 			return;
 		}
 		std::size_t findings = 0;
@@ -43,7 +42,6 @@ void BM_TrackCheckOnTheSample(benchmark::State& state)
 		state.counters["quads"] = static_cast<double>(track.getDriveLine()->getQuads().size());
 		track.removeSceneNodes();
 	}
-	device->drop();
 }
 BENCHMARK(BM_TrackCheckOnTheSample)->Unit(benchmark::kMillisecond);
 } // namespace

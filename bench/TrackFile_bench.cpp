@@ -6,7 +6,7 @@
 #include "track/Track.h"
 #include "base/ObjectIds.h"
 
-#include "SilentNullDevice.h"
+#include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -28,13 +28,14 @@ const std::string Data = VTE_DEMO_DATA;
 const std::string Sample = Data + "/editor/maps/vandrel_valley";
 
 //! A null device with the folders the editor mounts.
-IrrlichtDevice* editorDevice()
+struct EditorDevice : NullDevice
 {
-	IrrlichtDevice* device = createSilentNullDevice();
-	for (const std::string& folder : {Data + "/textures", Data + "/editor/xml", Data, Data + "/editor"})
-		device->getFileSystem()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	return device;
-}
+	EditorDevice()
+	{
+		for (const std::string& folder : {Data + "/textures", Data + "/editor/xml", Data, Data + "/editor"})
+			mount(folder);
+	}
+};
 
 //! The sample track loaded into a null device's scene, and a scratch data folder.
 struct Fixture
@@ -42,9 +43,7 @@ struct Fixture
 	Fixture()
 	{
 		PHYSFS_init(nullptr);
-		device = editorDevice();
-		scene = device->getSceneManager();
-		Track::LoadReport report;
+		TrackReport report;
 		track.reset(new Track(scene, Sample.c_str(), report));
 		scratch = fs::temp_directory_path() / ("vte-bench-track-" + std::to_string(getpid()));
 		fs::create_directories(scratch / "editor/maps");
@@ -56,8 +55,8 @@ struct Fixture
 	std::string maps() const { return (scratch / "editor/maps").string(); }
 	std::string tracks() const { return (scratch / "tracks/").string(); }
 
-	IrrlichtDevice* device;
-	scene::ISceneManager* scene;
+	EditorDevice engine; // first: the track goes before it
+	scene::ISceneManager* scene = engine.scene();
 	std::unique_ptr<Track> track;
 	fs::path scratch;
 };
@@ -119,11 +118,11 @@ BENCHMARK(BM_TrackSaveRawWrite)->Unit(benchmark::kMillisecond);
 void BM_TrackLoad(benchmark::State& state)
 {
 	// a scene of its own: the loaded objects take the IDs from 8193 again
-	static IrrlichtDevice* device = editorDevice();
-	scene::ISceneManager* scene = device->getSceneManager();
+	static const EditorDevice engine;
+	scene::ISceneManager* scene = engine.scene();
 	for (auto _ : state)
 	{
-		Track::LoadReport report;
+		TrackReport report;
 		Track track(scene, Sample.c_str(), report);
 		state.PauseTiming();
 		track.removeSceneNodes();

@@ -13,7 +13,7 @@ bool Editor::openTrack(const io::path& path)
 		return false;
 	closeTrack();
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
-	Track::LoadReport report;
+	TrackReport report;
 	Track* track = new Track(sceneManager, path, report);
 	if (!track->isValid())
 	{

@@ -6,7 +6,7 @@
 #include "roads/CatmullRom.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
-#include "base/ObjectIds.h"
+#include "base/SceneIds.h"
 
 #include <cmath>
 
@@ -124,13 +124,10 @@ void Track::removeSceneNodes()
 	if (terrain)
 		terrain->remove();
 	terrain = nullptr;
-	// deleted objects stay in the scene, hidden, under their IDs; some IDs have no node.
-	// No ID lies beyond the object range, whatever the counter says: a counter at the
-	// largest number would never let the loop end.
-	const s32 last = core::min_(nextObjectId, SceneId::LastObject);
-	for (s32 id = SceneId::ObjectNone + 1; id <= last; ++id)
-		while (scene::ISceneNode* node = manager->getSceneNodeFromId(id))
-			node->remove();
+	// only the listed ones: a deleted object, hidden while undo can bring it back,
+	// belongs to the command that deleted it, which takes it out when it goes
+	for (scene::ISceneNode* node : objects.nodes())
+		node->remove();
 	objects.clear();
 	for (u32 i = 0; i < roads.size(); ++i)
 		roads[i]->removeWithSpline();

@@ -40,11 +40,8 @@ public:
 	//! Loads a track file into the scene (TrackFile.cpp) with its sky, checklines and
 	//! objects. Check `isValid`: on a failure the report says why and nothing the
 	//! file built stays in the scene.
-	struct LoadReport : TrackReport
-	{
-	};
-	Track(irr::scene::ISceneManager* manager, const irr::io::path& path, LoadReport& report);
-	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, LoadReport& report);
+	Track(irr::scene::ISceneManager* manager, const irr::io::path& path, TrackReport& report);
+	Track(irr::scene::ISceneManager* manager, irr::io::IReadFile* file, TrackReport& report);
 	//! Deletes the sky and the checklines if `removeSceneNodes` has not; the scene
 	//! must still be there.
 	~Track() override;
@@ -78,8 +75,9 @@ public:
 	//! (deleted, or its placing undone); the scene keeps it either way.
 	void addObject(irr::scene::ISceneNode* node) { objects.add(node); }
 	void removeObject(irr::scene::ISceneNode* node) { objects.remove(node); }
-	//! Takes the terrain, the placed objects and every road and spline out of the
-	//! scene, and deletes the sky and the checklines.
+	//! Takes the terrain, the listed objects and items and every road and spline out
+	//! of the scene, and deletes the sky and the checklines. Deleted objects kept for
+	//! undo are left to their commands.
 	void removeSceneNodes();
 
 	bool isValid() const { return valid; }
@@ -105,9 +103,9 @@ protected:
 	explicit Track(irr::scene::ISceneManager* manager);
 
 private:
-	void load(irr::io::IReadFile* file, LoadReport& report);
-	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, LoadReport& report);
-	bool loadObjects(irr::io::IReadFile* file, LoadReport& report);
+	void load(irr::io::IReadFile* file, TrackReport& report);
+	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, TrackReport& report);
+	bool loadObjects(irr::io::IReadFile* file, TrackReport& report);
 	//! A drive line on a new, empty Catmull-Rom spline, as a new track has.
 	DriveLine* emptyDriveLine();
 	bool writeRecords(irr::io::IWriteFile* file) const;

@@ -10,28 +10,33 @@
 #include "track/Track.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 using namespace irr;
 
 namespace
 {
-std::string format(const char* pattern, f64 value)
+// The figures are written with a point whatever the locale: the engine's file dialogs
+// set the desktop's locale, and on a German desktop printf would then write "0,7 m".
+std::string fixed(f64 value, int decimals)
 {
-	char text[64];
-	std::snprintf(text, sizeof text, pattern, value);
-	return text;
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << std::fixed << std::setprecision(decimals) << value;
+	return out.str();
 }
 
 std::string metres(f32 value)
 {
-	return format("%.1f m", value);
+	return fixed(value, 1) + " m";
 }
 
 std::string where(const core::vector3df& p)
 {
-	return "(" + format("%.0f", p.X) + ", " + format("%.0f", p.Z) + ")";
+	return "(" + fixed(p.X, 0) + ", " + fixed(p.Z, 0) + ")";
 }
 
 //! A stretch of consecutive items (quads, road sections) that share a fault.

@@ -116,7 +116,7 @@ bool Track::writeRecords(io::IWriteFile* file) const
 
 // Loading
 
-Track::Track(scene::ISceneManager* manager, const io::path& path, LoadReport& report)
+Track::Track(scene::ISceneManager* manager, const io::path& path, TrackReport& report)
 	: Track(manager)
 {
 	io::IReadFile* file = manager->getFileSystem()->createAndOpenFile(path);
@@ -130,14 +130,14 @@ Track::Track(scene::ISceneManager* manager, const io::path& path, LoadReport& re
 	file->drop();
 }
 
-Track::Track(scene::ISceneManager* manager, io::IReadFile* file, LoadReport& report) : Track(manager)
+Track::Track(scene::ISceneManager* manager, io::IReadFile* file, TrackReport& report) : Track(manager)
 {
 	load(file, report);
 }
 
-void Track::load(io::IReadFile* file, LoadReport& report)
+void Track::load(io::IReadFile* file, TrackReport& report)
 {
-	report = LoadReport();
+	report = TrackReport();
 	valid = false;
 	RecordReader in(file);
 	const u32 signature = in.readU32();
@@ -219,7 +219,7 @@ std::wstring figure(u64 n)
 }
 } // namespace
 
-bool Track::loadRoads(io::IReadFile* file, u32 count, LoadReport& report)
+bool Track::loadRoads(io::IReadFile* file, u32 count, TrackReport& report)
 {
 	// every record first: what the roads would cost is known before any is built, and
 	// a record that fails a check is skipped whole, the next one read from its own start
@@ -287,7 +287,7 @@ DriveLine* Track::emptyDriveLine()
 	return line;
 }
 
-bool Track::loadObjects(io::IReadFile* file, LoadReport& report)
+bool Track::loadObjects(io::IReadFile* file, TrackReport& report)
 {
 	RecordReader in(file);
 	const u32 count = in.readU32();

@@ -1,10 +1,6 @@
 #include "viewport/ObjectMarkers.h"
 
-#include "base/ObjectIds.h"
-#include "base/SceneIds.h"
 #include "track/Track.h"
-
-#include <vector>
 
 using namespace irr;
 
@@ -17,16 +13,10 @@ const video::SColor Outline(0xFF101010);
 //! what the engine answers for a place behind the camera
 const core::position2di Behind(-10000, -10000);
 
-//! The visible objects and items. They hang from the scene's root, so the walk
-//! stays off the splines below it, whose markers may number millions.
-std::vector<scene::ISceneNode*> placed(scene::ISceneManager* manager)
+//! An object hidden or taken out of the scene has no picture, so no square either.
+bool shown(const scene::ISceneNode* node)
 {
-	std::vector<scene::ISceneNode*> out;
-	const s32 last = core::min_(nextObjectId, SceneId::LastObject);
-	for (scene::ISceneNode* node : manager->getRootSceneNode()->getChildren())
-		if (node->getID() > SceneId::ObjectNone && node->getID() <= last && node->isVisible())
-			out.push_back(node);
-	return out;
+	return node->getParent() && node->isVisible();
 }
 } // namespace
 
@@ -60,12 +50,12 @@ core::recti ObjectMarkers::square(scene::ISceneManager* manager, scene::ISceneNo
 	return core::recti(centre.X - half, centre.Y - half, centre.X - half + Side, centre.Y - half + Side);
 }
 
-void ObjectMarkers::draw(scene::ISceneManager* manager)
+void ObjectMarkers::draw(scene::ISceneManager* manager, const std::vector<scene::ISceneNode*>& objects)
 {
 	video::IVideoDriver* driver = manager->getVideoDriver();
-	for (scene::ISceneNode* node : placed(manager))
+	for (scene::ISceneNode* node : objects)
 	{
-		const core::recti r = square(manager, node);
+		const core::recti r = shown(node) ? square(manager, node) : core::recti();
 		if (r.getArea() == 0)
 			continue;
 		const bool item = Track::isItem(node->getName());
@@ -76,13 +66,14 @@ void ObjectMarkers::draw(scene::ISceneManager* manager)
 	}
 }
 
-scene::ISceneNode* ObjectMarkers::pick(scene::ISceneManager* manager, core::position2di at)
+scene::ISceneNode* ObjectMarkers::pick(scene::ISceneManager* manager,
+	const std::vector<scene::ISceneNode*>& objects, core::position2di at)
 {
 	scene::ISceneNode* best = nullptr;
 	s32 bestDistance = 0;
-	for (scene::ISceneNode* node : placed(manager))
+	for (scene::ISceneNode* node : objects)
 	{
-		const core::recti r = square(manager, node);
+		const core::recti r = shown(node) ? square(manager, node) : core::recti();
 		if (r.getArea() == 0 || !r.isPointInside(at))
 			continue;
 		const core::position2di d = r.getCenter() - at;

@@ -3,6 +3,8 @@
 
 #include <irrlicht.h>
 
+#include <vector>
+
 //! The squares drawn over placed objects and items that the view shows too small
 //! to see or to hit: zoomed out, a tree is a dot and a banana nothing at all. A
 //! square stands at the centre of the object's box whenever that box covers less
@@ -18,11 +20,13 @@ public:
 	static const irr::video::SColor ObjectColour;
 	static const irr::video::SColor ItemColour;
 
-	//! Draws the squares of the placed objects under the active camera.
-	static void draw(irr::scene::ISceneManager* manager);
-	//! The object whose square holds `at`; of several, the one whose centre is
-	//! nearest. None when no square holds it.
-	static irr::scene::ISceneNode* pick(irr::scene::ISceneManager* manager, irr::core::position2di at);
+	//! Draws the squares of the shown objects of `objects` (the open track's placed
+	//! objects and items) under the active camera.
+	static void draw(irr::scene::ISceneManager* manager, const std::vector<irr::scene::ISceneNode*>& objects);
+	//! The shown object of `objects` whose square holds `at`; of several, the one
+	//! whose centre is nearest. None when no square holds it.
+	static irr::scene::ISceneNode* pick(irr::scene::ISceneManager* manager,
+		const std::vector<irr::scene::ISceneNode*>& objects, irr::core::position2di at);
 	//! The square of a node, or an empty rectangle when it needs none.
 	static irr::core::recti square(irr::scene::ISceneManager* manager, irr::scene::ISceneNode* node);
 };

@@ -52,8 +52,8 @@ void Selection::update(s32 mask)
 	RoadBase* road = pickRoad(ray);
 	scene::ISceneNode* node = collision->getSceneNodeFromScreenCoordinatesBB(at, SceneId::ObjectMask, false);
 	// an object drawn too small to hit is picked by the square drawn over it
-	if (!node)
-		node = ObjectMarkers::pick(sceneManager, at);
+	if (!node && host)
+		node = ObjectMarkers::pick(sceneManager, host->getObjects(), at);
 
 	if (node && node != static_cast<scene::ISceneNode*>(road))
 	{

@@ -18,7 +18,8 @@ struct MouseState;
 class Selection
 {
 public:
-	//! `host` may be null: then there are no roads and no road editing to switch.
+	//! `host` may be null: then there are no roads, no squares of objects drawn too
+	//! small to hit, and no road editing to switch.
 	Selection(MouseState* mouse, KeyState* keys, irr::scene::ISceneManager* sceneManager,
 		ISelectionHost* host);
 	~Selection();

@@ -169,6 +169,8 @@ private:
 
 	//! The track's road number i, or null past the last (for the selection's road pick).
 	RoadBase* getRoad(irr::u32 i) const override;
+	//! The open track's placed objects and items; none without a track.
+	const std::vector<irr::scene::ISceneNode*>& getObjects() const override;
 
 	bool canStartTransform() const;
 	void beginTransform(ObjectCmd* transform, TransformKind kind);

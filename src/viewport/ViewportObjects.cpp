@@ -161,6 +161,12 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 	placeObjectTool.setPreview(node);
 }
 
+const std::vector<scene::ISceneNode*>& Viewport::getObjects() const
+{
+	static const std::vector<scene::ISceneNode*> none;
+	return track ? track->getObjects() : none;
+}
+
 RoadBase* Viewport::getRoad(u32 i) const
 {
 	if (!track)

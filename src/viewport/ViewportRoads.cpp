@@ -125,5 +125,5 @@ void Viewport::drawOverlay()
 	// the lines stand where the export puts them: at the drive line's height
 	if (track)
 		track->getCheckLines().render(track->getDriveLine());
-	ObjectMarkers::draw(sceneManager);
+	ObjectMarkers::draw(sceneManager, getObjects());
 }

@@ -45,8 +45,8 @@ void Viewport::closeTrack()
 	activeRoad = nullptr;
 	if (track)
 	{
-		// its sky and checklines go with it; leftover objects are found by their
-		// IDs, so the counter is reset only afterwards
+		// its sky and checklines go with it; the history, cleared above, has
+		// already taken out the deleted objects it kept for undo
 		track->removeSceneNodes();
 		delete track;
 	}

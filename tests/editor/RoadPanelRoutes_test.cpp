@@ -34,12 +34,12 @@ protected:
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
 		view->setDialogOpen(false);
-		s.scene->setActiveCamera(s.camera);
-		gui::IGUIEnvironment* gui = s.device->getGUIEnvironment();
+		s.scene()->setActiveCamera(s.camera);
+		gui::IGUIEnvironment* gui = s.device()->getGUIEnvironment();
 		window = gui->addWindow(core::recti(1030, 50, 1280, 720), false, L"Road", nullptr, GuiId::RoadTab);
 		panel = new RoadPanel(window, gui, "no-icons/");
 		routes = new RoadPanelRoutes(view, panel, [this](ISubscriber* to) { requests.push_back(to); });
-		track = new Track(s.scene, 50, 50);
+		track = new Track(s.scene(), 50, 50);
 		EXPECT_TRUE(view->setTrack(track));
 		routes->roadsChanged(); // as the editor does for a new track
 		s.frame();

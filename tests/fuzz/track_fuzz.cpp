@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		static_cast<s32>(bytes.size()), "track", true);
 
 	scene::ISceneManager* scene = device()->getSceneManager();
-	Track::LoadReport report;
+	TrackReport report;
 	Track* track = new Track(scene, file, report);
 	file->drop();
 	if (track->isValid())

@@ -19,11 +19,11 @@ class PanelFixture : public ::testing::Test
 protected:
 	explicit PanelFixture(const irr::core::dimension2du& size = irr::core::dimension2du(1280, 720)) : s(size)
 	{
-		irr::io::IFileSystem* fs = s.device->getFileSystem();
+		irr::io::IFileSystem* fs = s.device()->getFileSystem();
 		fs->addFileArchive(VTE_DEMO_DATA "/textures", false, false, irr::io::EFAT_FOLDER);
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		services.gui = s.device->getGUIEnvironment();
-		services.sceneManager = s.scene;
+		services.gui = s.device()->getGUIEnvironment();
+		services.sceneManager = s.scene();
 		services.iconDir = VTE_DEMO_DATA "/editor/icons/";
 		services.screenSize = size;
 		services.brush = &view->getBrush();
@@ -33,7 +33,7 @@ protected:
 	}
 	~PanelFixture() override { destroyViewport(); }
 
-	irr::video::ITexture* texture(const char* name) { return s.device->getVideoDriver()->getTexture(name); }
+	irr::video::ITexture* texture(const char* name) { return s.device()->getVideoDriver()->getTexture(name); }
 	irr::video::ITexture* image(irr::gui::IGUIButton* button) { return buttonImage(services.gui, button); }
 	//! The element with this ID under `parent`, at any depth; null when there is none.
 	irr::gui::IGUIElement* element(irr::gui::IGUIElement* parent, irr::s32 id)

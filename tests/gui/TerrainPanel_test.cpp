@@ -265,7 +265,7 @@ TEST_F(TerrainPanelTest, TheButtonsSetEdgeColourAndModeAndMoveTheFrame)
 
 TEST_F(TerrainPanelTest, VaryQueuesTheGroundButtonAndTheTerrainForItsLayer)
 {
-	Track* track = new Track(s.scene, 100.f, 100.f);
+	Track* track = new Track(s.scene(), 100.f, 100.f);
 	ASSERT_TRUE(view->setTrack(track));
 	Terrain* terrain = view->getTerrain();
 	const u32 colour = panel.getBrush().color;
@@ -298,7 +298,7 @@ TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
 	EXPECT_TRUE(requests.getButtons().empty());
 	EXPECT_TRUE(requests.getSubscribers().empty());
 
-	ASSERT_TRUE(view->setTrack(new Track(s.scene, 10.f, 10.f)));
+	ASSERT_TRUE(view->setTrack(new Track(s.scene(), 10.f, 10.f)));
 	Sky* sky = view->getSky();
 	ASSERT_NE(sky, nullptr) << "a new track makes its first sky";
 	EXPECT_FALSE(sky->getNode()->isVisible()) << "shown only in the camera state";
@@ -340,7 +340,7 @@ TEST_F(TerrainPanelTest, TheButtonsShowATerrainsLayersAndASkysFaces)
 	const char* faces[] = {"ash.jpg", "asphalt.jpg", "asphalt_old.jpg", "dirt.jpg", "grass2.jpg", "sand2.jpg"};
 	for (u32 i = 0; i < 6; ++i)
 		t[i] = texture(faces[i]);
-	Sky other(s.scene, t[0], t[1], t[2], t[3], t[4], t[5]);
+	Sky other(s.scene(), t[0], t[1], t[2], t[3], t[4], t[5]);
 	panel.showSky(&other);
 	for (u32 i = 0; i < 6; ++i)
 		EXPECT_EQ(image(panel.getSkyButton(i)), t[i]) << i;
@@ -351,7 +351,7 @@ TEST_F(TerrainPanelTest, TheButtonsShowATerrainsLayersAndASkysFaces)
 TEST_F(TerrainPanelTest, APanelFillsTheBrushItIsHandedAndChoosesForTheTerrainAndSkyItIsGiven)
 {
 	Brush own;
-	Track* track = new Track(s.scene, 100.f, 100.f);
+	Track* track = new Track(s.scene(), 100.f, 100.f);
 	ASSERT_TRUE(view->setTrack(track));
 	PanelServices handed = services;
 	handed.brush = &own;

@@ -15,7 +15,7 @@ SavedTrack::SavedTrack(const std::string& dataDir, const std::string& file)
 {
 	for (const std::string& folder : {dataDir + "textures", dataDir + "editor/xml", dataDir, dataDir + "editor"})
 		device.mount(folder);
-	Track::LoadReport report;
+	TrackReport report;
 	loaded.reset(new Track(device.scene(), file.c_str(), report));
 }
 

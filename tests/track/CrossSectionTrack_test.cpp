@@ -82,7 +82,7 @@ TEST_F(CrossSectionTrack, DegenerateOutlinesSaveLoadAndExportWithoutNaN)
 		s.saved(*track);
 		s.close(track);
 
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> loaded = s.load(s.mapsDir() + "/shaped", report);
 		ASSERT_TRUE(loaded->isValid()) << TrackFileScene::core_string(report.message);
 		ASSERT_EQ(loaded->getRoads().size(), 2u);

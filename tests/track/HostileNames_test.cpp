@@ -39,7 +39,7 @@ protected:
 		s.files()->changeWorkingDirectoryTo(data.path().c_str());
 	}
 	~HostileNames() override { s.files()->changeWorkingDirectoryTo(before); }
-	std::unique_ptr<Track> load(const FileBytes& bytes, Track::LoadReport& report)
+	std::unique_ptr<Track> load(const FileBytes& bytes, TrackReport& report)
 	{
 		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/test", bytes.str()), report);
 		EXPECT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
@@ -93,7 +93,7 @@ TEST_F(HostileNames, AnObjectIsLoadedOnlyFromARegularFileInsideTheDataFolders)
 		FileBytes f;
 		f.objects = object(c.name);
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(f, report);
 		const std::string error = testing::internal::GetCapturedStderr();
 		scene::ISceneNode* node = s.scene()->getSceneNodeFromId(SceneId::ObjectNone + 1);
@@ -138,7 +138,7 @@ TEST_F(HostileNames, TextureNamesThatLeadToAFolderAreDroppedWithAWarning)
 		road.u32(1).u32(10).f32(0).f32(0).u8(1).cstr(c.name).u32(2).f32(-1).f32(0).f32(1).f32(0);
 		f.roads += road.str();
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(f, report);
 		testing::internal::GetCapturedStderr();
 		const Sky* sky = track->getSky();
@@ -180,7 +180,7 @@ TEST_F(HostileNames, TheMusicIsAFileNameOfTheMusicFolderOrNothing)
 		FileBytes f;
 		f.head = Bytes().u32(0xC44F34B3).u32(0).wstr("Test").wstr("Ann").cstr("test").cstr(c.name).str();
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(f, report);
 		const std::string error = testing::internal::GetCapturedStderr();
 		EXPECT_STREQ(track->getMusic().c_str(), c.music) << c.what;
@@ -196,7 +196,7 @@ TEST_F(HostileNames, TheFuzzSeedsOfFolderNamesLoadWithTheNamesSkipped)
 		const std::string input = TempDir::read(std::string(VTE_SOURCE_DIR) + "/tests/fuzz/corpus/track/" + seed);
 		ASSERT_FALSE(input.empty()) << seed;
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/seed",
 			TrackFuzzInput::expand(reinterpret_cast<const std::uint8_t*>(input.data()), input.size())), report);
 		const std::string error = testing::internal::GetCapturedStderr();

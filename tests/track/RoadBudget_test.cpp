@@ -68,7 +68,7 @@ TEST_F(RoadBudget, AFileWhoseRoadsPassTheBudgetIsRefused)
 		f.roads = Bytes().u8(0).u8(static_cast<u8>(1 + c.copies)).str() + FileBytes::driveLine();
 		for (u32 i = 0; i < c.copies; ++i)
 			f.roads += tinyDetailRoad();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/tiny", f.str()), report);
 		ASSERT_EQ(track->isValid(), c.loads) << c.what;
 		if (c.loads)

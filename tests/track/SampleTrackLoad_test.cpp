@@ -28,7 +28,7 @@ protected:
 TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 {
 	testing::internal::CaptureStderr();
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = s.load(Data + "/editor/maps/vandrel_valley", report);
 	const std::string warnings = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
@@ -78,7 +78,7 @@ TEST_F(SampleTrack, SavedAgainItIsTheSameFileByteForByte)
 {
 	// the sky, the checklines and the objects are read into the track and written
 	// back from it, in the order the file holds them
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = s.load(Data + "/editor/maps/vandrel_valley", report);
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
 	const std::string again = s.saved(*track);

@@ -27,7 +27,7 @@ const core::aabbox3df ObjectBox(-2.f, -1.f, -3.f, 2.f, 1.f, 3.f);
 class ScatterPlanTest : public ::testing::Test
 {
 protected:
-	ScatterPlanTest() : track(s.scene, 100.f, 100.f) {}
+	ScatterPlanTest() : track(s.scene(), 100.f, 100.f) {}
 
 	Road* road(std::initializer_list<core::vector3df> points, f32 width = 24.f, bool closed = false)
 	{

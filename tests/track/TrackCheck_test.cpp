@@ -1,6 +1,7 @@
 // The track check on small hand-built tracks, each with one fault and without it,
 // and on the sample track.
 #include "CheckedRing.h"
+#include "CommaLocale.h"
 #include "ExportedTrack.h"
 
 #include "base/XmlElements.h"
@@ -82,6 +83,25 @@ TEST(TrackCheck, EachFaultIsFoundAndNamed)
 	}
 }
 
+// Once a file dialog has listed a folder the process runs in the desktop's locale;
+// a German one would make the findings read "0,7 m" and "(97, 42)" unchanged.
+TEST(TrackCheck, FiguresKeepTheirPointUnderADecimalCommaLocale)
+{
+	CommaLocale comma;
+	ASSERT_TRUE(comma.active()) << comma.why();
+	char premise[16];
+	std::snprintf(premise, sizeof premise, "%.1f", 0.5);
+	ASSERT_STREQ(premise, "0,5");
+
+	RingSettings settings;
+	settings.fitted = false;
+	settings.closedDriveLine = false;
+	CheckedRing ring(settings);
+	const std::string found = texts(ring.check());
+	EXPECT_NE(found.find("stands up to 0.7 m"), std::string::npos) << found;
+	EXPECT_NE(found.find("The drive line ends at (97, 42)"), std::string::npos) << found;
+}
+
 TEST(TrackCheck, TheGamesMeasuredFailuresAreFoundOrMendedByTheExport)
 {
 	// a ring road laid with the default settings on flat ground and not fitted: a
@@ -135,7 +155,7 @@ TEST(TrackCheck, TheSampleTrackPasses)
 	const std::string data = VTE_DEMO_DATA;
 	for (const std::string& folder : {data + "/textures", data + "/editor/xml", data, data + "/editor"})
 		s.files()->addFileArchive(folder.c_str(), false, false, io::EFAT_FOLDER);
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = s.load(data + "/editor/maps/vandrel_valley", report);
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
 	const TrackCheck check(*track);

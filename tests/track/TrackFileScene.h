@@ -5,6 +5,8 @@
 #include "../terrain/TerrainFixture.h"
 
 #include "TempDir.h"
+#include "commands/CmdHistory.h"
+#include "commands/DelCmd.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Spline.h"
@@ -136,7 +138,16 @@ public:
 		scene::ISceneNode* banana = track->createItem("banana");
 		banana->setID(takeObjectId());
 		banana->setPosition(core::vector3df(4, 0, 4));
-		banana->setVisible(false);
+		track->addObject(banana);
+		Track* owner = track.get();
+		DelCmd* deletion = new DelCmd({banana}, [owner](scene::ISceneNode* node, bool placed) {
+			if (placed)
+				owner->addObject(node);
+			else
+				owner->removeObject(node);
+		});
+		deletion->redo();
+		history.add(deletion);
 		place(*track, "obj/rock.b3d", core::vector3df(7, 1, 7), core::vector3df(), core::vector3df(2, 2, 2));
 		scene::ISceneNode* nitro = track->createItem("big-nitro");
 		nitro->setID(takeObjectId());
@@ -152,14 +163,15 @@ public:
 		return TempDir::read(mapsDir() + "/" + track.fileName.c_str());
 	}
 
-	std::unique_ptr<Track> load(const std::string& path, Track::LoadReport& report)
+	std::unique_ptr<Track> load(const std::string& path, TrackReport& report)
 	{
 		return std::unique_ptr<Track>(new Track(scene(), path.c_str(), report));
 	}
 
-	//! Takes a track out of the scene as closing it does.
+	//! Takes a track out of the scene as closing it does: its history first.
 	void close(std::unique_ptr<Track>& track)
 	{
+		history.clear();
 		track->removeSceneNodes();
 		track.reset();
 		resetObjectIds();
@@ -171,6 +183,8 @@ public:
 	}
 
 	TempDir dir;
+	//! The deletions of the tracks made here, as the 3D view's history keeps them.
+	CmdHistory history;
 };
 
 #endif

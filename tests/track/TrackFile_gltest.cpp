@@ -47,7 +47,7 @@ TEST(TrackFileGl, TheSplatMapSurvivesSavingLoadingAndExporting)
 	track.reset();
 	resetObjectIds();
 
-	Track::LoadReport report;
+	TrackReport report;
 	track.reset(new Track(gl.scene(), (maps + "/gl").c_str(), report));
 	ASSERT_TRUE(track->isValid());
 	const u8* loaded = track->getTerrain()->lockSplat(true);

@@ -64,7 +64,7 @@ TEST_F(TrackFile, SavingTheLoadedTrackGivesTheSameBytes)
 	const std::string first = s.saved(*track);
 	s.close(track);
 
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> loaded = s.load(s.mapsDir() + "/rich", report);
 	ASSERT_TRUE(loaded->isValid()) << TrackFileScene::core_string(report.message);
 	EXPECT_TRUE(report.ok);
@@ -163,7 +163,7 @@ TEST_F(TrackFile, NamesBeyondSixteenBitsAreStoredAsPairsAndReadBackWhole)
 	const std::string bytes = TempDir::read(s.mapsDir() + "/flags");
 	// "Flag " + the pair D83C DFC1 + " Loop" + 0: 13 units
 	EXPECT_EQ(bytes.substr(8, 1 + 26), std::string("\x0d" "F\0l\0a\0g\0 \0\x3c\xd8\xc1\xdf \0L\0o\0o\0p\0\0\0", 27));
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> loaded = s.load(s.mapsDir() + "/flags", report);
 	ASSERT_TRUE(loaded->isValid()) << TrackFileScene::core_string(report.message);
 	EXPECT_EQ(loaded->name, core::stringw(L"Flag \U0001F3C1 Loop"));
@@ -185,7 +185,7 @@ TEST_F(TrackFile, ANameOf199CharactersSurvives)
 	track.name = core::stringw(std::wstring(199, L'x').c_str());
 	s.saved(track);
 	track.removeSceneNodes();
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> loaded = s.load(s.mapsDir() + "/long", report);
 	ASSERT_TRUE(loaded->isValid()) << TrackFileScene::core_string(report.message);
 	EXPECT_EQ(loaded->name.size(), 199u);

@@ -17,7 +17,7 @@ class TrackLoad : public ::testing::Test
 {
 protected:
 	//! Loads the bytes from a file; the scene must be as before when it fails.
-	std::unique_ptr<Track> load(const std::string& bytes, Track::LoadReport& report)
+	std::unique_ptr<Track> load(const std::string& bytes, TrackReport& report)
 	{
 		const size_t before = SceneCount::all(s.root());
 		std::unique_ptr<Track> track = s.load(s.dir.write("editor/maps/test", bytes), report);
@@ -31,7 +31,7 @@ protected:
 		}
 		return track;
 	}
-	std::string message(const Track::LoadReport& report) const { return TrackFileScene::core_string(report.message); }
+	std::string message(const TrackReport& report) const { return TrackFileScene::core_string(report.message); }
 
 	TrackFileScene s;
 };
@@ -82,7 +82,7 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 	for (const auto& c : cases)
 	{
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(c.bytes, report);
 		const std::string error = testing::internal::GetCapturedStderr();
 		EXPECT_FALSE(track->isValid()) << c.what;
@@ -115,7 +115,7 @@ TEST_F(TrackLoad, TracksOfManyControlPointsOpenWhole)
 			b.u32(1).u32(1).f32(0).f32(0).u8(0).u32(2).f32(-1).f32(0).f32(1).f32(0);
 			f.roads += b.str();
 		}
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(f.str(), report);
 		ASSERT_TRUE(track->isValid()) << c.what << ": " << message(report);
 		ASSERT_EQ(track->getRoads().size(), 1 + c.roads) << c.what;
@@ -135,7 +135,7 @@ TEST_F(TrackLoad, TracksOfManyControlPointsOpenWhole)
 
 TEST_F(TrackLoad, AMissingFileIsNamed)
 {
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = s.load(s.dir / "editor/maps/none", report);
 	EXPECT_FALSE(track->isValid());
 	EXPECT_EQ(message(report), "Editor failed to open file:\n \"" + (s.dir / "editor/maps/none") + "\"");
@@ -165,7 +165,7 @@ TEST_F(TrackLoad, ABadRoadIsSkippedWholeAndTheNextOneReadFromItsStart)
 	for (const auto& c : cases)
 	{
 		testing::internal::CaptureStderr();
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(c.bytes, report);
 		EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning) << c.what;
 		ASSERT_TRUE(track->isValid()) << c.what << ": " << message(report);
@@ -184,7 +184,7 @@ TEST_F(TrackLoad, NoRoadsGiveAnEmptyDriveLine)
 {
 	FileBytes none;
 	none.roads = Bytes().u8(1).u8(0).str();
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = load(none.str(), report);
 	ASSERT_TRUE(track->isValid()) << message(report);
 	EXPECT_TRUE(track->gravityRoads);
@@ -209,7 +209,7 @@ TEST_F(TrackLoad, ObjectsThatCantBePlacedTakeNoID)
 					.vec3(5, 0, 5).vec3(0, 0, 0).vec3(1, 1, 1).cstr("obj/rock.b3d")
 					.str();
 	testing::internal::CaptureStderr();
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = load(f.str(), report);
 	const std::string error = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(track->isValid()) << message(report);
@@ -245,7 +245,7 @@ TEST_F(TrackLoad, AFileCutAnywhereIsRefusedWithoutATrace)
 	testing::internal::CaptureStderr();
 	for (size_t n : cuts)
 	{
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(whole.substr(0, n), report);
 		EXPECT_FALSE(track->isValid()) << n;
 		EXPECT_FALSE(report.message.empty()) << n;
@@ -253,7 +253,7 @@ TEST_F(TrackLoad, AFileCutAnywhereIsRefusedWithoutATrace)
 			s.close(track);
 	}
 	testing::internal::GetCapturedStderr();
-	Track::LoadReport report;
+	TrackReport report;
 	std::unique_ptr<Track> track = load(whole, report);
 	EXPECT_TRUE(track->isValid()) << "the whole file still loads";
 	s.close(track);
@@ -265,7 +265,7 @@ TEST_F(TrackLoad, TheFuzzSeedsAreValidTracks)
 	{
 		const std::string input = TempDir::read(std::string(VTE_SOURCE_DIR) + "/tests/fuzz/corpus/track/" + seed);
 		ASSERT_FALSE(input.empty()) << seed;
-		Track::LoadReport report;
+		TrackReport report;
 		std::unique_ptr<Track> track = load(
 			TrackFuzzInput::expand(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), report);
 		EXPECT_TRUE(track->isValid()) << seed << ": " << message(report);

@@ -1,6 +1,7 @@
 #include "../roads/RoadScene.h"
 
 #include "commands/CmdHistory.h"
+#include "commands/DelCmd.h"
 #include "roads/Bezier.h"
 #include "roads/CreateRoadCmd.h"
 #include "roads/DriveLine.h"
@@ -101,54 +102,62 @@ TEST_F(TrackTest, ItemsNeedAnItemNameAndTheirModel)
 	EXPECT_EQ(track.createItem("banana"), nullptr); // no data folder here: no model
 }
 
-TEST_F(TrackTest, RemovingSceneNodesCopesWithGapsInTheIds)
+// The track takes out the objects it lists whatever the object counter says (a
+// track loaded beside it sets it anew, a damaged file may leave it anywhere); a
+// deleted object stays with the command that keeps it for undo, and a node the
+// track never placed is not the track's to take, whatever its ID.
+TEST_F(TrackTest, RemovingSceneNodesTakesOutTheListedObjectsOnly)
 {
-	Track track(scene.scene(), 50, 50);
-	RoadBase* road = track.createRoad(L"TCR", "RoadMesh_1");
-	road->getSpline()->addControlPoint(core::vector3df(1, 0, 1), core::vector3df(0, 1, 0));
-	scene::ISceneNode* spline = road->getSpline();
-	spline->grab();
-	scene::ISceneNode* marker = road->getSpline()->getNode(0);
-	marker->grab();
-	scene::ISceneNode* objects[3];
-	for (scene::ISceneNode*& node : objects)
+	for (const s32 counter : {SceneId::ObjectNone, std::numeric_limits<s32>::max()})
 	{
-		node = scene.scene()->addEmptySceneNode(nullptr, takeObjectId());
-		node->grab();
+		SCOPED_TRACE(counter);
+		Track track(scene.scene(), 50, 50);
+		RoadBase* road = track.createRoad(L"TCR", "RoadMesh_1");
+		road->getSpline()->addControlPoint(core::vector3df(1, 0, 1), core::vector3df(0, 1, 0));
+		Terrain* terrain = track.getTerrain();
+		scene::ISceneNode* spline = road->getSpline();
+		scene::ISceneNode* marker = road->getSpline()->getNode(0);
+		auto held = [](scene::ISceneNode* node) {
+			node->grab();
+			return node;
+		};
+		scene::ISceneNode* listed[] = {held(scene.scene()->addEmptySceneNode(nullptr, takeObjectId())),
+			held(scene.scene()->addEmptySceneNode(nullptr, SceneId::LastObject))};
+		for (scene::ISceneNode* node : listed)
+			track.addObject(node);
+		scene::ISceneNode* deleted = held(scene.scene()->addEmptySceneNode(nullptr, takeObjectId()));
+		track.addObject(deleted);
+		DelCmd* deletion = new DelCmd({deleted}, [&track](scene::ISceneNode* node, bool placed) {
+			if (placed)
+				track.addObject(node);
+			else
+				track.removeObject(node);
+		});
+		deletion->redo();
+		scene::ISceneNode* stranger = held(scene.scene()->addEmptySceneNode(nullptr, takeObjectId()));
+		for (scene::ISceneNode* node : {static_cast<scene::ISceneNode*>(terrain), spline, marker})
+			held(node);
+		nextObjectId = counter;
+
+		track.removeSceneNodes();
+		EXPECT_EQ(track.getTerrain(), nullptr);
+		EXPECT_TRUE(track.getRoads().empty());
+		EXPECT_TRUE(track.getObjects().empty());
+		for (scene::ISceneNode* node : {static_cast<scene::ISceneNode*>(terrain), spline, marker})
+			EXPECT_FALSE(inScene(node)) << node->getID();
+		for (scene::ISceneNode* node : listed)
+			EXPECT_FALSE(inScene(node)) << node->getID();
+		EXPECT_TRUE(inScene(deleted) && !deleted->isVisible()) << "kept hidden for undo";
+		delete deletion;
+		EXPECT_FALSE(inScene(deleted)) << "its command takes it out when it goes";
+		EXPECT_TRUE(inScene(stranger));
+
+		stranger->remove();
+		for (scene::ISceneNode* node : {static_cast<scene::ISceneNode*>(terrain), spline, marker, listed[0],
+				 listed[1], deleted, stranger})
+			node->drop();
+		resetObjectIds();
 	}
-	objects[1]->remove();                // a gap: 8194 has no node
-	objects[2]->setVisible(false);       // a deleted object stays, hidden
-	scene::ISceneNode* later = scene.scene()->addEmptySceneNode(nullptr, SceneId::ObjectNone + 40);
-	Terrain* terrain = track.getTerrain();
-	terrain->grab();
-
-	track.removeSceneNodes();
-	EXPECT_EQ(track.getTerrain(), nullptr);
-	EXPECT_FALSE(inScene(terrain));
-	EXPECT_FALSE(inScene(objects[0]));
-	EXPECT_FALSE(inScene(objects[2]));
-	EXPECT_FALSE(inScene(spline));
-	EXPECT_FALSE(inScene(marker));
-	EXPECT_TRUE(track.getRoads().empty());
-	EXPECT_TRUE(inScene(later)); // beyond the counter: not an object of this track
-	for (scene::ISceneNode* node : objects)
-		node->drop();
-	spline->drop();
-	marker->drop();
-	terrain->drop();
-}
-
-TEST_F(TrackTest, RemovingSceneNodesEndsWhateverTheObjectCounterSays)
-{
-	// a counter at the largest number once kept the removal counting for ever
-	Track track(scene.scene(), 50, 50);
-	scene::ISceneNode* last = scene.scene()->addEmptySceneNode(nullptr, SceneId::LastObject);
-	last->grab();
-	nextObjectId = std::numeric_limits<s32>::max();
-	track.removeSceneNodes();
-	EXPECT_FALSE(inScene(last)) << "the last object of the range goes with the track";
-	last->drop();
-	resetObjectIds();
 }
 
 TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)

@@ -25,7 +25,7 @@ protected:
 	CameraControllerTest() : controller(s.camera, &s.mouse, &s.keys, NullScene::ModelName)
 	{
 		// making the indicator activated its own camera, as in the editor
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 	}
 
 	vector3df position() const { return s.camera->getPosition(); }
@@ -80,7 +80,7 @@ TEST_F(CameraControllerTest, ProjectionIsLeftHandedOrthographicForTheWindowShape
 
 TEST_F(CameraControllerTest, AResizedWindowGetsAProjectionOfItsShapeOnTheNextFrame)
 {
-	s.device->getVideoDriver()->OnResize(irr::core::dimension2du(1000, 800));
+	s.device()->getVideoDriver()->OnResize(irr::core::dimension2du(1000, 800));
 	controller.animate(16.f);
 	EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[0], 2.f / 250.f);
 	EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[5], 2.f / 200.f);
@@ -250,7 +250,7 @@ TEST_F(CameraControllerTest, TheWheelKeepsThePointUnderTheCursorInPlace)
 			}
 			s.frame();
 			const irr::core::position2di at(c.x, c.y);
-			irr::scene::ISceneCollisionManager* pick = s.scene->getSceneCollisionManager();
+			irr::scene::ISceneCollisionManager* pick = s.scene()->getSceneCollisionManager();
 			const vector3df before = pick->getRayFromScreenCoordinates(at).start;
 			s.mouse.x = c.x;
 			s.mouse.y = c.y;
@@ -301,7 +301,7 @@ TEST_F(CameraControllerTest, FramingFitsTheBoxIntoTheViewAreaFromTheCurrentDirec
 		expectNear(up(), U, c.name);
 		expectIndicatorInStep(c.name);
 		// every corner shows inside the area, and the box reaches near its edge one way
-		irr::scene::ISceneCollisionManager* pick = s.scene->getSceneCollisionManager();
+		irr::scene::ISceneCollisionManager* pick = s.scene()->getSceneCollisionManager();
 		vector3df corners[8];
 		c.box.getEdges(corners);
 		irr::core::recti shown(10000, 10000, -10000, -10000);
@@ -432,7 +432,7 @@ TEST_F(CameraControllerTest, ATrackStartsFramedFromAboveAndEndComesBackToThatVie
 	for (float size : {50.f, 125.f, 250.f, 350.f})
 	{
 		// a stand-in for the terrain: a flat box over [0, size] x [0, size]
-		irr::scene::ISceneNode* ground = s.scene->addCubeSceneNode(1.f, nullptr, -1,
+		irr::scene::ISceneNode* ground = s.scene()->addCubeSceneNode(1.f, nullptr, -1,
 			vector3df(size / 2, 0, size / 2), vector3df(0, 0, 0), vector3df(size, 0.01f, size));
 		ground->updateAbsolutePosition();
 		controller.reset(size, size);
@@ -444,7 +444,7 @@ TEST_F(CameraControllerTest, ATrackStartsFramedFromAboveAndEndComesBackToThatVie
 		// the terrain spans 90 % of the area's height, the shorter side
 		EXPECT_NEAR(width, size / (0.9f * area.getHeight()) * 1280.f, 0.01f * width) << size;
 		s.frame();
-		const irr::core::position2di centre = s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+		const irr::core::position2di centre = s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
 			vector3df(size / 2, 0, size / 2));
 		EXPECT_NEAR(centre.X, area.getCenter().X, 2) << size;
 		EXPECT_NEAR(centre.Y, area.getCenter().Y, 2) << size;

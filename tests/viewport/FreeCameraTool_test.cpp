@@ -23,13 +23,13 @@ protected:
 	void open(float size)
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		free = s.scene->addCameraSceneNode(nullptr, vector3df(0, 70, -70), vector3df(0, 0, 0), -1, false);
+		free = s.scene()->addCameraSceneNode(nullptr, vector3df(0, 70, -70), vector3df(0, 0, 0), -1, false);
 		free->setFarValue(20000.f);
 		view->setMayaCamera(free);
 		view->setViewArea(irr::core::recti(16, 50, 1031, 705));
 		view->setDialogOpen(false);
-		s.scene->setActiveCamera(s.camera);
-		ASSERT_TRUE(view->setTrack(new Track(s.scene, size, size)));
+		s.scene()->setActiveCamera(s.camera);
+		ASSERT_TRUE(view->setTrack(new Track(s.scene(), size, size)));
 	}
 	~FreeCameraTest() override { destroyViewport(); }
 
@@ -53,7 +53,7 @@ TEST_F(FreeCameraTest, StartsAboveAndBehindTheMiddleOfTheEditingViewShowingItsAr
 		open(size);
 		// the middle of the view area shows the terrain's middle: the framed start view
 		view->setState(ViewportState::Camera);
-		EXPECT_EQ(s.scene->getActiveCamera(), free);
+		EXPECT_EQ(s.scene()->getActiveCamera(), free);
 		EXPECT_NEAR(orbit().target.X, size / 2, 0.01f * size) << size;
 		EXPECT_NEAR(orbit().target.Z, size / 2, 0.01f * size) << size;
 		EXPECT_FLOAT_EQ(orbit().pitch, FreeCameraTool::StartPitch);
@@ -68,7 +68,7 @@ TEST_F(FreeCameraTest, StartsAboveAndBehindTheMiddleOfTheEditingViewShowingItsAr
 		// back in the editing view, nothing of it changed
 		const vector3df editing = s.camera->getPosition();
 		view->setState(ViewportState::Camera);
-		EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+		EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 		EXPECT_EQ(s.camera->getPosition(), editing);
 		destroyViewport();
 	}
@@ -145,12 +145,12 @@ TEST_F(FreeCameraTest, ItNeverGoesBelowTheGroundAndEndComesBackToItsStart)
 TEST_F(FreeCameraTest, FFramesTheSelectionAndWithNothingSelectedTheTerrain)
 {
 	open(250.f);
-	irr::scene::ISceneNode* object = s.scene->addCubeSceneNode(4.f, nullptr, 8193, vector3df(200, 2, 60));
+	irr::scene::ISceneNode* object = s.scene()->addCubeSceneNode(4.f, nullptr, 8193, vector3df(200, 2, 60));
 	view->getSelection().toggle(object);
 	view->frameView();
 	s.frame();
 	const irr::core::position2di at =
-		s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(vector3df(200, 2, 60));
+		s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(vector3df(200, 2, 60));
 	EXPECT_NEAR(at.X, 523, 2) << "the selection in the middle of the view area";
 	EXPECT_NEAR(at.Y, 377, 2);
 	EXPECT_LT(view->getCamera().getViewWidth(), 20.f) << "close on a 4-unit box";
@@ -159,7 +159,7 @@ TEST_F(FreeCameraTest, FFramesTheSelectionAndWithNothingSelectedTheTerrain)
 	view->frameView();
 	s.frame();
 	const irr::core::position2di middle =
-		s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(vector3df(125, 0, 125));
+		s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(vector3df(125, 0, 125));
 	EXPECT_NEAR(middle.X, 523, 2) << "the terrain's middle";
 	EXPECT_NEAR(middle.Y, 377, 2);
 	EXPECT_NEAR(view->getCamera().getViewWidth(), 250.f / (0.9f * 655.f) * 1280.f, 1.f);

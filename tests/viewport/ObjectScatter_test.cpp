@@ -28,9 +28,9 @@ protected:
 	{
 		resetObjectIds();
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		track = new Track(s.scene, 100.f, 100.f);
+		track = new Track(s.scene(), 100.f, 100.f);
 		EXPECT_TRUE(view->setTrack(track));
 		// 60 long along +x: six copies a side at the default spacing
 		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
@@ -48,7 +48,7 @@ protected:
 	//! What a save writes: the track's objects, which must be the ones the scene shows.
 	std::size_t objectsSaved() const
 	{
-		EXPECT_EQ(track->getObjects(), ObjectWalk::objects(s.scene, nextObjectId));
+		EXPECT_EQ(track->getObjects(), ObjectWalk::objects(s.scene(), nextObjectId));
 		return track->getObjects().size();
 	}
 
@@ -95,13 +95,13 @@ TEST_F(ObjectScatterTest, AllCopiesAreOneStepOfTheHistory)
 	ASSERT_EQ(outcome.placed, 12u);
 	EXPECT_EQ(std::string(core::stringc(outcome.message).c_str()), "Scattered 12 copies along RoadMesh_1.");
 	EXPECT_EQ(view->getHistory().size(), 1u);
-	const std::vector<scene::ISceneNode*> copies = ObjectWalk::objects(s.scene, nextObjectId);
+	const std::vector<scene::ISceneNode*> copies = ObjectWalk::objects(s.scene(), nextObjectId);
 	ASSERT_EQ(copies.size(), 12u);
 	for (u32 i = 0; i < copies.size(); ++i)
 	{
 		EXPECT_EQ(copies[i]->getID(), SceneId::FirstObject + static_cast<s32>(i));
 		EXPECT_STREQ(copies[i]->getName(), NullScene::ModelName);
-		EXPECT_EQ(copies[i]->getParent(), s.scene->getRootSceneNode());
+		EXPECT_EQ(copies[i]->getParent(), s.scene()->getRootSceneNode());
 	}
 
 	view->undo();
@@ -114,7 +114,7 @@ TEST_F(ObjectScatterTest, AllCopiesAreOneStepOfTheHistory)
 	// a second scatter along the same road is a step of its own, and a row of its own
 	ASSERT_EQ(scatter().placed, 12u);
 	EXPECT_EQ(view->getHistory().size(), 2u);
-	const std::vector<scene::ISceneNode*> both = ObjectWalk::objects(s.scene, nextObjectId);
+	const std::vector<scene::ISceneNode*> both = ObjectWalk::objects(s.scene(), nextObjectId);
 	ASSERT_EQ(both.size(), 24u);
 	EXPECT_NE(both[0]->getPosition(), both[12]->getPosition());
 	view->undo();
@@ -126,7 +126,7 @@ TEST_F(ObjectScatterTest, ACopyIsDeletedAloneLikeAnyPlacedObject)
 	view->selectRoad(road);
 	ASSERT_EQ(scatter().placed, 12u);
 	view->setRoadEditing(false);
-	scene::ISceneNode* one = ObjectWalk::objects(s.scene, nextObjectId)[3];
+	scene::ISceneNode* one = ObjectWalk::objects(s.scene(), nextObjectId)[3];
 	view->getSelection().toggle(one);
 	view->deleteSelection();
 	EXPECT_FALSE(one->isVisible());

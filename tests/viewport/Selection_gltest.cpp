@@ -4,6 +4,8 @@
 #include "base/MouseState.h"
 #include "base/ObjectIds.h"
 #include "roads/CatmullRom.h"
+#include "track/PlacedObjects.h"
+#include "viewport/ISelectionHost.h"
 #include "viewport/ObjectMarkers.h"
 
 #include "GlDevice.h"
@@ -75,6 +77,17 @@ TEST(SelectionGl, ASelectedObjectShowsItsBox)
 
 namespace
 {
+//! The 3D view's side of a click on a track without roads: its placed objects.
+struct ObjectsHost : ISelectionHost
+{
+	RoadBase* getRoad(u32) const override { return nullptr; }
+	void selectRoad(RoadBase*) override {}
+	void setRoadEditing(bool) override {}
+	const std::vector<scene::ISceneNode*>& getObjects() const override { return placed.nodes(); }
+
+	PlacedObjects placed;
+};
+
 //! The editor's top view zoomed out as far as anyone looks: 640 pixels over 1000
 //! units, the view of a 1280-pixel window over 2000 units, four times the widest
 //! terrain.
@@ -101,7 +114,7 @@ struct FarthestView
 	{
 		gl.driver()->beginScene(true, true, video::SColor(255, 70, 110, 50));
 		gl.scene()->drawAll();
-		ObjectMarkers::draw(gl.scene());
+		ObjectMarkers::draw(gl.scene(), host.getObjects());
 		gl.readBackBuffer();
 		gl.driver()->endScene();
 	}
@@ -132,33 +145,40 @@ struct FarthestView
 		return core::dimension2di(right - left + 1, bottom - top + 1);
 	}
 
+	//! An object or item as the track makes it, a model node with the next object ID
+	//! named after what it is; `listed` makes it one of the track's placed objects.
+	scene::ISceneNode* place(const char* model, const char* name, const core::vector3df& at, bool listed = true)
+	{
+		scene::ISceneManager* smgr = gl.scene();
+		scene::IAnimatedMesh* mesh = smgr->getMesh(model);
+		if (!mesh)
+			return nullptr;
+		scene::ISceneNode* node = smgr->addAnimatedMeshSceneNode(mesh, nullptr, takeObjectId(), at);
+		node->setName(name);
+		if (listed)
+			host.placed.add(node);
+		return node;
+	}
+
 	GlDevice gl;
 	scene::ICameraSceneNode* camera = nullptr;
+	ObjectsHost host;
 };
-
-//! A placed object or item as the track makes it: a model node named after what it is.
-scene::ISceneNode* place(scene::ISceneManager* smgr, const char* model, const char* name, const core::vector3df& at)
-{
-	scene::IAnimatedMesh* mesh = smgr->getMesh(model);
-	if (!mesh)
-		return nullptr;
-	scene::ISceneNode* node = smgr->addAnimatedMeshSceneNode(mesh, nullptr, takeObjectId(), at);
-	node->setName(name);
-	return node;
-}
 } // namespace
 
 // Zoomed out, a tree is a dot and a banana nothing; each gets a square to see and click.
+// A node with an object ID that the track never placed is none of its objects.
 TEST(SelectionGl, ObjectsAndItemsShowASquareThatPicksThemAtTheFarthestZoom)
 {
 	FarthestView view;
 	scene::ISceneManager* smgr = view.gl.scene();
-	scene::ISceneNode* tree = place(smgr, "pine_tree/pine_tree.b3d", "pine_tree/pine_tree.b3d", core::vector3df(-100, 0, 50));
-	scene::ISceneNode* banana = place(smgr, "models/banana.b3d", "banana", core::vector3df(100, 0, -50));
-	ASSERT_TRUE(tree && banana);
+	scene::ISceneNode* tree = view.place("pine_tree/pine_tree.b3d", "pine_tree/pine_tree.b3d", core::vector3df(-100, 0, 50));
+	scene::ISceneNode* banana = view.place("models/banana.b3d", "banana", core::vector3df(100, 0, -50));
+	scene::ISceneNode* stray = view.place("models/banana.b3d", "banana", core::vector3df(100, 0, 100), false);
+	ASSERT_TRUE(tree && banana && stray);
 	MouseState mouse;
 	KeyState keys;
-	Selection selection(&mouse, &keys, smgr, nullptr);
+	Selection selection(&mouse, &keys, smgr, &view.host);
 	view.frame();
 	view.frame();
 
@@ -167,22 +187,29 @@ TEST(SelectionGl, ObjectsAndItemsShowASquareThatPicksThemAtTheFarthestZoom)
 		const char* what;
 		scene::ISceneNode* node;
 		video::SColor colour;
+		bool placed;
 	} cases[] = {
-		{"tree", tree, ObjectMarkers::ObjectColour},
-		{"banana", banana, ObjectMarkers::ItemColour},
+		{"tree", tree, ObjectMarkers::ObjectColour, true},
+		{"banana", banana, ObjectMarkers::ItemColour, true},
+		{"banana the track never placed", stray, ObjectMarkers::ItemColour, false},
 	};
 	for (const auto& c : cases)
 	{
 		const core::position2di at = view.screenOf(c.node->getTransformedBoundingBox().getCenter());
 		const core::dimension2di size = view.extent(at, c.colour);
-		EXPECT_GE(size.Width, 5) << c.what;
-		EXPECT_GE(size.Height, 5) << c.what;
+		if (c.placed)
+		{
+			EXPECT_GE(size.Width, 5) << c.what;
+			EXPECT_GE(size.Height, 5) << c.what;
+		}
+		else
+			EXPECT_EQ(size, core::dimension2di(0, 0)) << c.what;
 		// a click at the square's corner, away from the model itself, picks it
 		mouse.x = at.X + 3;
 		mouse.y = at.Y - 3;
 		mouse.leftPressed = true;
 		selection.update(SceneId::ObjectMask);
-		EXPECT_EQ(selection.getSelection(), NodeList{c.node}) << c.what;
+		EXPECT_EQ(selection.getSelection(), c.placed ? NodeList{c.node} : NodeList{}) << c.what;
 	}
 	// beside the squares, nothing
 	const core::position2di between = view.screenOf(core::vector3df(0, 0, 0));
@@ -205,7 +232,7 @@ TEST(SelectionGl, AControlPointIsSeenAndPickedByItsMarkerAtTheFarthestZoom)
 	spline->addControlPoint(core::vector3df(100, 0, 0), core::vector3df(0, 1, 0));
 	MouseState mouse;
 	KeyState keys;
-	Selection selection(&mouse, &keys, smgr, nullptr);
+	Selection selection(&mouse, &keys, smgr, &view.host);
 	view.frame();
 
 	scene::ISceneNode* point = spline->getNode(0);

@@ -18,10 +18,11 @@ using namespace irr;
 namespace
 {
 //! The 3D view's side of a click: the track's roads (road 0 the drive line) with
-//! only the edited road's spline shown, and the road-editing switch.
+//! only the edited road's spline shown, its placed objects, and the road-editing switch.
 struct Host : ISelectionHost
 {
 	RoadBase* getRoad(u32 i) const override { return i < roads.size() ? roads[i] : nullptr; }
+	const std::vector<scene::ISceneNode*>& getObjects() const override { return objects; }
 	void selectRoad(RoadBase* road) override
 	{
 		if (selectedRoad)
@@ -39,6 +40,7 @@ struct Host : ISelectionHost
 	}
 
 	std::vector<RoadBase*> roads;
+	std::vector<scene::ISceneNode*> objects;
 	RoadBase* selectedRoad = nullptr;
 	bool roadEditing = false;
 	Selection* selection = nullptr;

@@ -29,11 +29,11 @@ protected:
 	ViewportCrossSection()
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		editor.reset(new CrossSectionEditor(s.scene));
+		editor.reset(new CrossSectionEditor(s.scene()));
 		view->setCrossSectionEditor(editor.get());
-		track = new Track(s.scene, 100.f, 100.f);
+		track = new Track(s.scene(), 100.f, 100.f);
 		EXPECT_TRUE(view->setTrack(track));
 		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
 		for (f32 x : {10.f, 30.f, 50.f})
@@ -54,7 +54,7 @@ protected:
 	}
 	core::position2di screenOf(u32 point) const
 	{
-		return s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+		return s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
 			editor->getNode(point)->getAbsolutePosition(), editor->getCamera());
 	}
 	//! Clicks point i, then drags it with the right button by (dx, dy) pixels and
@@ -106,14 +106,14 @@ TEST_F(ViewportCrossSection, OpensForTheActiveRoadButNeverForTheDriveLine)
 	view->toggleCrossSection(false);
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_FALSE(editor->isOpen());
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
 	view->toggleCrossSection(false);
 	EXPECT_TRUE(view->isCrossSectionOpen());
 	EXPECT_EQ(editor->getRoad(), road);
-	EXPECT_EQ(s.scene->getActiveCamera(), editor->getCamera());
+	EXPECT_EQ(s.scene()->getActiveCamera(), editor->getCamera());
 	EXPECT_TRUE(view->getSelection().isEmpty()) << "the road's points are not what is edited now";
 }
 
@@ -127,7 +127,7 @@ TEST_F(ViewportCrossSection, LeavingWithoutSaveChangesNeitherTheRoadNorTheHistor
 	view->toggleCrossSection(false);
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_FALSE(editor->isOpen());
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 	EXPECT_EQ(road->getCrossSection(), outline);
 	EXPECT_EQ(firstVertex(), vertex);
 	EXPECT_EQ(view->getHistory().size(), entries);
@@ -143,7 +143,7 @@ TEST_F(ViewportCrossSection, SaveAndLeaveIsOneUndoStepForOutlineAndMesh)
 	const core::array<vector2df> edited = editor->readPoints();
 	view->toggleCrossSection(true);
 	EXPECT_FALSE(view->isCrossSectionOpen());
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 	EXPECT_EQ(road->getCrossSection(), edited);
 	const vector3df reshaped = firstVertex();
 	EXPECT_NE(reshaped, vertex);
@@ -164,7 +164,7 @@ TEST_F(ViewportCrossSection, TheCameraIsIdleAndTheHistoryStillWhileOpen)
 	s.mouse.wheel = 3.f;
 	frame(300, 300);
 	EXPECT_EQ(view->getCamera().getViewWidth(), width);
-	EXPECT_EQ(s.scene->getActiveCamera(), editor->getCamera());
+	EXPECT_EQ(s.scene()->getActiveCamera(), editor->getCamera());
 
 	// the history's steps belong to the track, which the outline's points are not part of
 	const core::array<vector2df> outline = road->getCrossSection();
@@ -176,7 +176,7 @@ TEST_F(ViewportCrossSection, TheCameraIsIdleAndTheHistoryStillWhileOpen)
 	EXPECT_EQ(view->getHistory().size(), entries);
 	view->setState(ViewportState::Camera);
 	EXPECT_EQ(view->getState(), ViewportState::Select) << "the free camera has nothing to show here";
-	EXPECT_EQ(s.scene->getActiveCamera(), editor->getCamera());
+	EXPECT_EQ(s.scene()->getActiveCamera(), editor->getCamera());
 
 	view->toggleCrossSection(false);
 	s.mouse.wheel = 3.f;
@@ -260,7 +260,7 @@ TEST_F(ViewportCrossSection, PointButtonsAndClosingTheTrackLeaveNoStaleSpheres)
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_FALSE(editor->isOpen());
 	EXPECT_TRUE(view->getSelection().isEmpty());
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 }
 
 TEST_F(ViewportCrossSection, PointsAreOnlyEverMovedWhicheverToolIsChosen)

@@ -25,9 +25,9 @@ protected:
 	ViewportDeleteTest()
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		track = new Track(s.scene, 100.f, 100.f);
+		track = new Track(s.scene(), 100.f, 100.f);
 		EXPECT_TRUE(view->setTrack(track));
 		s.frame();
 	}
@@ -63,7 +63,7 @@ protected:
 	}
 	core::position2di screenOf(const core::vector3df& p) const
 	{
-		return s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, s.camera);
+		return s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, s.camera);
 	}
 
 	NullScene s;
@@ -163,7 +163,7 @@ TEST_F(ViewportDeleteTest, SelectedCheckLineSpheresRemoveTheirCheckLineUndoably)
 	scene::ISceneNode* p1 = list->startCheckLine();
 	list->nextPoint();
 	ASSERT_EQ(list->nextPoint(), nullptr); // complete
-	scene::ISceneNode* object = s.scene->addCubeSceneNode(2.f, nullptr, 8193);
+	scene::ISceneNode* object = s.scene()->addCubeSceneNode(2.f, nullptr, 8193);
 	view->getSelection().toggle(p1);
 	view->getSelection().toggle(object);
 	view->deleteSelection();
@@ -196,7 +196,7 @@ TEST_F(ViewportDeleteTest, AClickOnAnObjectWhileARoadIsEditedEndsTheEditingAndSe
 	RoadBase* road = addRoad(3, 50);
 	view->selectRoad(road);
 	view->getSelection().selectRoadPoints(road);
-	scene::ISceneNode* object = s.scene->addCubeSceneNode(4.f, nullptr, 8193, core::vector3df(20, 2, 80));
+	scene::ISceneNode* object = s.scene()->addCubeSceneNode(4.f, nullptr, 8193, core::vector3df(20, 2, 80));
 	s.frame();
 	const core::position2di at = screenOf(object->getPosition());
 	event(EMIE_MOUSE_MOVED, at);

@@ -21,12 +21,12 @@ protected:
 	ViewportItemsTest()
 	{
 		// the item models are the demo data's, found as in the editor's data directory
-		s.device->getFileSystem()->addFileArchive(VTE_BINARY_DIR "/demo-data", false, false,
+		s.device()->getFileSystem()->addFileArchive(VTE_BINARY_DIR "/demo-data", false, false,
 			io::EFAT_FOLDER);
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		track = new Track(s.scene, 100.f, 100.f);
+		track = new Track(s.scene(), 100.f, 100.f);
 		EXPECT_TRUE(view->setTrack(track));
 		view->setRoadEditing(false);
 	}
@@ -35,7 +35,7 @@ protected:
 	int countNamed(const char* name) const
 	{
 		int n = 0;
-		for (scene::ISceneNode* child : s.scene->getRootSceneNode()->getChildren())
+		for (scene::ISceneNode* child : s.scene()->getRootSceneNode()->getChildren())
 			n += std::string(child->getName()) == name;
 		return n;
 	}

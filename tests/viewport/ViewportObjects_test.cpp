@@ -32,10 +32,10 @@ protected:
 	ViewportObjectsTest()
 	{
 		viewport = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera); // the indicator made its own camera active
+		s.scene()->setActiveCamera(s.camera); // the indicator made its own camera active
 		viewport->setDialogOpen(false);
 		// a new track starts with the drive line edited; these tests are about objects
-		EXPECT_TRUE(viewport->setTrack(new Track(s.scene, 100.f, 100.f)));
+		EXPECT_TRUE(viewport->setTrack(new Track(s.scene(), 100.f, 100.f)));
 		viewport->setRoadEditing(false);
 		s.frame();
 	}
@@ -43,7 +43,7 @@ protected:
 
 	scene::ISceneNode* addObject(const core::vector3df& at, s32 id)
 	{
-		scene::ISceneNode* node = s.scene->addCubeSceneNode(4.f, nullptr, id, at);
+		scene::ISceneNode* node = s.scene()->addCubeSceneNode(4.f, nullptr, id, at);
 		node->updateAbsolutePosition();
 		return node;
 	}
@@ -79,7 +79,7 @@ protected:
 	}
 	core::position2di screenOf(const core::vector3df& p) const
 	{
-		return s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, s.camera);
+		return s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(p, s.camera);
 	}
 	//! A left click at the point: the press in one frame, the release in the next.
 	void clickAt(const core::position2di& p)
@@ -367,7 +367,7 @@ TEST_F(ViewportObjectsTest, PlacingCopiesGivesConsecutiveIdsAndEachIsItsOwnUndo)
 
 	// the next placement drops the undone one for good
 	clickAt(core::position2di(700, 300));
-	EXPECT_EQ(s.scene->getSceneNodeFromId(8195), nullptr);
+	EXPECT_EQ(s.scene()->getSceneNodeFromId(8195), nullptr);
 	EXPECT_EQ(preview->getID(), 8196);
 }
 
@@ -407,7 +407,7 @@ TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
 	EXPECT_NEAR(preview->getPosition().Z, 30.f, 2.f);
 	EXPECT_FLOAT_EQ(preview->getPosition().Y, 2.f) << "its box rests on the flat ground";
 	// the query itself is the terrain's: the frame hands it the box taken at the origin
-	const core::line3df ray = s.scene->getSceneCollisionManager()->getRayFromScreenCoordinates(at, s.camera);
+	const core::line3df ray = s.scene()->getSceneCollisionManager()->getRayFromScreenCoordinates(at, s.camera);
 	EXPECT_EQ(preview->getPosition(),
 		terrain->placeOnTerrain(core::aabbox3df(-2, -2, -2, 2, 2, 2), ray));
 

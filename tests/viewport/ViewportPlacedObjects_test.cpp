@@ -33,16 +33,16 @@ protected:
 		resetObjectIds();
 		for (const char* model : {Boulder, Rock, "models/banana.b3d"})
 		{
-			scene::IMesh* cube = s.scene->getGeometryCreator()->createCubeMesh(core::vector3df(1, 1, 1));
+			scene::IMesh* cube = s.scene()->getGeometryCreator()->createCubeMesh(core::vector3df(1, 1, 1));
 			scene::SAnimatedMesh* mesh = new scene::SAnimatedMesh(cube);
 			cube->drop();
-			s.scene->getMeshCache()->addMesh(model, mesh);
+			s.scene()->getMeshCache()->addMesh(model, mesh);
 			mesh->drop();
 		}
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
-		track = new Track(s.scene, 100.f, 100.f);
+		track = new Track(s.scene(), 100.f, 100.f);
 		track->fileName = "placed";
 		EXPECT_TRUE(view->setTrack(track));
 		view->setRoadEditing(false);
@@ -57,7 +57,7 @@ protected:
 	//! Places a model as the place tool does: the next ID, the model path as its name.
 	scene::ISceneNode* place(const char* model, const core::vector3df& at, f32 heading = 0.f)
 	{
-		scene::ISceneNode* node = s.scene->addAnimatedMeshSceneNode(s.scene->getMesh(model), nullptr, takeObjectId());
+		scene::ISceneNode* node = s.scene()->addAnimatedMeshSceneNode(s.scene()->getMesh(model), nullptr, takeObjectId());
 		node->setName(model);
 		node->setPosition(at);
 		node->setRotation(core::vector3df(0, heading, 0));
@@ -78,7 +78,7 @@ protected:
 	{
 		MemoryWriteFile file("walked");
 		RecordWriter out(&file);
-		const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(s.scene, nextObjectId);
+		const std::vector<scene::ISceneNode*> objects = ObjectWalk::objects(s.scene(), nextObjectId);
 		out.writeU32(static_cast<u32>(objects.size()));
 		for (scene::ISceneNode* node : objects)
 		{
@@ -153,7 +153,7 @@ TEST_F(ViewportPlacedObjectsTest, SavesWriteTheObjectsTheSceneShowsInIdOrderThro
 	{
 		SCOPED_TRACE(step.what);
 		step.act();
-		EXPECT_EQ(track->getObjects(), ObjectWalk::objects(s.scene, nextObjectId));
+		EXPECT_EQ(track->getObjects(), ObjectWalk::objects(s.scene(), nextObjectId));
 		ASSERT_EQ(track->getObjects().size(), step.listed);
 		for (std::size_t i = 1; i < track->getObjects().size(); ++i)
 			EXPECT_LT(track->getObjects()[i - 1]->getID(), track->getObjects()[i]->getID());

@@ -26,8 +26,8 @@ protected:
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
 		view->setDialogOpen(false);
-		s.scene->setActiveCamera(s.camera);
-		track = new Track(s.scene, 50, 50);
+		s.scene()->setActiveCamera(s.camera);
+		track = new Track(s.scene(), 50, 50);
 		EXPECT_TRUE(view->setTrack(track));
 		s.frame();
 	}
@@ -247,7 +247,7 @@ TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
 	EXPECT_EQ(view->getTrack(), nullptr);
 	EXPECT_EQ(view->getActiveRoad(), nullptr);
 	EXPECT_EQ(view->getCheckLines(), nullptr) << "the checklines went with their track";
-	EXPECT_TRUE(view->setTrack(new Track(s.scene, 50, 50)));
+	EXPECT_TRUE(view->setTrack(new Track(s.scene(), 50, 50)));
 	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
 	EXPECT_EQ(takeObjectId(), 8193);
 }

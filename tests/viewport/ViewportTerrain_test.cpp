@@ -25,7 +25,7 @@ protected:
 TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 {
 	EXPECT_EQ(view->getSky(), nullptr) << "no track, no sky";
-	Track* track = new Track(s.scene, 10.f, 10.f);
+	Track* track = new Track(s.scene(), 10.f, 10.f);
 	ASSERT_TRUE(view->setTrack(track));
 	Sky* sky = view->getSky();
 	ASSERT_NE(sky, nullptr);
@@ -69,16 +69,16 @@ TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
 TEST_F(ViewportSkyTest, UndoWhileAStrokeIsSculptedTakesBackThatStroke)
 {
 	using namespace irr;
-	ASSERT_TRUE(view->setTrack(new Track(s.scene, 50.f, 50.f)));
+	ASSERT_TRUE(view->setTrack(new Track(s.scene(), 50.f, 50.f)));
 	view->setDialogOpen(false);
 	view->setState(ViewportState::TerrainEdit);
 	// as the editor does: the editing camera is the active one, and a first frame
 	// puts it over the new terrain
-	s.scene->setActiveCamera(s.camera);
+	s.scene()->setActiveCamera(s.camera);
 	view->animate(1);
 	s.frame();
 	Terrain* t = view->getTerrain();
-	const core::position2di centre = s.scene->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
+	const core::position2di centre = s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(
 		core::vector3df(25, 0, 25), s.camera);
 	s.mouse.x = centre.X;
 	s.mouse.y = centre.Y;

@@ -21,13 +21,13 @@ protected:
 	ViewportTrackTest()
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 	}
 	~ViewportTrackTest() override { destroyViewport(); }
 
-	size_t skies() const { return SceneCount::ofType(s.scene->getRootSceneNode(), scene::ESNT_SKY_BOX); }
-	size_t spheres() const { return SceneCount::ofType(s.scene->getRootSceneNode(), scene::ESNT_SPHERE); }
+	size_t skies() const { return SceneCount::ofType(s.scene()->getRootSceneNode(), scene::ESNT_SKY_BOX); }
+	size_t spheres() const { return SceneCount::ofType(s.scene()->getRootSceneNode(), scene::ESNT_SPHERE); }
 	static void addLine(Track& track, f32 x)
 	{
 		CheckLineList& lines = track.getCheckLines();
@@ -46,7 +46,7 @@ TEST_F(ViewportTrackTest, AnOpenedTrackBringsItsSkyAndCheckLinesAndTheOldOnesGo)
 {
 	// the view's own marker is a sphere too
 	const size_t ownSpheres = spheres();
-	Track* first = new Track(s.scene, 50.f, 50.f);
+	Track* first = new Track(s.scene(), 50.f, 50.f);
 	first->fileName = "first";
 	addLine(*first, 1.f);
 	addLine(*first, 2.f);
@@ -60,8 +60,8 @@ TEST_F(ViewportTrackTest, AnOpenedTrackBringsItsSkyAndCheckLinesAndTheOldOnesGo)
 	view->animate(1);
 	ASSERT_EQ(spheres(), ownSpheres + 7);
 
-	Track::LoadReport report;
-	Track* opened = new Track(s.scene, (dir / "first").c_str(), report);
+	TrackReport report;
+	Track* opened = new Track(s.scene(), (dir / "first").c_str(), report);
 	ASSERT_TRUE(opened->isValid()) << core::stringc(report.message).c_str();
 	ASSERT_TRUE(view->setTrack(opened));
 	EXPECT_EQ(view->getSky(), opened->getSky());

@@ -35,10 +35,10 @@ protected:
 	ViewportTest()
 	{
 		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
-		maya = s.scene->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f, 1500.f, -1, 70.f, true);
+		maya = s.scene()->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f, 1500.f, -1, 70.f, true);
 		maya->setInputReceiverEnabled(false);
 		view->setMayaCamera(maya);
-		s.scene->setActiveCamera(s.camera);
+		s.scene()->setActiveCamera(s.camera);
 	}
 	~ViewportTest() override { destroyViewport(); }
 
@@ -66,7 +66,7 @@ TEST_F(ViewportTest, StartsInSelectWithInputBlockedUntilTheEditorIsReady)
 	ASSERT_NE(marker, nullptr);
 	EXPECT_FALSE(marker->isVisible());
 	EXPECT_EQ(marker->getID(), -1);
-	EXPECT_EQ(marker->getParent(), s.scene->getRootSceneNode());
+	EXPECT_EQ(marker->getParent(), s.scene()->getRootSceneNode());
 	EXPECT_EQ(marker->getPosition(), vector3df(0, 0, 0));
 	const irr::core::aabbox3df box = marker->getBoundingBox();
 	EXPECT_NEAR(box.MaxEdge.X, 0.5f, 1e-4f);
@@ -77,17 +77,17 @@ TEST_F(ViewportTest, TheCameraToggleHandsTheInputToTheFreeCameraAndBack)
 {
 	view->setState(ViewportState::Camera);
 	EXPECT_EQ(view->getState(), ViewportState::Camera);
-	EXPECT_EQ(s.scene->getActiveCamera(), maya);
+	EXPECT_EQ(s.scene()->getActiveCamera(), maya);
 	EXPECT_FALSE(maya->isInputReceiverEnabled()) << "the 3D view moves it, not the engine's animator";
 
 	view->setState(ViewportState::Camera); // the second press
 	EXPECT_EQ(view->getState(), ViewportState::Select);
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera);
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 
 	view->setState(ViewportState::Camera);
 	view->setState(ViewportState::TerrainEdit);
 	EXPECT_EQ(view->getState(), ViewportState::TerrainEdit);
-	EXPECT_EQ(s.scene->getActiveCamera(), s.camera) << "any other state leaves the camera mode";
+	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera) << "any other state leaves the camera mode";
 	EXPECT_FALSE(maya->isInputReceiverEnabled());
 }
 
@@ -149,7 +149,7 @@ TEST_F(ViewportTest, AModelThatCannotBeLoadedIsReportedAndPlacingEnds)
 
 TEST_F(ViewportTest, ANodeToPlaceBecomesThePreview)
 {
-	irr::scene::ISceneNode* item = s.scene->addEmptySceneNode();
+	irr::scene::ISceneNode* item = s.scene()->addEmptySceneNode();
 	item->grab();
 	view->setNodeToPlace(item);
 	EXPECT_EQ(view->getState(), ViewportState::PlaceObject);
@@ -245,11 +245,11 @@ TEST_F(ViewportTest, AFrameRunsOnlyWithATrackAndItsTerrainOutsideDialogsAndTheCa
 		view->setDialogOpen(c.dialog);
 		if (c.open == FlatTrack)
 		{
-			ASSERT_TRUE(view->setTrack(new Track(s.scene, 100.f, 100.f)));
+			ASSERT_TRUE(view->setTrack(new Track(s.scene(), 100.f, 100.f)));
 		}
 		if (c.open == NoTerrain)
 		{
-			ASSERT_TRUE(view->setTrack(new TrackWithoutTerrain(s.scene)));
+			ASSERT_TRUE(view->setTrack(new TrackWithoutTerrain(s.scene())));
 		}
 		if (c.cameraMode)
 			view->setState(ViewportState::Camera);
