@@ -4,6 +4,8 @@
 
 CmdHistory::~CmdHistory()
 {
+	// whoever listens may be gone already
+	listener = nullptr;
 	clear();
 }
 
@@ -20,6 +22,7 @@ void CmdHistory::add(ICmd* command)
 	commands.push_back(command);
 	position = commands.end();
 	++applied;
+	changed();
 }
 
 void CmdHistory::undo()
@@ -29,6 +32,7 @@ void CmdHistory::undo()
 	--position;
 	--applied;
 	(*position)->undo();
+	changed();
 }
 
 void CmdHistory::redo()
@@ -38,6 +42,7 @@ void CmdHistory::redo()
 	(*position)->redo();
 	++position;
 	++applied;
+	changed();
 }
 
 void CmdHistory::clear()
@@ -48,4 +53,5 @@ void CmdHistory::clear()
 	position = commands.end();
 	applied = 0;
 	savedAt = 0;
+	changed();
 }

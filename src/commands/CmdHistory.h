@@ -2,8 +2,10 @@
 #define VTE_COMMANDS_CMDHISTORY_H
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <list>
+#include <utility>
 
 class ICmd;
 
@@ -17,6 +19,12 @@ public:
 	~CmdHistory();
 	CmdHistory(const CmdHistory&) = delete;
 	CmdHistory& operator=(const CmdHistory&) = delete;
+
+	//! Told what undo and redo can do after every change of the history: a command
+	//! added, one undone or redone, the history cleared.
+	using Listener = std::function<void(bool canUndo, bool canRedo)>;
+	//! One listener at a time; an empty one tells nobody.
+	void setListener(Listener newListener) { listener = std::move(newListener); }
 
 	//! Destroys the redo tail (in list order), then appends the applied command.
 	void add(ICmd* command);
@@ -39,6 +47,12 @@ public:
 	ICmd* last() const { return canUndo() ? *std::prev(position) : nullptr; }
 
 private:
+	void changed() const
+	{
+		if (listener)
+			listener(canUndo(), canRedo());
+	}
+
 	std::list<ICmd*> commands;
 	//! the first command that can be redone; the end when there is none
 	std::list<ICmd*>::iterator position = commands.end();
@@ -46,6 +60,7 @@ private:
 	std::size_t applied = 0;
 	static constexpr std::size_t Unreachable = static_cast<std::size_t>(-1);
 	std::size_t savedAt = 0;
+	Listener listener;
 };
 
 #endif

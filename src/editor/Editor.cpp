@@ -239,6 +239,12 @@ void Editor::buildGui()
 
 	messageWindow = new MessageWindow(device, screenSize);
 	toolBar = new ToolBar(gui, iconDir, screenSize.Width);
+	// Undo and Redo show whether they would do anything, whatever changed the history
+	viewport->getHistory().setListener([this](bool canUndo, bool canRedo) {
+		if (toolBar)
+			toolBar->showHistory(canUndo, canRedo);
+	});
+	toolBar->showHistory(viewport->getHistory().canUndo(), viewport->getHistory().canRedo());
 	newTrackDialog = new NewTrackDialog(gui, screenSize);
 	newTrackDialog->hide();
 	viewport->setDialogOpen(false);

@@ -54,6 +54,31 @@ bool canBePressed(s32 id)
 }
 
 const u32 MusicIndex = 15;
+const u32 UndoIndex = 4, RedoIndex = 5;
+
+//! The icon as a button out of use shows it: the engine draws a disabled button's
+//! picture unchanged, so the copy carries the look itself, without colour and
+//! faded into the bar. Null when the file can't be read.
+video::ITexture* greyedIcon(video::IVideoDriver* driver, const io::path& file)
+{
+	video::IImage* icon = driver->createImageFromFile(file);
+	if (!icon)
+		return nullptr;
+	const core::dimension2du size = icon->getDimension();
+	video::IImage* greyed = driver->createImage(video::ECF_A8R8G8B8, size);
+	for (u32 y = 0; y < size.Height; ++y)
+		for (u32 x = 0; x < size.Width; ++x)
+		{
+			const video::SColor c = icon->getPixel(x, y);
+			// lifted towards the bar's light grey and half transparent over it
+			const u32 grey = 120 + static_cast<u32>(c.getLuminance()) * 90 / 255;
+			greyed->setPixel(x, y, video::SColor(c.getAlpha() / 2, grey, grey, grey));
+		}
+	video::ITexture* texture = driver->addTexture(file + "#greyed", greyed);
+	greyed->drop();
+	icon->drop();
+	return texture;
+}
 } // namespace
 
 ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowWidth)
@@ -71,6 +96,11 @@ ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowW
 		buttons[i] = button;
 		if (canBePressed(spec.id))
 			frames[i] = PressedFrame::attach(gui, button, driver->getTexture(iconDir + "frame.png"));
+		if ((i == UndoIndex || i == RedoIndex) && icon)
+		{
+			icons[i] = icon;
+			greyedIcons[i] = greyedIcon(driver, iconDir + spec.icon);
+		}
 	}
 	// under the Music button, over the top of the 3D view: the tool bar has no room
 	// beside the button for a file name
@@ -79,6 +109,7 @@ ToolBar::ToolBar(gui::IGUIEnvironment* gui, const io::path& iconDir, u32 windowW
 	musicLabel->setBackgroundColor(video::SColor(190, 255, 255, 255));
 	musicLabel->setVisible(false);
 	reallocate(windowWidth);
+	showHistory(false, false);
 }
 
 void ToolBar::showPressed(s32 id, bool pressed)
@@ -86,6 +117,23 @@ void ToolBar::showPressed(s32 id, bool pressed)
 	for (u32 i = 0; i < ButtonCount; ++i)
 		if (Buttons[i].id == id && frames[i])
 			frames[i]->show(pressed);
+}
+
+void ToolBar::showHistory(bool canUndo, bool canRedo)
+{
+	showEnabled(UndoIndex, canUndo);
+	showEnabled(RedoIndex, canRedo);
+}
+
+void ToolBar::showEnabled(u32 index, bool enabled)
+{
+	gui::IGUIButton* button = buttons[index];
+	button->setEnabled(enabled);
+	if (!greyedIcons[index])
+		return;
+	video::ITexture* shown = enabled ? icons[index] : greyedIcons[index];
+	button->setImage(shown);
+	button->setPressedImage(shown);
 }
 
 void ToolBar::setMusicName(const core::stringw& name)

@@ -22,6 +22,9 @@ public:
 	//! switches (Select, Move, Rotate, Scale, the free camera, Select DriveLine,
 	//! Hide terrain) can be.
 	void showPressed(irr::s32 id, bool pressed);
+	//! Shows Undo and Redo greyed, taking no clicks, when there is nothing to undo or
+	//! to redo. Both start greyed: a tool bar starts with an empty history.
+	void showHistory(bool canUndo, bool canRedo);
 	//! Names the music in use under the Music button.
 	void setMusicName(const irr::core::stringw& name);
 	irr::gui::IGUIStaticText* getMusicLabel() const { return musicLabel; }
@@ -33,10 +36,14 @@ private:
 	void reallocateNarrow(irr::u32 width);
 	static void place(irr::gui::IGUIButton* button, irr::s32 x, irr::s32 size);
 	void placeMusicLabel();
+	void showEnabled(irr::u32 index, bool enabled);
 
 	irr::gui::IGUIToolBar* bar;
 	irr::gui::IGUIButton* buttons[ButtonCount];
 	PressedFrame* frames[ButtonCount] = {};
+	//! the icons of the buttons that can be greyed, as they are and greyed
+	irr::video::ITexture* icons[ButtonCount] = {};
+	irr::video::ITexture* greyedIcons[ButtonCount] = {};
 	irr::gui::IGUIStaticText* musicLabel = nullptr;
 };
 

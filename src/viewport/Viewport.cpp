@@ -47,7 +47,9 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 
 Viewport::~Viewport()
 {
-	// the commands point into the track: they go first
+	// the commands point into the track: they go first, without telling the tool
+	// bar, which may be gone before the view
+	history.setListener(nullptr);
 	history.clear();
 	// the scene goes with the device; only the track's own record (with its sky and
 	// checklines) is freed here

@@ -132,3 +132,64 @@ TEST(CmdHistory, ModifiedMeansAwayFromTheSavedPositionWhicheverWayItWasLeft)
 		++i;
 	}
 }
+
+TEST(CmdHistory, TheListenerHearsWhatUndoAndRedoCanDoAfterEveryChange)
+{
+	struct Step
+	{
+		char action; // a add, u undo, r redo, c clear, s mark saved
+		//! what it was told; a step that changes nothing tells nothing
+		int told;
+		bool canUndo, canRedo;
+	} steps[] = {
+		{'u', 0, false, false}, {'r', 0, false, false}, {'a', 1, true, false}, {'a', 1, true, false},
+		{'u', 1, true, true}, {'u', 1, false, true}, {'u', 0, false, true}, {'r', 1, true, true},
+		{'s', 0, true, true},
+		// a new command after an undo drops the redo tail
+		{'a', 1, true, false}, {'r', 0, true, false}, {'c', 1, false, false},
+	};
+	int v = 0;
+	CmdHistory h;
+	int told = 0;
+	bool undoable = true, redoable = true;
+	h.setListener([&](bool canUndo, bool canRedo) {
+		++told;
+		undoable = canUndo;
+		redoable = canRedo;
+		// what it is told is what the history says when asked
+		EXPECT_EQ(canUndo, h.canUndo());
+		EXPECT_EQ(canRedo, h.canRedo());
+	});
+	int i = 0;
+	for (const Step& s : steps)
+	{
+		told = 0;
+		switch (s.action)
+		{
+		case 'a': h.add(new SetValue(v, v, v + 1, nullptr)); break;
+		case 'u': h.undo(); break;
+		case 'r': h.redo(); break;
+		case 'c': h.clear(); break;
+		case 's': h.markSaved(); break;
+		}
+		EXPECT_EQ(told, s.told) << "step " << i << " '" << s.action << "'";
+		if (s.told)
+		{
+			EXPECT_EQ(undoable, s.canUndo) << "step " << i;
+			EXPECT_EQ(redoable, s.canRedo) << "step " << i;
+		}
+		++i;
+	}
+}
+
+TEST(CmdHistory, AHistoryGoingAwayTellsNobody)
+{
+	int v = 0;
+	bool told = false;
+	{
+		CmdHistory h;
+		h.add(new SetValue(v, 0, 1, nullptr));
+		h.setListener([&](bool, bool) { told = true; });
+	}
+	EXPECT_FALSE(told) << "whoever listened may be gone before the history";
+}

@@ -33,7 +33,8 @@ inline int py(int y) { return 100 + y; }
 const Point TerrainTab{1055, 75}, ObjectsTab{1105, 75}, RoadTab{1155, 75}, ExtraTab{1205, 75};
 
 // tool bar
-const Point SelectButton{425, 25}, MusicButton{975, 25}, QuitButton{1250, 25};
+const Point UndoButton{275, 25}, RedoButton{325, 25}, SelectButton{425, 25}, MusicButton{975, 25},
+	QuitButton{1250, 25};
 // welcome screen and new-track dialog
 const Point WelcomeNew{692, 512}, RecentFirst{570, 321}, OpenSelected{640, 470};
 const Point TrackNameBox{705, 300}, FileNameBox{705, 360}, SizeBox{705, 390}, SizeLarge{680, 452},
@@ -192,6 +193,13 @@ inline bool shownInUse(const EditorSession& s, Point button)
 		return p.getRed() > 180 && p.getGreen() > 140 && p.getBlue() < 90 && p.getRed() > p.getGreen();
 	};
 	return count(s, around(button, 20), gold, 1) > 100;
+}
+//! Whether the tool bar's button is shown enabled: its icon in colour. Undo and Redo
+//! are greyed while they have nothing to do, and the frame that changes them is drawn
+//! only once the editor has handled what changed the history (a stroke's release, say).
+inline bool shownEnabled(const EditorSession& s, Point button)
+{
+	return screen_looks::colourful(s, button, 18) > 40;
 }
 } // namespace acceptance
 

@@ -57,8 +57,11 @@ public:
 		const int changed = differing(before, after);
 		rest(s);
 		s.key("ctrl+z");
+		EXPECT_TRUE(waitFor(s, [&] { return shownEnabled(s, RedoButton); })) << evidence(s, "Redo after undoing " + step);
 		EXPECT_TRUE(waitSame(s, a, before, changed / 10, lookStep)) << evidence(s, "undo takes back " + step);
 		s.key("ctrl+y");
+		// the step was the last: nothing is left to redo
+		EXPECT_TRUE(waitFor(s, [&] { return !shownEnabled(s, RedoButton); })) << evidence(s, "Redo after redoing " + step);
 		EXPECT_TRUE(waitSame(s, a, after, changed / 10, lookStep)) << evidence(s, "redo brings back " + step);
 	}
 
@@ -86,7 +89,12 @@ public:
 		rest(s);
 		s.grab();
 		const std::vector<SColor> flat = look(s, HillArea, 2);
+		ASSERT_FALSE(shownEnabled(s, UndoButton)) << evidence(s, "nothing to undo on the new track");
 		ASSERT_TRUE(stroke(s, HillTop, 1, HillArea, 40)) << evidence(s, "a hill rises");
+		// until its release is handled the brush goes on raising the hill, and a
+		// stalled editor draws nothing, which two grabs would take for the hill
+		// settled; its command in the history is what Undo shown enabled says
+		ASSERT_TRUE(waitFor(s, [&] { return shownEnabled(s, UndoButton); })) << evidence(s, "the hill's stroke has ended");
 		undoRedo(HillArea, flat, settled(s, HillArea), "the hill");
 		s.click(MaxCheck.x, MaxCheck.y);
 		ASSERT_TRUE(stroke(s, ValleyFloor, 3, ValleyArea, 40)) << evidence(s, "a valley sinks");

@@ -21,6 +21,7 @@ const Point GrassButton{1125, 275}, GrassVary{1125, 312}, SkyUp{1085, 600};
 const Point SelectorSearch{905, 100}, FirstThumb{815, 155};
 const Point MusicButton{975, 25}, NightCircuit{553, 384}, DialogOk{769, 274};
 
+bool sandy(SColor p) { return p.getRed() > p.getBlue() + 40; }
 bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }
 bool whitish(SColor p) { return p.getRed() > 200 && p.getGreen() > 200 && p.getBlue() > 200; }
 int grassInView(const EditorSession& s) { return count(s, {20, 60, 770, 700}, greenish, 8); }
@@ -101,6 +102,46 @@ TEST(History, TheGroundTextureASkyFaceAndTheMusicAreUndoneAndRedoneInTurn)
 	EXPECT_TRUE(has(TempDir::read(folder + "materials.xml"), "splatting-texture-2=\"lava.jpg\""));
 	EXPECT_TRUE(has(TempDir::read(folder + "scene.xml"), "<sky-box texture=\"snow.jpg summersky_b.jpg"));
 	EXPECT_TRUE(has(TempDir::read(folder + "track.xml"), "Night_Circuit.music"));
+	s.closeWindow();
+	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
+}
+
+TEST(History, UndoAndRedoAreGreyedUntilThereIsSomethingToUndoOrRedo)
+{
+	// the tool bar's Undo and Redo, and the middle of a new track's terrain, framed
+	const Point UndoButton{275, 25}, RedoButton{325, 25}, Ground{523, 377};
+	EditorSession s;
+	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
+	toolbox_steps::tap(s, {702, 512}); // the welcome screen's "New"
+	toolbox_steps::tap(s, {715, 465}); // the dialog's "Create"
+	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(Ground.x, Ground.y)); })) << "the new track";
+	const auto inColour = [&](Point button) { return colourful(s, button, 18) > 40; };
+	s.grab();
+	const int greyed = colourful(s, UndoButton, 18);
+	EXPECT_EQ(greyed, 0) << "nothing to undo on a new track";
+	EXPECT_FALSE(inColour(RedoButton)) << "nor to redo";
+
+	// the keys go through an empty history and say nothing
+	const std::string out = s.stdoutText(), err = s.stderrText();
+	s.key("ctrl+z");
+	s.key("ctrl+y");
+	pause(300);
+	EXPECT_EQ(s.stdoutText(), out);
+	EXPECT_EQ(s.stderrText(), err);
+
+	toolbox_steps::tap(s, toolbox_steps::Spade);
+	toolbox_steps::hold(s, Ground, 1, 400);
+	ASSERT_TRUE(waitFor(s, [&] { return inColour(UndoButton); }, 20, "undo-in-colour"))
+		<< "the stroke can be undone";
+	const int shown = colourful(s, UndoButton, 18);
+	EXPECT_GT(shown, 150) << "the blue arrow, against " << greyed << " pixels before the stroke";
+	EXPECT_FALSE(inColour(RedoButton)) << "nothing undone yet";
+	s.key("ctrl+z");
+	EXPECT_TRUE(waitFor(s, [&] { return !inColour(UndoButton) && inColour(RedoButton); }))
+		<< "the stroke undone can be redone, and nothing is left to undo";
+	s.key("ctrl+y");
+	EXPECT_TRUE(waitFor(s, [&] { return inColour(UndoButton) && !inColour(RedoButton); }))
+		<< "and redone, undone again";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

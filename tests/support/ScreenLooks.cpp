@@ -1,5 +1,6 @@
 #include "ScreenLooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -53,6 +54,15 @@ SColor mean(const EditorSession& s, Point centre, int half, int step)
 		}
 	return SColor(255, static_cast<irr::u32>(red / n), static_cast<irr::u32>(green / n),
 		static_cast<irr::u32>(blue / n));
+}
+
+int colourful(const EditorSession& s, Point centre, int half)
+{
+	return count(s, around(centre, half), [](SColor p) {
+		const irr::u32 high = std::max({p.getRed(), p.getGreen(), p.getBlue()});
+		const irr::u32 low = std::min({p.getRed(), p.getGreen(), p.getBlue()});
+		return high - low > 60;
+	}, 1);
 }
 
 bool waitFor(EditorSession& s, const std::function<bool()>& test, double seconds, const std::string& shot)

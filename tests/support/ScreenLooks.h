@@ -37,6 +37,10 @@ int differing(const std::vector<SColor>& a, const std::vector<SColor>& b, int by
 //! The mean colour of the square of side 2 * half + 1 around the point, every `step`th
 //! pixel each way.
 SColor mean(const EditorSession& s, Point centre, int half, int step);
+//! How many pixels of the square of side 2 * half around the point show a clear
+//! colour (channels far apart), every pixel: the icon of a button in use has many, a
+//! greyed one none.
+int colourful(const EditorSession& s, Point centre, int half);
 
 //! Looks at the screen until the test holds, a tenth of a second between looks:
 //! grabs, or screenshots kept under the name `shot` when one is given. False after
