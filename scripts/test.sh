@@ -23,7 +23,13 @@ echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVTE_SANITIZE=ON -DVTE_BENCH=OFF >/dev/null \
   && cmake --build build-asan -j"$jobs" >/dev/null || failed+=("sanitizer build")
 if [ -d build-asan/tests ] && [ ${#failed[@]} -eq 0 ]; then
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  # AddressSanitizer's own record of dynamic TLS blocks now and then holds one at a
+  # nonsense address (seen: 0x14f5, some 100 GB long) in a GL test under load, and the
+  # leak check at exit dies reading it ("Tracer caught signal 11") after every test has
+  # passed. Without the record the check scans fewer roots, which can only report more
+  # leaks, never hide one; glibc allocates those blocks with the checked malloc and
+  # points to them from the thread's own TLS, and the suite reports no leak without it.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   ctest --test-dir build-asan -L 'unit|gl|e2e' -j"$jobs" --output-on-failure >"$log_dir/asan.log" 2>&1 \

@@ -81,7 +81,9 @@ void EditorSession::start(const std::string& cwd, const std::string& binary)
 	options.env["HOME"] = home();
 #ifdef VTE_KEEP_MODULES
 	options.env["LD_PRELOAD"] = VTE_KEEP_MODULES;
-	options.env["ASAN_OPTIONS"] = "detect_leaks=1:verify_asan_link_order=0";
+	// as for the tests themselves (scripts/test.sh): no record of dynamic TLS, whose
+	// nonsense entries now and then crash the leak check at exit
+	options.env["ASAN_OPTIONS"] = "detect_leaks=1:verify_asan_link_order=0:intercept_tls_get_addr=0";
 	options.env["LSAN_OPTIONS"] = "suppressions=" VTE_LSAN_SUPPRESSIONS ":print_suppressions=0";
 #endif
 	options.cwd = cwd.empty() ? Root.path() : cwd;

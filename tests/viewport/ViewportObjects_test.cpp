@@ -219,6 +219,30 @@ TEST_F(ViewportObjectsTest, DeletingObjectsHidesThemUndoablyAndEmptiesTheSelecti
 	EXPECT_FALSE(a->isVisible());
 }
 
+// An object drawn too small to hit is picked by a click on its square; the squares
+// are those of the open track's objects, not of every node with an object ID.
+TEST_F(ViewportObjectsTest, AClickOnTheSquareOfASmallObjectPicksItWhenTheTrackPlacedIt)
+{
+	scene::ISceneNode* pebble = s.scene()->addCubeSceneNode(0.5f, nullptr, takeObjectId(), core::vector3df(-20, 0, 0));
+	viewport->addPlacedObjects({pebble});
+	scene::ISceneNode* stray = s.scene()->addCubeSceneNode(0.5f, nullptr, takeObjectId(), core::vector3df(20, 0, 0));
+	frame();
+	const struct
+	{
+		const char* what;
+		scene::ISceneNode* node;
+		bool picked;
+	} cases[] = {{"placed", pebble, true}, {"never placed", stray, false}};
+	for (const auto& c : cases)
+	{
+		viewport->deselect();
+		// beside the cube's 2.5 pixels, inside its 9-pixel square
+		clickAt(screenOf(c.node->getTransformedBoundingBox().getCenter()) + core::position2di(3, -3));
+		EXPECT_EQ(viewport->getSelection().contains(c.node), c.picked) << c.what;
+	}
+	resetObjectIds();
+}
+
 TEST_F(ViewportObjectsTest, DeletingNothingAddsNothing)
 {
 	viewport->deleteSelection();
