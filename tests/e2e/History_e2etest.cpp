@@ -20,6 +20,13 @@ namespace
 const Point GrassButton{1125, 275}, GrassVary{1125, 312}, SkyUp{1085, 600};
 const Point SelectorSearch{905, 100}, FirstThumb{815, 155};
 const Point MusicButton{975, 25}, NightCircuit{553, 384}, DialogOk{769, 274};
+const Point UndoButton{275, 25}, RedoButton{325, 25};
+
+//! Undo and Redo shown as they would act: in colour when enabled, greyed otherwise.
+bool buttonsShow(const EditorSession& s, bool undo, bool redo)
+{
+	return (colourful(s, UndoButton, 18) > 40) == undo && (colourful(s, RedoButton, 18) > 40) == redo;
+}
 
 bool sandy(SColor p) { return p.getRed() > p.getBlue() + 40; }
 bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }
@@ -66,9 +73,11 @@ TEST(History, TheGroundTextureASkyFaceAndTheMusicAreUndoneAndRedoneInTurn)
 {
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(openSample(s));
+	EXPECT_TRUE(buttonsShow(s, false, false)) << "a track just opened has nothing to undo";
 	const int grass = grassInView(s);
 	chooseTexture(s, GrassVary, "lava");
 	ASSERT_TRUE(waitFor(s, [&] { return grassInView(s) < grass / 10; })) << "the grass became lava";
+	EXPECT_TRUE(waitFor(s, [&] { return buttonsShow(s, true, false); })) << "the selector's choice can be undone";
 	chooseTexture(s, SkyUp, "snow");
 	ASSERT_TRUE(waitFor(s, [&] { return whitish(s.pixel(SkyUp.x, SkyUp.y)); })) << "the sky button shows snow";
 	ASSERT_NO_FATAL_FAILURE(chooseNightCircuit(s));
@@ -82,6 +91,7 @@ TEST(History, TheGroundTextureASkyFaceAndTheMusicAreUndoneAndRedoneInTurn)
 	s.key("ctrl+z");
 	EXPECT_TRUE(waitFor(s, [&] { return grassInView(s) > grass * 9 / 10 && greenish(s.pixel(GrassButton.x, GrassButton.y)); }))
 		<< "the grass and its button are back";
+	EXPECT_TRUE(waitFor(s, [&] { return buttonsShow(s, false, true); })) << "all three taken back, all three to redo";
 
 	const std::string data = s.dataDir();
 	ASSERT_NO_FATAL_FAILURE(answerReport(s, "ctrl+s"));
@@ -97,6 +107,7 @@ TEST(History, TheGroundTextureASkyFaceAndTheMusicAreUndoneAndRedoneInTurn)
 		pause(300);
 	}
 	EXPECT_TRUE(waitFor(s, [&] { return grassInView(s) < grass / 10 && whitish(s.pixel(SkyUp.x, SkyUp.y)); }));
+	EXPECT_TRUE(waitFor(s, [&] { return buttonsShow(s, true, false); })) << "nothing left to redo";
 	ASSERT_NO_FATAL_FAILURE(answerReport(s, "ctrl+shift+s"));
 	const std::string folder = data + "tracks/vandrel_valley/";
 	EXPECT_TRUE(has(TempDir::read(folder + "materials.xml"), "splatting-texture-2=\"lava.jpg\""));
@@ -108,18 +119,16 @@ TEST(History, TheGroundTextureASkyFaceAndTheMusicAreUndoneAndRedoneInTurn)
 
 TEST(History, UndoAndRedoAreGreyedUntilThereIsSomethingToUndoOrRedo)
 {
-	// the tool bar's Undo and Redo, and the middle of a new track's terrain, framed
-	const Point UndoButton{275, 25}, RedoButton{325, 25}, Ground{523, 377};
+	// the middle of a new track's terrain, framed
+	const Point Ground{523, 377};
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
 	toolbox_steps::tap(s, {702, 512}); // the welcome screen's "New"
 	toolbox_steps::tap(s, {715, 465}); // the dialog's "Create"
 	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(Ground.x, Ground.y)); })) << "the new track";
-	const auto inColour = [&](Point button) { return colourful(s, button, 18) > 40; };
-	s.grab();
 	const int greyed = colourful(s, UndoButton, 18);
 	EXPECT_EQ(greyed, 0) << "nothing to undo on a new track";
-	EXPECT_FALSE(inColour(RedoButton)) << "nor to redo";
+	EXPECT_TRUE(buttonsShow(s, false, false)) << "nor to redo";
 
 	// the keys go through an empty history and say nothing
 	const std::string out = s.stdoutText(), err = s.stderrText();
@@ -131,17 +140,14 @@ TEST(History, UndoAndRedoAreGreyedUntilThereIsSomethingToUndoOrRedo)
 
 	toolbox_steps::tap(s, toolbox_steps::Spade);
 	toolbox_steps::hold(s, Ground, 1, 400);
-	ASSERT_TRUE(waitFor(s, [&] { return inColour(UndoButton); }, 20, "undo-in-colour"))
-		<< "the stroke can be undone";
-	const int shown = colourful(s, UndoButton, 18);
-	EXPECT_GT(shown, 150) << "the blue arrow, against " << greyed << " pixels before the stroke";
-	EXPECT_FALSE(inColour(RedoButton)) << "nothing undone yet";
+	ASSERT_TRUE(waitFor(s, [&] { return buttonsShow(s, true, false); }, 20, "undo-in-colour"))
+		<< "the stroke can be undone, nothing is undone yet";
+	EXPECT_GT(colourful(s, UndoButton, 18), 150) << "the blue arrow, against " << greyed << " pixels before";
 	s.key("ctrl+z");
-	EXPECT_TRUE(waitFor(s, [&] { return !inColour(UndoButton) && inColour(RedoButton); }))
+	EXPECT_TRUE(waitFor(s, [&] { return buttonsShow(s, false, true); }))
 		<< "the stroke undone can be redone, and nothing is left to undo";
 	s.key("ctrl+y");
-	EXPECT_TRUE(waitFor(s, [&] { return inColour(UndoButton) && !inColour(RedoButton); }))
-		<< "and redone, undone again";
+	EXPECT_TRUE(waitFor(s, [&] { return buttonsShow(s, true, false); })) << "and redone, undone again";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
