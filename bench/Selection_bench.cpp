@@ -4,10 +4,10 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "track/PlacedObjects.h"
-#include "viewport/ISelectionHost.h"
 #include "viewport/Selection.h"
 
 #include "NullDevice.h"
+#include "ObjectsHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +15,6 @@ using namespace irr;
 
 namespace
 {
-//! The 3D view's side of a click on a track without roads: its placed objects.
-struct ObjectsHost : ISelectionHost
-{
-	RoadBase* getRoad(u32) const override { return nullptr; }
-	void selectRoad(RoadBase*) override {}
-	void setRoadEditing(bool) override {}
-	const std::vector<scene::ISceneNode*>& getObjects() const override { return placed.nodes(); }
-
-	PlacedObjects placed;
-};
-
 //! Cubes some 10 pixels across, each with its square.
 struct Scene
 {

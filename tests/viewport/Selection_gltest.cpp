@@ -5,10 +5,10 @@
 #include "base/ObjectIds.h"
 #include "roads/CatmullRom.h"
 #include "track/PlacedObjects.h"
-#include "viewport/ISelectionHost.h"
 #include "viewport/ObjectMarkers.h"
 
 #include "GlDevice.h"
+#include "ObjectsHost.h"
 
 #include <gtest/gtest.h>
 
@@ -77,17 +77,6 @@ TEST(SelectionGl, ASelectedObjectShowsItsBox)
 
 namespace
 {
-//! The 3D view's side of a click on a track without roads: its placed objects.
-struct ObjectsHost : ISelectionHost
-{
-	RoadBase* getRoad(u32) const override { return nullptr; }
-	void selectRoad(RoadBase*) override {}
-	void setRoadEditing(bool) override {}
-	const std::vector<scene::ISceneNode*>& getObjects() const override { return placed.nodes(); }
-
-	PlacedObjects placed;
-};
-
 //! The editor's top view zoomed out as far as anyone looks: 640 pixels over 1000
 //! units, the view of a 1280-pixel window over 2000 units, four times the widest
 //! terrain.
