@@ -10,6 +10,11 @@ bool isMove(const SEvent& event)
 {
 	return event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_MOUSE_MOVED;
 }
+
+bool isWheel(const SEvent& event)
+{
+	return event.EventType == EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == EMIE_MOUSE_WHEEL;
+}
 } // namespace
 
 bool InputQueue::isButton(const SEvent& event)
@@ -30,7 +35,8 @@ bool InputQueue::isButton(const SEvent& event)
 
 bool InputQueue::mustWait(const SEvent& event) const
 {
-	return !waiting.empty() || buttonThisFrame || (handedThisFrame && startsFrame(event));
+	return !waiting.empty() || buttonThisFrame || (handedThisFrame && startsFrame(event))
+		|| (wheelThisFrame && isMove(event));
 }
 
 bool InputQueue::startsFrame(const SEvent& event) const
@@ -84,17 +90,22 @@ void InputQueue::handed(const SEvent& event)
 	handedThisFrame = true;
 	if (startsFrame(event))
 		buttonThisFrame = true;
+	if (isWheel(event))
+		wheelThisFrame = true;
 	noteArrival(event);
 }
 
 bool InputQueue::next(Waiting& entry)
 {
-	if (waiting.empty() || buttonThisFrame || (handedThisFrame && waiting.front().startsFrame))
+	if (waiting.empty() || buttonThisFrame || (handedThisFrame && waiting.front().startsFrame)
+		|| (wheelThisFrame && isMove(waiting.front().event)))
 		return false;
 	entry = takeFront();
 	handedThisFrame = true;
 	if (entry.startsFrame)
 		buttonThisFrame = true;
+	if (isWheel(entry.event))
+		wheelThisFrame = true;
 	return true;
 }
 

@@ -17,6 +17,8 @@
 //! (`KeyState::movesView`: End, W, the pad's keys ...), goes on only as the first
 //! event of a frame, and everything after
 //! it waits for the next frame; what waits is handed on in order.
+//! The view zooms once a frame about the pointer, so a move after a wheel turn
+//! waits for the next frame: the notches zoom about where they were turned.
 //! An event that waits for the 3D view alone has already reached the GUI. An event
 //! that waits whole reaches nothing yet: it is routed to the GUI and the view at its
 //! turn, so that a click on a panel made after a click in the view can't overtake
@@ -51,7 +53,7 @@ public:
 	//! when there is none or it must wait for a frame after this one.
 	bool next(Waiting& entry);
 	//! The 3D view had its frame: the waiting events may go on.
-	void frameDone() { handedThisFrame = buttonThisFrame = false; }
+	void frameDone() { handedThisFrame = buttonThisFrame = wheelThisFrame = false; }
 	bool empty() const { return waiting.empty(); }
 
 	static bool isButton(const irr::SEvent& event);
@@ -70,6 +72,8 @@ private:
 	//! something, or a button event, went on since the last frame
 	bool handedThisFrame = false;
 	bool buttonThisFrame = false;
+	//! a wheel turn went on since the last frame
+	bool wheelThisFrame = false;
 	//! the camera keys held, as far as the events that arrived tell
 	std::bitset<irr::KEY_KEY_CODES_COUNT> held;
 };

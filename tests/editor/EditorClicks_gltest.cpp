@@ -242,6 +242,26 @@ TEST_F(EditorClicks, AClickOnAPanelRightAfterAQuickClickInTheViewComesAfterIt)
 	EXPECT_EQ(bananas, 1) << "the click in the view placed the banana it was made for";
 }
 
+// The view zooms once a frame about the pointer; a hand that turns the wheel and
+// moves on before the frame still zooms about where it turned the wheel.
+TEST_F(EditorClicks, WheelNotchesZoomAboutWhereTheyWereTurnedWhenTheMouseMovesOnAtOnce)
+{
+	const core::vector3df ground(15, 0, 15);
+	const core::position2di at = screenOf(ground);
+	const core::position2di away = at + core::position2di(250, 150);
+	mouse(EMIE_MOUSE_MOVED, at);
+	frames();
+	const f32 widthBefore = view->getCamera().getViewWidth();
+
+	for (int i = 0; i < 3; ++i)
+		mouse(EMIE_MOUSE_WHEEL, at, 1.f);
+	mouse(EMIE_MOUSE_MOVED, away);
+	frames(6);
+	EXPECT_NEAR(view->getCamera().getViewWidth(), widthBefore - 30.f, 0.01f) << "no notch is lost";
+	const core::position2di now = screenOf(ground);
+	EXPECT_LE((now - at).getLength(), 2.f) << "the ground point stays under the wheel: " << now.X << ", " << now.Y;
+}
+
 TEST_F(EditorClicks, AClickInTheViewClosesAnOpenRoadListWithoutUpsettingTheGui)
 {
 	auto centreOf = [this](s32 id, gui::EGUI_ELEMENT_TYPE type) {

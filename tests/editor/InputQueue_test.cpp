@@ -132,6 +132,10 @@ TEST(InputQueue, EachButtonEventStartsAFrameAndWhatFollowsWaitsInOrder)
 			{mouse(EMIE_LMOUSE_PRESSED_DOWN), mouse(EMIE_MOUSE_MOVED, 1), onPanel(EMIE_LMOUSE_PRESSED_DOWN),
 				mouse(EMIE_MOUSE_MOVED, 2)},
 			{"press ", "move1 ", "whole:panelpress ", "whole:move2 "}},
+		{"a move after a wheel turn waits for the next frame, and what follows it too",
+			{mouse(EMIE_MOUSE_MOVED, 1), mouse(EMIE_MOUSE_WHEEL), mouse(EMIE_MOUSE_WHEEL), mouse(EMIE_MOUSE_MOVED, 2),
+				mouse(EMIE_MOUSE_WHEEL), mouse(EMIE_MOUSE_MOVED, 3), mouse(EMIE_MOUSE_MOVED, 4)},
+			{"move1 wheel wheel ", "move2 wheel ", "move4 "}},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(framesFor(c.events), c.frames) << c.what;
