@@ -7,7 +7,9 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -31,6 +33,11 @@ EditorSession::EditorSession(VirtualDisplay::Reset reset)
 
 EditorSession::~EditorSession()
 {
+	// a black screen, a missing message or file is all the checks see of an editor
+	// that something outside ended (the out-of-memory killer of a loaded machine)
+	if (Program && !Program->running() && Program->endSignal() != 0 && !Signalled)
+		std::fprintf(stderr, "the editor (pid %d) was ended by signal %d (%s) before the test let it go\n",
+			static_cast<int>(Program->pid()), Program->endSignal(), strsignal(Program->endSignal()));
 	if (Program)
 		Program->kill();
 	if (Shot)
@@ -185,7 +192,10 @@ core::dimension2du EditorSession::windowSize() const
 void EditorSession::signal(int number) const
 {
 	if (Program && Program->running())
+	{
+		Signalled = true;
 		::kill(Program->pid(), number);
+	}
 }
 
 void EditorSession::xdotool(const std::vector<std::string>& args) const

@@ -95,6 +95,8 @@ private:
 	std::string DisplayOverride;
 	bool UseOverride = false;
 	std::unique_ptr<Process> Program;
+	//! the test sent the editor a signal: its end by one is no surprise
+	mutable bool Signalled = false;
 	unsigned long Window = 0;
 	//! reads the screenshots
 	NullDevice Images;

@@ -87,6 +87,7 @@ bool Process::running()
 	{
 		Reaped = true;
 		Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		EndSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 		return false;
 	}
 	return true;

@@ -27,6 +27,8 @@ public:
 	int wait(double seconds);
 	void kill();
 	pid_t pid() const { return Pid; }
+	//! The signal that ended the child, once `running` saw it end; 0 if none did.
+	int endSignal() const { return EndSignal; }
 
 	//! Runs a program to its end and returns what it printed on stdout.
 	static std::string output(const std::vector<std::string>& argv,
@@ -36,6 +38,7 @@ private:
 	pid_t Pid = -1;
 	bool Reaped = false;
 	int Status = -1;
+	int EndSignal = 0;
 };
 
 #endif
