@@ -6,9 +6,10 @@
 #include "base/MouseState.h"
 #include "editor/DataFolderWarnings.h"
 #include "editor/FramePacer.h"
-#include "editor/GameLauncher.h"
+#include "editor/GameRun.h"
 #include "editor/GuiRoutes.h"
 #include "editor/InputQueue.h"
+#include "track/TrackReport.h"
 #include "viewport/RaceOverlay.h"
 
 #include <irrlicht.h>
@@ -19,6 +20,7 @@
 class CrossSectionButtons;
 class CrossSectionEditor;
 class CrossSectionRoutes;
+class ExportFolder;
 class FileChoiceDialog;
 class Indicator;
 class Viewport;
@@ -31,6 +33,7 @@ class RoadPanelRoutes;
 class TerrainImageRoutes;
 class TerrainPanelRoutes;
 class ToolBar;
+class Track;
 class ToolBox;
 class WelcomeScreen;
 
@@ -60,8 +63,15 @@ public:
 
 	void readConfig(irr::io::IFileSystem* fs);
 	void writeConfig();
-	//! Starts the game on an exported track and waits until it ends.
-	void launchGame(const std::string& trackFileName);
+	//! "Try your track": exports the open track as the Export button does and, when
+	//! the export wrote it, starts the game on it (asking for the game's executable
+	//! first when none is known). The editor goes on while the game runs.
+	void tryTrack();
+	//! Looks at the game started last: what it wrote, whether it ended, and, in its
+	//! first moments, whether it failed, which the message window then says (the
+	//! main loop calls it on every pass).
+	void gameTick();
+	const GameRun& getGameRun() const { return game; }
 	irr::core::list<irr::core::stringc> readRecent();
 	//! Adds a saved track to the recent list; what the designer should be told
 	//! about the list (empty text when all went well).
@@ -215,7 +225,23 @@ private:
 	//! Shows the open track's ground textures and sky on the terrain
 	//! panel, and takes the welcome screen away: the track is what's on screen now.
 	void showOpenedTrack();
-	void reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome);
+	//! The export of "Try your track" and of the Export button (EditorTrack.cpp):
+	//! into the tracks folder `folder` chose, the message saying where when that is
+	//! not the data folder's.
+	TrackReport exportInto(const Track& track, const ExportFolder& folder);
+	ExportFolder exportFolderFor(const Track& track) const;
+	//! Starts the game on the track in the tracks folder `trackDir` (EditorGame.cpp).
+	void launchGame(const std::string& trackFileName, const std::string& trackDir);
+	//! A game that failed in its first moments is most likely the wrong program, or
+	//! one that can't take the track as it is given: the message says how it failed,
+	//! in its own last words, and the executable is asked for at the next click.
+	void reportGameFailure(const GameRun::Failure& failure);
+	void reportGameStartError(const std::string& program, int error);
+	//! The message's end: the executable is forgotten so that the next click asks.
+	void forgetGame(const std::string& program, irr::core::stringw& message);
+	GameRun game{QuickGameFailureMs};
+	//! the exported track folder the game was started on
+	std::string gameTrack;
 	//! The executable dialog of "Try your track" (EditorGameRoutes.cpp).
 	void askGameExecutable();
 	void closeExecutableDialog();
@@ -252,8 +278,11 @@ private:
 	//! Shows on the tool bar and the tool box which tool, mode and choice are in
 	//! use, and the music (EditorActiveTools.cpp); every frame, whatever changed them.
 	void showActiveTools();
-	//! a game that fails sooner than this after its start never got to race
+	//! a game that fails sooner than this after its start never got to race; one
+	//! still running then has started
 	static constexpr long long QuickGameFailureMs = 5000;
+	//! how often the loop looks at a game in its first moments, at the least
+	static constexpr irr::u32 GameWatchPollMs = 100;
 
 	irr::IrrlichtDevice* device = nullptr;
 	irr::video::IVideoDriver* driver = nullptr;

@@ -1,11 +1,8 @@
 #include "editor/Editor.h"
 
-#include <cstring>
-
 #include "base/AtomicFile.h"
 #include "base/GuiIds.h"
 #include "editor/ConfigFile.h"
-#include "editor/GameLauncher.h"
 #include "editor/RecentFiles.h"
 #include "editor/SettingsFile.h"
 #include "base/XmlText.h"
@@ -187,46 +184,4 @@ std::string Editor::addRecent(const core::stringc& name)
 	if (!note.empty())
 		std::cerr << note;
 	return note;
-}
-
-void Editor::launchGame(const std::string& trackFileName)
-{
-	if (gameExe.empty())
-	{
-		// asked once; the answer is kept in config.xml and the game starts from there
-		askGameExecutable();
-		return;
-	}
-	const GameLauncher::Outcome outcome = GameLauncher::run(gameExe.c_str(), GameLauncher::arguments(trackFileName));
-	if (outcome.failed())
-		reportGameFailure(gameExe.c_str(), outcome);
-}
-
-//! A game that can't start, or stops with an error before it could have raced, is
-//! most likely the wrong program: say so, and ask for the executable at the next
-//! click. A game that fails after a real run keeps its executable. The message names
-//! the program and ends with the last lines it wrote on its error stream.
-void Editor::reportGameFailure(const std::string& program, const GameLauncher::Outcome& outcome)
-{
-	const bool wrongProgram = !outcome.started() || outcome.runMs < QuickGameFailureMs;
-	const core::stringw name = program.c_str();
-	core::stringw message;
-	if (!outcome.started())
-		message = core::stringw(L"The game ") + name + L" couldn't be started:\n" + std::strerror(outcome.startError) + L"\n";
-	else
-		message = core::stringw(L"The game ") + name + L" ended with an error (status " + core::stringw(outcome.status) + L").\n";
-	if (!outcome.errorTail.empty())
-	{
-		message += L"It wrote:\n";
-		for (const std::string& line : outcome.errorTail)
-			message += core::stringw(line.c_str()) + L"\n";
-	}
-	if (wrongProgram)
-	{
-		message += L"Choose its executable at the next click.\n";
-		gameExe = "";
-		writeConfig();
-	}
-	if (messageWindow)
-		messageWindow->show(message);
 }

@@ -87,7 +87,6 @@ void Editor::gameChosen(const io::path& program)
 	writeConfig();
 	if (viewport)
 		viewport->setDialogOpen(false);
-	if (viewport && viewport->getTrack())
-		launchGame(viewport->getTrack()->fileName.c_str());
+	tryTrack();
 	welcomeAgainWithoutTrack();
 }

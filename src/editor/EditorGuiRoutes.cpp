@@ -47,10 +47,7 @@ void Editor::buildBarRoutes()
 	bar.exportTrack = [this] { exportTrack(); };
 	bar.redo = [this] { redo(); };
 	bar.undo = [this] { undo(); };
-	bar.tryTrack = [this] {
-		if (viewport && viewport->getTrack())
-			launchGame(viewport->getTrack()->fileName.c_str());
-	};
+	bar.tryTrack = [this] { tryTrack(); };
 	bar.musicDir = [this] { return musicDir; };
 	routes.install(RouteName::ToolBar, std::make_unique<ToolBarRoutes>(bar));
 

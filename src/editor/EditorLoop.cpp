@@ -39,6 +39,8 @@ bool Editor::run()
 			continue;
 		}
 		recoveryTick(device->getTimer()->getTime());
+		// a game in its first moments is looked at even while the editor's window is idle
+		gameTick();
 		if (X11Platform::windowGone())
 		{
 			// the window was destroyed from outside: nothing can be drawn any more
@@ -61,7 +63,9 @@ bool Editor::run()
 		const bool caret = caretShown();
 		if (!pacer.shouldDraw(now, busy, caret))
 		{
-			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, pacer.sleepMs(now, busy, caret));
+			const u32 sleep = pacer.sleepMs(now, busy, caret);
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display,
+				game.watching() ? core::min_(sleep, GameWatchPollMs) : sleep);
 			continue;
 		}
 		step(core::min_(now - last, FramePacer::MaxStepMs));

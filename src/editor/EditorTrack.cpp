@@ -1,11 +1,11 @@
 // Replacing, closing, saving and exporting the open track.
 #include "editor/Editor.h"
 
+#include "editor/ExportFolder.h"
 #include "gui/MessageWindow.h"
 #include "gui/TextureSelector.h"
 #include "track/ExportText.h"
 #include "track/PlainFileName.h"
-#include "track/ExportText.h"
 #include "track/Track.h"
 #include "track/TrackCheck.h"
 #include "viewport/Viewport.h"
@@ -70,9 +70,23 @@ void Editor::exportTrack()
 	Track* track = viewport ? viewport->getTrack() : nullptr;
 	if (!track)
 		return;
-	const TrackReport report = track->exportTrack(tracksDir, mapsDir);
+	const TrackReport report = exportInto(*track, exportFolderFor(*track));
 	if (messageWindow)
 		messageWindow->show(report.message);
+}
+
+ExportFolder Editor::exportFolderFor(const Track& track) const
+{
+	return ExportFolder(tracksDir.c_str(), configDir.c_str(), track.fileName.c_str());
+}
+
+TrackReport Editor::exportInto(const Track& track, const ExportFolder& folder)
+{
+	TrackReport report = track.exportTrack(folder.tracksDir().c_str(), mapsDir);
+	const std::string note = folder.note(report.ok);
+	if (!note.empty())
+		report.message += core::stringw(L"\n") + ExportText::wide(note);
+	return report;
 }
 
 void Editor::checkTrack()

@@ -13,62 +13,15 @@ extern char** environ;
 
 namespace
 {
-//! What a program wrote on its standard error, passed on to ours; only the end is
-//! kept, so a chatty game costs no memory.
-class ErrorTail
+//! What a program writes on its error stream goes on to ours, and its end is kept.
+void passOn(OutputTail& tail, const char* bytes, std::size_t n)
 {
-public:
-	void add(const char* bytes, std::size_t n)
-	{
-		std::fwrite(bytes, 1, n, stderr);
-		Text.append(bytes, n);
-		if (Text.size() > 2 * Keep)
-			Text.erase(0, Text.size() - Keep);
-	}
-	std::vector<std::string> lines() const
-	{
-		std::vector<std::string> out;
-		std::size_t end = Text.size();
-		while (end > 0 && out.size() < GameLauncher::TailLines)
-		{
-			const std::size_t start = Text.rfind('\n', end - 1);
-			const std::size_t from = start == std::string::npos ? 0 : start + 1;
-			std::string line = shown(Text.substr(from, end - from));
-			if (!line.empty())
-				out.insert(out.begin(), line);
-			if (start == std::string::npos)
-				break;
-			end = start;
-		}
-		return out;
-	}
-
-private:
-	static std::string shown(const std::string& raw)
-	{
-		std::string line;
-		for (char c : raw)
-		{
-			if (line.size() == GameLauncher::TailWidth)
-			{
-				line += "...";
-				break;
-			}
-			if (c == '\r' || c == '\t')
-				c = ' ';
-			line += (c >= 0x20 && c <= 0x7E) ? c : '?';
-		}
-		while (!line.empty() && line.back() == ' ')
-			line.pop_back();
-		return line;
-	}
-
-	static constexpr std::size_t Keep = 4096;
-	std::string Text;
-};
+	std::fwrite(bytes, 1, n, stderr);
+	tail.add(bytes, n);
+}
 
 //! Reads the pipe until the program has ended (or closed it), then what is left.
-int waitReading(pid_t pid, int fd, ErrorTail& tail, int* status)
+int waitReading(pid_t pid, int fd, OutputTail& tail, int* status)
 {
 	bool open = true;
 	char buffer[4096];
@@ -81,7 +34,7 @@ int waitReading(pid_t pid, int fd, ErrorTail& tail, int* status)
 			{
 				const ssize_t n = ::read(fd, buffer, sizeof buffer);
 				if (n > 0)
-					tail.add(buffer, static_cast<std::size_t>(n));
+					passOn(tail, buffer, static_cast<std::size_t>(n));
 				else if (n == 0 || errno != EINTR)
 					open = false;
 			}
@@ -96,17 +49,22 @@ int waitReading(pid_t pid, int fd, ErrorTail& tail, int* status)
 	::fcntl(fd, F_SETFL, O_NONBLOCK);
 	ssize_t n;
 	for (int chunks = 0; open && chunks < 64 && (n = ::read(fd, buffer, sizeof buffer)) > 0; ++chunks)
-		tail.add(buffer, static_cast<std::size_t>(n));
+		passOn(tail, buffer, static_cast<std::size_t>(n));
 	return 0;
 }
 } // namespace
 
-std::vector<std::string> GameLauncher::arguments(const std::string& trackFileName)
+std::vector<std::string> GameLauncher::arguments(const std::string& trackFileName, const std::string& trackDir)
 {
-	return {"--no-start-screen", "--track=" + trackFileName};
+	std::vector<std::string> args = {"--no-start-screen"};
+	if (!trackDir.empty())
+		args.push_back("--trackdir=" + trackDir);
+	args.push_back("--track=" + trackFileName);
+	return args;
 }
 
-GameLauncher::Outcome GameLauncher::run(const std::string& program, const std::vector<std::string>& args)
+GameLauncher::Spawned GameLauncher::spawn(const std::string& program, const std::vector<std::string>& args,
+	const Streams& streams)
 {
 	std::vector<std::string> owned;
 	owned.reserve(args.size() + 1);
@@ -117,6 +75,36 @@ GameLauncher::Outcome GameLauncher::run(const std::string& program, const std::v
 		argv.push_back(&a[0]);
 	argv.push_back(nullptr);
 
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	if (streams.output >= 0)
+		posix_spawn_file_actions_adddup2(&actions, streams.output, 1);
+	if (streams.error >= 0)
+		posix_spawn_file_actions_adddup2(&actions, streams.error, 2);
+	posix_spawnattr_t attributes;
+	posix_spawnattr_init(&attributes);
+	if (streams.ownGroup)
+	{
+		posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+		posix_spawnattr_setpgroup(&attributes, 0);
+		posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+	}
+	Spawned spawned;
+	spawned.error = posix_spawn(&spawned.pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+	posix_spawnattr_destroy(&attributes);
+	posix_spawn_file_actions_destroy(&actions);
+	if (spawned.error != 0)
+		spawned.pid = -1;
+	return spawned;
+}
+
+int GameLauncher::exitStatus(int waitStatus)
+{
+	return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
+GameLauncher::Outcome GameLauncher::run(const std::string& program, const std::vector<std::string>& args)
+{
 	Outcome outcome;
 	int pipeEnds[2];
 	if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
@@ -124,26 +112,24 @@ GameLauncher::Outcome GameLauncher::run(const std::string& program, const std::v
 		outcome.startError = errno;
 		return outcome;
 	}
-	posix_spawn_file_actions_t actions;
-	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+	Streams streams;
+	streams.error = pipeEnds[1];
 	const auto start = std::chrono::steady_clock::now();
-	pid_t pid = 0;
-	outcome.startError = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-	posix_spawn_file_actions_destroy(&actions);
+	const Spawned spawned = spawn(program, args, streams);
+	outcome.startError = spawned.error;
 	::close(pipeEnds[1]);
 	if (!outcome.started())
 	{
 		::close(pipeEnds[0]);
 		return outcome;
 	}
-	ErrorTail tail;
+	OutputTail tail;
 	int status = 0;
-	outcome.startError = waitReading(pid, pipeEnds[0], tail, &status);
+	outcome.startError = waitReading(spawned.pid, pipeEnds[0], tail, &status);
 	::close(pipeEnds[0]);
 	if (!outcome.started())
 		return outcome;
-	outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+	outcome.status = exitStatus(status);
 	outcome.runMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
 						.count();
 	outcome.errorTail = tail.lines();

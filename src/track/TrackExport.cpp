@@ -18,12 +18,14 @@
 #include "track/SceneExport.h"
 #include "track/StartGrid.h"
 #include "track/TrackCheck.h"
+#include "track/TrackPicture.h"
 
 #include <physfs.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -109,7 +111,26 @@ std::string exportMessage(const Failures& failures, const TrackCheck& check)
 void removeStaleTemporaries(const std::string& folder)
 {
 	AtomicFile::removeStale(folder,
-		{"track.b3d", "splatt.png", "materials.xml", "track.xml", "scene.xml", "quads.xml", "graph.xml"});
+		{"track.b3d", "splatt.png", "materials.xml", "track.xml", "scene.xml", "quads.xml", "graph.xml",
+			TrackPicture::FileName});
+}
+
+//! The picture the game's track list shows. A driver that can't draw into a texture
+//! (the null driver) makes none, and that alone is no failure of the export.
+void writePicture(const Track& track, const std::string& folder, Failures& failures)
+{
+	const TrackPicture picture(track);
+	if (!picture.possible())
+	{
+		std::fprintf(stderr, "No %s made: the video driver can't draw into a texture\n", TrackPicture::FileName);
+		return;
+	}
+	std::string error;
+	const std::string bytes = picture.jpeg(error);
+	if (bytes.empty())
+		failures.add(std::string(TrackPicture::FileName) + " could not be made: " + error);
+	else
+		failures.write(folder, TrackPicture::FileName, bytes);
 }
 } // namespace
 
@@ -195,6 +216,7 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		for (s32 face = 1; face <= 6; ++face)
 			sceneNames.push_back(sky->getTextureName(face).c_str());
 		failures.writeXml(folder, "scene.xml", scene.text(), sceneNames);
+		writePicture(*this, folder, failures);
 	}
 
 	report.ok = failures.empty();

@@ -1,14 +1,19 @@
 #include "EditorFixture.h"
 
 #include "base/GuiIds.h"
+#include "StandInGame.h"
 #include "TempDir.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
 #include "viewport/Viewport.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace irr;
 
@@ -38,6 +43,33 @@ protected:
 	{
 		MessageWindow* m = editor->getMessageWindowPtr();
 		return m->isVisible() ? core::stringc(m->getText()).c_str() : "";
+	}
+	//! Runs the main loop's passes while the game starts, until the editor says
+	//! something or the game's first moments are over.
+	void untilTheEditorSays(double seconds = 15)
+	{
+		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+		while (std::chrono::steady_clock::now() < end)
+		{
+			editor->gameTick();
+			frames(1);
+			if (!shownMessage().empty() || !editor->getGameRun().watching())
+				return;
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		}
+		ADD_FAILURE() << "the editor neither said anything nor ended its watch";
+	}
+	//! Runs the main loop's passes until the editor has reaped its game.
+	bool untilTheGameIsGone(double seconds = 10)
+	{
+		const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+		while (editor->getGameRun().active() && std::chrono::steady_clock::now() < end)
+		{
+			editor->gameTick();
+			frames(1);
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		}
+		return !editor->getGameRun().active();
 	}
 	bool executableDialogOpen() const
 	{
@@ -90,6 +122,7 @@ TEST_F(FailingGame, AGameEndingAtOnceWithAnErrorIsReportedAndAskedForAgain)
 {
 	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
 	clickTryYourTrack();
+	untilTheEditorSays();
 	EXPECT_EQ(shownMessage(),
 		"The game /bin/false ended with an error (status 1).\nChoose its executable at the next click.\n");
 	EXPECT_EQ(editor->getGameExe(), "");
@@ -98,17 +131,164 @@ TEST_F(FailingGame, AGameEndingAtOnceWithAnErrorIsReportedAndAskedForAgain)
 	EXPECT_TRUE(executableDialogOpen());
 }
 
-TEST_F(GoodGame, AGameThatRunsAndEndsWellSaysNothingAndKeepsItsExecutable)
+// the game ends with 0 when it can't find the track: a zero exit says nothing
+TEST_F(GoodGame, AGameEndingAtOnceEvenWithoutAnErrorIsReportedAndAskedForAgain)
 {
 	const std::string record = dir / "args.txt";
 	setenv("VTE_ARGS_FILE", record.c_str(), 1);
 	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
 	clickTryYourTrack();
-	EXPECT_EQ(shownMessage(), "");
-	EXPECT_EQ(std::string(editor->getGameExe().c_str()), VTE_ARGS_RECORDER);
-	EXPECT_NE(TempDir::read(record).find("--track=try.vdl"), std::string::npos);
+	untilTheEditorSays();
+	EXPECT_EQ(shownMessage(), std::string("The game ") + VTE_ARGS_RECORDER
+		+ " ended at once (status 0), before a race could start.\nChoose its executable at the next click.\n");
+	EXPECT_EQ(TempDir::read(record),
+		std::string(VTE_ARGS_RECORDER) + "\n--no-start-screen\n--trackdir=" + dataDir + "tracks\n--track=try.vdl\n");
+	EXPECT_EQ(editor->getGameExe(), "");
+	editor->getMessageWindowPtr()->buttonClicked(true);
 	clickTryYourTrack();
-	EXPECT_FALSE(executableDialogOpen());
+	EXPECT_TRUE(executableDialogOpen());
+}
+
+namespace
+{
+//! The game as it behaves: it finds a track in its data folder or a --trackdir.
+class StandIn : public GameLaunch
+{
+protected:
+	std::string program() const override { return game.path(); }
+	StandInGame game{dir, "vandrel"};
+};
+
+//! An older game that knows no --trackdir: it looks in its own data folder alone.
+class OldStandIn : public GameLaunch
+{
+protected:
+	std::string program() const override { return game.path(); }
+	StandInGame game{dir, "vandrel", false};
+};
+
+//! A data folder whose tracks folder can't take the track (a file holds its name),
+//! and no tracks folder of the designer's own either: the export fails.
+class StandInWithoutPlaceToExport : public StandIn
+{
+protected:
+	void prepareData(const std::string&) override
+	{
+		dir.write("data/tracks/try.vdl", "not a folder");
+		dir.write("home/.vdl-te/tracks", "not a folder either");
+	}
+};
+} // namespace
+
+TEST_F(StandIn, TheGameStartsOnTheExportedFolderAndTheEditorGoesOnWhileItRuns)
+{
+	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
+	clickTryYourTrack();
+	// the click is back while the game runs: the editor didn't wait for its end
+	EXPECT_TRUE(editor->getGameRun().active());
+	EXPECT_TRUE(editor->getGameRun().watching());
+	untilTheEditorSays();
+	EXPECT_EQ(shownMessage(), "") << "a game that races needs no word";
+	ASSERT_TRUE(game.waitUntilFound()) << "the stand-in found the track";
+	EXPECT_EQ(game.arguments(),
+		(std::vector<std::string>{"--no-start-screen", "--trackdir=" + dataDir + "tracks", "--track=try.vdl"}));
+	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/try.vdl/track.xml"));
+	EXPECT_EQ(std::string(editor->getGameExe().c_str()), game.path());
+
+	// a second click while it runs starts no second game
+	const pid_t first = game.pid();
+	std::remove(game.record().c_str());
+	clickTryYourTrack();
+	EXPECT_EQ(shownMessage(),
+		"The game " + game.path() + " is still running:\nend it before trying the track again.\n");
+	for (int i = 0; i < 10; ++i)
+	{
+		editor->gameTick();
+		frames(1);
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+	}
+	EXPECT_FALSE(game.found());
+
+	// the designer ends the game; the editor reaps it, and then a click starts one again
+	::kill(first, SIGKILL);
+	ASSERT_TRUE(untilTheGameIsGone());
+	EXPECT_EQ(::kill(first, 0), -1) << "no zombie is left";
+	EXPECT_EQ(errno, ESRCH);
+	editor->getMessageWindowPtr()->buttonClicked(true);
+	clickTryYourTrack();
+	EXPECT_TRUE(game.waitUntilFound());
+	untilTheEditorSays();
+	EXPECT_EQ(shownMessage(), "");
+}
+
+TEST_F(OldStandIn, AGameThatCannotFindTheTrackIsReportedInItsOwnWords)
+{
+	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
+	clickTryYourTrack();
+	untilTheEditorSays();
+	EXPECT_EQ(shownMessage(), "The game " + game.path()
+		+ " didn't start the race: it couldn't find the track.\nThe track it was given is " + dataDir
+		+ "tracks/try.vdl.\nIt wrote:\nTrack 'try.vdl' not found.\nAborting\n"
+		  "Choose its executable at the next click.\n");
+	EXPECT_EQ(editor->getGameExe(), "");
+	EXPECT_FALSE(game.found());
+	EXPECT_TRUE(TempDir::exists(dataDir + "tracks/try.vdl/track.xml")) << "the export was done all the same";
+}
+
+namespace
+{
+//! A data folder whose tracks folder can't take the track: a file holds its name.
+class StandInWithTrackNameTaken : public StandIn
+{
+protected:
+	void prepareData(const std::string&) override { dir.write("data/tracks/try.vdl", "not a folder"); }
+};
+} // namespace
+
+TEST_F(StandInWithTrackNameTaken, TheExportAndTheGameGoToTheDesignersOwnTracksFolderAndTheMessageSaysSo)
+{
+	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
+	const std::string own = dir / "home/.vdl-te/tracks";
+	const std::string note = "The data folder's tracks folder can't be written: the track was exported to " + own
+		+ "/try.vdl";
+	// the Export button and "Try your track" export alike
+	report(GuiId::Export);
+	const std::string exported = shownMessage();
+	EXPECT_EQ(exported.rfind("Track exported", 0), 0u) << exported;
+	EXPECT_EQ(exported.substr(exported.size() - note.size()), note) << exported;
+	EXPECT_TRUE(TempDir::exists(own + "/try.vdl/track.xml"));
+	editor->getMessageWindowPtr()->buttonClicked(true);
+	std::remove((own + "/try.vdl/track.xml").c_str());
+
+	clickTryYourTrack();
+	EXPECT_EQ(shownMessage(), note);
+	EXPECT_TRUE(TempDir::exists(own + "/try.vdl/track.xml"));
+	ASSERT_TRUE(game.waitUntilFound());
+	EXPECT_EQ(game.arguments(),
+		(std::vector<std::string>{"--no-start-screen", "--trackdir=" + own, "--track=try.vdl"}));
+	EXPECT_EQ(TempDir::read(dataDir + "tracks/try.vdl"), "not a folder");
+}
+
+TEST_F(StandInWithoutPlaceToExport, AFailedExportNeverStartsTheGame)
+{
+	ASSERT_TRUE(editor->newTrack(L"Try", L"Me", "try.vdl", 50.f, false));
+	clickTryYourTrack();
+	EXPECT_FALSE(editor->getGameRun().active());
+	const std::string message = shownMessage();
+	EXPECT_EQ(message.rfind("Export failed: the track folder " + dir / "home/.vdl-te/tracks/try.vdl", 0), 0u)
+		<< message;
+	EXPECT_NE(message.find("The data folder's tracks folder can't be written: the export tried " + dir
+				  / "home/.vdl-te/tracks/try.vdl instead."),
+		std::string::npos)
+		<< message;
+	for (int i = 0; i < 10; ++i)
+	{
+		editor->gameTick();
+		frames(1);
+		std::this_thread::sleep_for(std::chrono::milliseconds(30));
+	}
+	EXPECT_FALSE(game.found());
+	EXPECT_EQ(std::string(editor->getGameExe().c_str()), game.path()) << "the game was not to blame";
 }
 
 namespace
@@ -124,8 +304,8 @@ protected:
 	std::string makeGame(const std::string& name) const
 	{
 		const std::string path = dir.write("games/" + name,
-			"#!/bin/sh\necho \"$0\" > \"$VTE_ARGS_FILE\"\necho \"starting $2\" >&2\n"
-			"echo \"no track here: $2\" >&2\nexit 1\n");
+			"#!/bin/sh\necho \"$0\" > \"$VTE_ARGS_FILE\"\necho \"starting $3\" >&2\n"
+			"echo \"no track here: $3\" >&2\nexit 1\n");
 		::chmod(path.c_str(), 0755);
 		return path;
 	}
@@ -245,6 +425,7 @@ TEST_F(UnknownGame, TheProgramThatRunsIsTheOneTheDialogShowsChosenWithOkOrEnter)
 		clickTryYourTrack();
 		ASSERT_NE(dialog(), nullptr);
 		c.choose();
+		untilTheEditorSays();
 		EXPECT_EQ(TempDir::read(record), c.ran + "\n") << "exactly the program shown ran";
 		EXPECT_EQ(dialog(), nullptr);
 		EXPECT_EQ(shownMessage(),

@@ -21,6 +21,17 @@ TEST(GameLauncher, StartsTheProgramWithTheTwoArgumentsAndWaits)
 		std::string(VTE_ARGS_RECORDER) + "\n--no-start-screen\n--track=" + track + "\n");
 }
 
+TEST(GameLauncher, TheFolderOfTheExportedTrackIsGivenBeforeTheTrackAsOneArgument)
+{
+	TempDir dir;
+	const std::string record = dir / "args.txt";
+	setenv("VTE_ARGS_FILE", record.c_str(), 1);
+	const std::string folder = "/home/a designer/.vdl-te/tracks";
+	ASSERT_TRUE(GameLauncher::runAndWait(VTE_ARGS_RECORDER, GameLauncher::arguments("try", folder)));
+	EXPECT_EQ(TempDir::read(record),
+		std::string(VTE_ARGS_RECORDER) + "\n--no-start-screen\n--trackdir=" + folder + "\n--track=try\n");
+}
+
 TEST(GameLauncher, AProgramThatCannotStartIsReportedToTheCaller)
 {
 	EXPECT_FALSE(GameLauncher::runAndWait("/nonexistent/vandrel", GameLauncher::arguments("t")));

@@ -81,7 +81,8 @@ std::map<std::string, std::string> EditorSession::displayEnv() const
 void EditorSession::start(const std::string& cwd, const std::string& binary)
 {
 	Process::Options options;
-	options.argv = {binary.empty() ? std::string(VTE_EDITOR_BINARY) : binary};
+	options.argv = Wrapper;
+	options.argv.push_back(binary.empty() ? std::string(VTE_EDITOR_BINARY) : binary);
 	options.env = displayEnv();
 	if (UseOverride)
 		options.env["DISPLAY"] = DisplayOverride;

@@ -39,6 +39,9 @@ public:
 	//! The next start gives the program this $DISPLAY instead of the session's own
 	//! (empty: none at all).
 	void useDisplay(const std::string& name) { DisplayOverride = name; UseOverride = true; }
+	//! The next starts run the program under this command, the program's path after
+	//! its last word (as `unshare ... sh -c '...; exec "$@"' sh` takes it); empty: none.
+	void useWrapper(const std::vector<std::string>& command) { Wrapper = command; }
 	//! Starts the program; `binary` defaults to the built editor.
 	void start(const std::string& cwd = "", const std::string& binary = "");
 	//! Waits for the editor's window (by caption); false after a time-out.
@@ -94,6 +97,7 @@ private:
 	VirtualDisplay Display;
 	std::string DisplayOverride;
 	bool UseOverride = false;
+	std::vector<std::string> Wrapper;
 	std::unique_ptr<Process> Program;
 	//! the test sent the editor a signal: its end by one is no surprise
 	mutable bool Signalled = false;
