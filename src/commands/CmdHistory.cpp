@@ -1,7 +1,5 @@
 #include "commands/CmdHistory.h"
 
-#include "commands/ICmd.h"
-
 CmdHistory::~CmdHistory()
 {
 	// whoever listens may be gone already
@@ -9,17 +7,30 @@ CmdHistory::~CmdHistory()
 	clear();
 }
 
-void CmdHistory::add(ICmd* command)
+void CmdHistory::dropRedoTail()
 {
 	// the saved state was among the undone commands: no position reaches it any more
 	if (savedAt != Unreachable && savedAt > applied)
 		savedAt = Unreachable;
+	// in list order, as the commands were made: a later one may hold what an earlier made
 	while (position != commands.end())
-	{
-		delete *position;
 		position = commands.erase(position);
+}
+
+void CmdHistory::push(std::unique_ptr<ICmd> command)
+{
+	if (!command)
+		return;
+	const bool merged = !sealed && !canRedo() && canUndo() && savedAt != applied
+		&& std::prev(position)->get()->mergeWith(*command);
+	sealed = false;
+	if (merged)
+	{
+		changed();
+		return;
 	}
-	commands.push_back(command);
+	dropRedoTail();
+	commands.push_back(std::move(command));
 	position = commands.end();
 	++applied;
 	changed();
@@ -27,6 +38,7 @@ void CmdHistory::add(ICmd* command)
 
 void CmdHistory::undo()
 {
+	sealed = true;
 	if (position == commands.begin())
 		return;
 	--position;
@@ -37,6 +49,7 @@ void CmdHistory::undo()
 
 void CmdHistory::redo()
 {
+	sealed = true;
 	if (position == commands.end())
 		return;
 	(*position)->redo();
@@ -47,11 +60,12 @@ void CmdHistory::redo()
 
 void CmdHistory::clear()
 {
-	for (ICmd* command : commands)
-		delete command;
-	commands.clear();
+	// list order, front first, as the commands were made
+	while (!commands.empty())
+		commands.pop_front();
 	position = commands.end();
 	applied = 0;
 	savedAt = 0;
+	sealed = true;
 	changed();
 }

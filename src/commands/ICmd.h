@@ -12,6 +12,14 @@ public:
 	virtual void redo() = 0;
 	//! Reverts the edit.
 	virtual void undo() = 0;
+	//! Takes in `next`, an applied edit that goes on this one (the next notch of the
+	//! same drag), so that both are one step; false when they stay two. Only the
+	//! history asks, and only while this is its newest step and nothing came between.
+	virtual bool mergeWith(const ICmd& next)
+	{
+		(void)next;
+		return false;
+	}
 };
 
 #endif

@@ -229,7 +229,7 @@ void Editor::buildGui()
 	scene::ICameraSceneNode* editing = sceneManager->addCameraSceneNode(nullptr,
 		core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), SceneId::EditingCamera, true);
 
-	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d");
+	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d", &document);
 	viewport->setMayaCamera(maya);
 	viewport->setCrossSectionEditor(crossSectionEditor);
 	viewport->setViewArea(ViewArea(screenSize, false).rect());

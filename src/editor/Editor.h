@@ -9,6 +9,7 @@
 #include "editor/GameRun.h"
 #include "editor/GuiRoutes.h"
 #include "editor/InputQueue.h"
+#include "track/TrackDocument.h"
 #include "track/TrackReport.h"
 #include "viewport/RaceOverlay.h"
 
@@ -114,6 +115,8 @@ public:
 	MouseState* getMouse() { return &mouse; }
 	KeyState* getKeys() { return &keys; }
 	Viewport* getViewport() const { return viewport; }
+	//! The open track and its history.
+	TrackDocument& getDocument() { return document; }
 	RoadPanelRoutes* getRoadRoutes() const { return roadRoutes; }
 	TerrainImageRoutes* getTerrainImageRoutes() const { return terrainImages; }
 	CrossSectionEditor* getCrossSectionEditor() const { return crossSectionEditor; }
@@ -296,6 +299,8 @@ private:
 	WelcomeScreen* welcomeScreen = nullptr;
 	TextureSelector* textureSelector = nullptr;
 	irr::gui::IGUIElement* retired = nullptr;
+	//! the open track and its history; the view shows and edits it, so it comes first
+	TrackDocument document;
 	Viewport* viewport = nullptr;
 	GuiRoutes routes;
 	//! the road panel's, the terrain panel's and the cross-section buttons' route

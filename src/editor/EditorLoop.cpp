@@ -197,6 +197,8 @@ void Editor::tearDown()
 	terrainImages = nullptr;
 	destroyViewport();
 	viewport = nullptr;
+	// the commands point into the track: they go, then the track, while the scene is there
+	document.discard();
 	// its worker threads end before the device they never touch, and its window stays the GUI's
 	destroyTextureSelector();
 	textureSelector = nullptr;

@@ -137,7 +137,7 @@ void RoadPanelRoutes::change(RoadBase* road, RoadSettingCmd::Setting setting, f3
 {
 	// a drag goes on as long as its step is the history's latest and no press came
 	// between; every new step becomes `open`, so a live match is that step
-	RoadSettingCmd* latest = dynamic_cast<RoadSettingCmd*>(view->getHistory().last());
+	const RoadSettingCmd* latest = dynamic_cast<const RoadSettingCmd*>(view->getHistory().last());
 	if (!sealed && latest && latest == open && open->isFor(road, setting))
 	{
 		if (!open->extend(value))

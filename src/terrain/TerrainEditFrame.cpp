@@ -1,6 +1,6 @@
 #include "terrain/TerrainEditFrame.h"
 
-#include "commands/CmdHistory.h"
+#include "commands/ICmdSink.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "terrain/HeightModCmd.h"
@@ -62,17 +62,17 @@ void TerrainEditFrame::startStroke(Terrain& terrain)
 	endStroke();
 	if (brush.setsHeights())
 	{
-		pending = new HeightSetCmd(&terrain);
+		pending = std::make_unique<HeightSetCmd>(&terrain);
 		// a flattening stroke levels to the ground under its start, wherever it goes
 		if (!TerrainShaper::heightUnder(terrain, stroke.ray, flattenHeight))
 			flattenHeight = std::numeric_limits<f32>::quiet_NaN();
 	}
 	else if (brush.paints())
-		pending = new TexModCmd(&terrain);
+		pending = std::make_unique<TexModCmd>(&terrain);
 	else
-		pending = new HeightModCmd(&terrain, terrain.getNX(), terrain.getNZ());
+		pending = std::make_unique<HeightModCmd>(&terrain, terrain.getNX(), terrain.getNZ());
 	strokeTerrain = &terrain;
-	stroke.cmd = pending;
+	stroke.cmd = pending.get();
 }
 
 void TerrainEditFrame::endStroke()
@@ -80,16 +80,14 @@ void TerrainEditFrame::endStroke()
 	if (!pending)
 		return;
 	pending->finish();
-	history.add(pending);
-	pending = nullptr;
+	history.push(std::move(pending));
 	strokeTerrain = nullptr;
 	stroke.cmd = nullptr;
 }
 
 void TerrainEditFrame::discardStroke()
 {
-	delete pending;
-	pending = nullptr;
+	pending.reset();
 	strokeTerrain = nullptr;
 	stroke.cmd = nullptr;
 }

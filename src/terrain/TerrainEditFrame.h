@@ -2,11 +2,13 @@
 #define VTE_TERRAIN_TERRAINEDITFRAME_H
 
 #include "terrain/BrushStroke.h"
+#include "terrain/TerrainCmd.h"
 
 #include <irrlicht.h>
 
-class CmdHistory;
-class TerrainCmd;
+#include <memory>
+
+class ICmdSink;
 class Terrain;
 struct KeyState;
 struct MouseState;
@@ -22,7 +24,7 @@ class TerrainEditFrame
 public:
 	static constexpr irr::s32 Interval = 50;
 
-	TerrainEditFrame(const Brush& brush, CmdHistory& history) : brush(brush), history(history) {}
+	TerrainEditFrame(const Brush& brush, ICmdSink& history) : brush(brush), history(history) {}
 	~TerrainEditFrame();
 	TerrainEditFrame(const TerrainEditFrame&) = delete;
 	TerrainEditFrame& operator=(const TerrainEditFrame&) = delete;
@@ -46,10 +48,11 @@ private:
 	void apply(Terrain& terrain);
 
 	const Brush& brush;
-	CmdHistory& history;
+	ICmdSink& history;
 	BrushStroke stroke;
 	irr::s32 timer = -1;
-	TerrainCmd* pending = nullptr;
+	//! the running stroke's command, until the history takes it
+	std::unique_ptr<TerrainCmd> pending;
 	Terrain* strokeTerrain = nullptr;
 	//! the height a flattening stroke levels the ground to
 	irr::f32 flattenHeight = 0.f;

@@ -4,7 +4,7 @@
 #include "terrain/TerrainEditFrame.h"
 #include "viewport/IViewTool.h"
 
-class CmdHistory;
+class ICmdSink;
 class Viewport;
 struct KeyState;
 struct MouseState;
@@ -17,7 +17,7 @@ class TerrainTool : public IViewTool
 {
 public:
 	TerrainTool(Viewport& view, MouseState& mouse, const KeyState& keys, Brush& brush,
-		CmdHistory& history)
+		ICmdSink& history)
 		: view(view), mouse(mouse), keys(keys), edit(brush, history)
 	{
 	}

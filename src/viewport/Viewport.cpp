@@ -15,13 +15,21 @@ using namespace irr;
 namespace
 {
 Viewport* instance = nullptr;
+std::unique_ptr<TrackDocument> ownDocument;
 } // namespace
 
 Viewport* getViewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
-	const io::path& indicatorModel)
+	const io::path& indicatorModel, TrackDocument* document)
 {
 	if (!instance && editingCamera && mouse && keys)
-		instance = new Viewport(editingCamera, mouse, keys, indicatorModel);
+	{
+		if (!document)
+		{
+			ownDocument = std::make_unique<TrackDocument>();
+			document = ownDocument.get();
+		}
+		instance = new Viewport(editingCamera, mouse, keys, indicatorModel, *document);
+	}
 	return instance;
 }
 
@@ -29,11 +37,12 @@ void destroyViewport()
 {
 	delete instance;
 	instance = nullptr;
+	ownDocument.reset();
 }
 
 Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
-	const io::path& indicatorModel)
-	: mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),
+	const io::path& indicatorModel, TrackDocument& document)
+	: document(document), mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),
 	  sceneManager(editingCamera->getSceneManager())
 {
 	selection = new Selection(mouse, keys, sceneManager, this);
@@ -43,28 +52,28 @@ Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, Ke
 	TransformTool::Hooks hooks;
 	hooks.afterFrame = [this](u32 elapsedMs, bool changed) { constrainCrossSection(elapsedMs, changed); };
 	transformTool.setHooks(hooks);
+	TrackDocument::Listener listener;
+	listener.closing = [this] { trackClosing(); };
+	listener.closed = [this] { trackClosed(); };
+	listener.opened = [this] { trackOpened(); };
+	document.setListener(listener);
 }
 
 Viewport::~Viewport()
 {
-	// the commands point into the track: they go first, without telling the tool
-	// bar, which may be gone before the view
-	history.setListener(nullptr);
-	history.clear();
-	// the scene goes with the device; only the track's own record (with its sky and
-	// checklines) is freed here
-	delete track;
+	// the document outlives the view and may open and close tracks without one
+	document.setListener(TrackDocument::Listener());
 	delete selection;
 }
 
 Sky* Viewport::getSky() const
 {
-	return track ? track->getSky() : nullptr;
+	return getTrack() ? getTrack()->getSky() : nullptr;
 }
 
 CheckLineList* Viewport::getCheckLines() const
 {
-	return track ? &track->getCheckLines() : nullptr;
+	return getTrack() ? &getTrack()->getCheckLines() : nullptr;
 }
 
 IViewTool& Viewport::tool(ViewportState s)
@@ -89,7 +98,7 @@ const IViewTool& Viewport::tool(ViewportState s) const
 
 void Viewport::animate(u32 elapsedMs)
 {
-	if (dialogOpen || !track || !terrain)
+	if (dialogOpen || !getTrack() || !terrain)
 		return;
 	if (state == ViewportState::Camera)
 	{
@@ -126,15 +135,15 @@ void Viewport::setState(ViewportState next)
 
 void Viewport::undo()
 {
-	stepHistory(&CmdHistory::undo);
+	stepHistory(&TrackDocument::undo);
 }
 
 void Viewport::redo()
 {
-	stepHistory(&CmdHistory::redo);
+	stepHistory(&TrackDocument::redo);
 }
 
-void Viewport::stepHistory(void (CmdHistory::*step)())
+void Viewport::stepHistory(void (TrackDocument::*step)())
 {
 	// the outline being edited is no step of the history yet, and a step taken
 	// under it could remove the very road it belongs to
@@ -157,7 +166,7 @@ void Viewport::stepHistory(void (CmdHistory::*step)())
 		roadPointTool.cancel();
 		setState(ViewportState::Select);
 	}
-	(history.*step)();
+	(document.*step)();
 	if (placingPoint)
 	{
 		setState(ViewportState::PlaceRoadPoint);
@@ -187,7 +196,7 @@ void Viewport::restoreCamera()
 
 void Viewport::frameView()
 {
-	if (!track || !terrain || state == ViewportState::Camera)
+	if (!getTrack() || !terrain || state == ViewportState::Camera)
 		return;
 	core::aabbox3df box;
 	bool any = false;

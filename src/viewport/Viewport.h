@@ -2,6 +2,7 @@
 #define VTE_VIEWPORT_VIEWPORT_H
 
 #include "commands/CmdHistory.h"
+#include "track/TrackDocument.h"
 #include "commands/ObjectCmd.h"
 #include "base/NodeList.h"
 #include "roads/CreateRoadCmd.h"
@@ -32,9 +33,10 @@ class Track;
 struct KeyState;
 struct MouseState;
 
-//! The controller of the 3D view: holds the open track, the edit state, the undo
-//! history and the command being built, and turns the editor's mouse and key
-//! records into edits, one frame at a time. One per process, from `getViewport`.
+//! The controller of the 3D view: shows and edits the open track of the document it
+//! is given, holds the edit state and the command being built, and turns the
+//! editor's mouse and key records into edits, one frame at a time, each pushed to the
+//! document as a step of its history.
 //!
 //! Each edit state has its tool (an `IViewTool`: SelectTool, TransformTool,
 //! PlaceObjectTool, RoadPointTool, CheckLineTool, TerrainTool, FreeCameraTool);
@@ -50,8 +52,17 @@ public:
 	void setState(ViewportState next);
 	void setRoadEditing(bool on) override;
 
+	//! Builds the view over the document, which must outlive it.
+	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
+		const irr::io::path& indicatorModel, TrackDocument& document);
+	~Viewport() override;
+	Viewport(const Viewport&) = delete;
+	Viewport& operator=(const Viewport&) = delete;
+
+	//! BRIDGE: the document takes the track (not an invalid one, left to the caller).
 	bool setTrack(Track* newTrack);
-	void closeTrack();
+	//! BRIDGE: the document closes its track.
+	void closeTrack() { document.close(); }
 
 	void selectRoad(RoadBase* road) override;
 	void selectRoadByIndex(irr::u32 i);
@@ -115,7 +126,8 @@ public:
 	ViewportState getState() const { return state; }
 	TransformKind getTransformKind() const { return transformKind; }
 	void setTransformKind(TransformKind kind) { transformKind = kind; }
-	Track* getTrack() const { return track; }
+	//! The document's open track; null when none is.
+	Track* getTrack() const { return document.getTrack(); }
 	Terrain* getTerrain() const { return terrain; }
 	//! The open track's sky; null without a track.
 	Sky* getSky() const;
@@ -139,7 +151,8 @@ public:
 	//! The command the current state is building; null when there is none.
 	ICmd* getPending() const { return tool(state).getPending(); }
 	Selection& getSelection() { return *selection; }
-	CmdHistory& getHistory() { return history; }
+	//! BRIDGE: the document's history, while callers move to the document.
+	CmdHistory& getHistory() { return document.editHistory(); }
 	//! The open track's checklines; null without a track.
 	CheckLineList* getCheckLines() const;
 	CameraController& getCamera() { return camera; }
@@ -154,18 +167,13 @@ public:
 	void refreshActiveRoad();
 
 private:
-	friend Viewport* getViewport(irr::scene::ICameraSceneNode*, MouseState*, KeyState*,
-		const irr::io::path&);
-	friend void destroyViewport();
-	Viewport(irr::scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
-		const irr::io::path& indicatorModel);
-	~Viewport() override;
-	Viewport(const Viewport&) = delete;
-	Viewport& operator=(const Viewport&) = delete;
-
 	IViewTool& tool(ViewportState s);
 	const IViewTool& tool(ViewportState s) const;
-	void stepHistory(void (CmdHistory::*step)());
+	void stepHistory(void (TrackDocument::*step)());
+	//! What the view does as the document's track comes and goes.
+	void trackClosing();
+	void trackClosed();
+	void trackOpened();
 
 	//! The track's road number i, or null past the last (for the selection's road pick).
 	RoadBase* getRoad(irr::u32 i) const override;
@@ -187,11 +195,10 @@ private:
 
 	ViewportState state = ViewportState::Select;
 	TransformKind transformKind = TransformKind::Move;
-	Track* track = nullptr;
+	TrackDocument& document;
 	MouseState* mouse;
 	KeyState* keys;
 	Selection* selection = nullptr;
-	CmdHistory history;
 	//! set until the editor has built its dialogs
 	bool dialogOpen = true;
 	bool roadEditing = false;
@@ -214,16 +221,18 @@ private:
 	PlaceObjectTool placeObjectTool{*this, *mouse, *keys};
 	RoadPointTool roadPointTool{*this, *mouse, *keys};
 	CheckLineTool checkLineTool{*this, *mouse};
-	TerrainTool terrainTool{*this, *mouse, *keys, brush, history};
+	TerrainTool terrainTool{*this, *mouse, *keys, brush, document};
 	FreeCameraTool freeCameraTool{*this, *mouse, *keys};
 };
 
-//! The single `Viewport`. The first call (made by the editor) builds it for the
-//! editing camera and the editor's records; later calls pass nothing.
+//! BRIDGE: the single `Viewport`. The first call builds it for the editing camera and
+//! the editor's records, over `document` or, without one, over a document of its own;
+//! later calls pass nothing.
 Viewport* getViewport(irr::scene::ICameraSceneNode* editingCamera = nullptr,
-	MouseState* mouse = nullptr, KeyState* keys = nullptr, const irr::io::path& indicatorModel = "");
+	MouseState* mouse = nullptr, KeyState* keys = nullptr, const irr::io::path& indicatorModel = "",
+	TrackDocument* document = nullptr);
 
-//! Destroys the `Viewport` with its history and every command in it (the end of the main loop).
+//! BRIDGE: destroys the `Viewport`; a document of its own goes with its history and track.
 void destroyViewport();
 
 #endif

@@ -7,6 +7,8 @@
 #include "track/Track.h"
 #include "viewport/Selection.h"
 
+#include <memory>
+
 using namespace irr;
 
 void Viewport::toggleCrossSection(bool apply)
@@ -22,12 +24,12 @@ void Viewport::toggleCrossSection(bool apply)
 		Road* road = crossSection->getRoad();
 		// the editor has not touched the road yet: its outline is the one before
 		if (apply && road)
-			history.add(new ChangeCrossSectionCmd(road, road->getCrossSection(), crossSection->readPoints()));
+			document.push(std::make_unique<ChangeCrossSectionCmd>(road, road->getCrossSection(), crossSection->readPoints()));
 		crossSection->close(apply);
 		sceneManager->setActiveCamera(camera.getCamera());
 		return;
 	}
-	if (!track || !activeRoad || activeRoad == track->getRoads()[0])
+	if (!getTrack() || !activeRoad || activeRoad == getTrack()->getRoads()[0])
 		return;
 	Road* road = dynamic_cast<Road*>(activeRoad);
 	if (!road)

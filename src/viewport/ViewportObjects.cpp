@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+#include <memory>
+
 using namespace irr;
 
 bool Viewport::canStartTransform() const
@@ -84,9 +86,9 @@ void Viewport::deleteSelection()
 	const NodeList objects = selection->getObjects();
 	if (!objects.empty())
 	{
-		DelCmd* cmd = new DelCmd(objects, placedHook());
+		auto cmd = std::make_unique<DelCmd>(objects, placedHook());
 		cmd->redo();
-		history.add(cmd);
+		document.push(std::move(cmd));
 	}
 	selection->clear();
 }
@@ -133,19 +135,19 @@ void Viewport::setObjectToPlace(const io::path& modelPath)
 
 void Viewport::addPlacedObjects(const NodeList& nodes)
 {
-	if (!track || nodes.empty())
+	if (!getTrack() || nodes.empty())
 		return;
 	for (scene::ISceneNode* node : nodes)
-		track->addObject(node);
-	history.add(new CreateCmd(nodes, placedHook()));
+		getTrack()->addObject(node);
+	document.push(std::make_unique<CreateCmd>(nodes, placedHook()));
 }
 
 ObjectCmd::Placed Viewport::placedHook() const
 {
-	if (!track)
+	if (!getTrack())
 		return ObjectCmd::Placed();
 	// the history is cleared before its track goes, so the track outlives the command
-	Track* owner = track;
+	Track* owner = getTrack();
 	return [owner](scene::ISceneNode* node, bool placed) {
 		if (placed)
 			owner->addObject(node);
@@ -164,14 +166,14 @@ void Viewport::setNodeToPlace(scene::ISceneNode* node)
 const std::vector<scene::ISceneNode*>& Viewport::getObjects() const
 {
 	static const std::vector<scene::ISceneNode*> none;
-	return track ? track->getObjects() : none;
+	return getTrack() ? getTrack()->getObjects() : none;
 }
 
 RoadBase* Viewport::getRoad(u32 i) const
 {
-	if (!track)
+	if (!getTrack())
 		return nullptr;
-	const core::array<RoadBase*>& roads = track->getRoads();
+	const core::array<RoadBase*>& roads = getTrack()->getRoads();
 	return i < roads.size() ? roads[i] : nullptr;
 }
 
@@ -189,7 +191,7 @@ s32 indexOfMarker(const Spline& spline, const scene::ISceneNode* node)
 void Viewport::deleteRoadPoints()
 {
 	const NodeList points = selection->getPoints();
-	if (!activeRoad || !track || points.empty())
+	if (!activeRoad || !getTrack() || points.empty())
 		return;
 	const Spline& spline = *activeRoad->getSpline();
 	// the points themselves count, not their normal or width markers, which a click
@@ -200,9 +202,9 @@ void Viewport::deleteRoadPoints()
 	if (selectedPoints > 0 && selectedPoints == spline.getPointCount() && activeRoad != getRoad(0))
 	{
 		// the whole road goes, in one step; the hooks make the drive line the edited road
-		CreateRoadCmd* cmd = new CreateRoadCmd(activeRoad, true, track, roadHooks());
+		auto cmd = std::make_unique<CreateRoadCmd>(activeRoad, true, getTrack(), roadHooks());
 		cmd->redo();
-		history.add(cmd);
+		document.push(std::move(cmd));
 		// marker IDs repeat across splines: left selected, the removed road's markers
 		// would make the next Delete take the drive line's points instead
 		selection->clear();
@@ -215,10 +217,10 @@ void Viewport::deleteRoadPoints()
 		const s32 index = indexOfMarker(spline, node);
 		if (index < 0)
 			continue;
-		EditControlPointCmd* cmd = new EditControlPointCmd(activeRoad, true, true);
+		auto cmd = std::make_unique<EditControlPointCmd>(activeRoad, true, true);
 		cmd->setIndex(index);
 		cmd->redo();
-		history.add(cmd);
+		document.push(std::move(cmd));
 	}
 	selection->clear();
 }
@@ -231,5 +233,5 @@ void Viewport::deleteCheckLines(const NodeList& spheres)
 	core::list<scene::ISceneNode*> nodes;
 	for (scene::ISceneNode* node : spheres)
 		nodes.push_back(node);
-	history.add(new RemoveCheckLineCmd(checklines, nodes));
+	document.push(std::make_unique<RemoveCheckLineCmd>(checklines, nodes));
 }

@@ -11,6 +11,8 @@
 #include "viewport/ObjectMarkers.h"
 #include "viewport/Selection.h"
 
+#include <memory>
+
 using namespace irr;
 
 void Viewport::setRoadEditing(bool on)
@@ -44,8 +46,8 @@ void Viewport::selectRoad(RoadBase* road)
 
 void Viewport::announceActiveRoad()
 {
-	if (roadObserver && track && activeRoad && track->indexOfRoad(activeRoad) < track->getRoads().size())
-		roadObserver->roadSelected(track->indexOfRoad(activeRoad), activeRoad);
+	if (roadObserver && getTrack() && activeRoad && getTrack()->indexOfRoad(activeRoad) < getTrack()->getRoads().size())
+		roadObserver->roadSelected(getTrack()->indexOfRoad(activeRoad), activeRoad);
 }
 
 void Viewport::setInsertPoints(bool insert)
@@ -60,8 +62,8 @@ void Viewport::setInsertPoints(bool insert)
 
 void Viewport::selectRoadByIndex(u32 i)
 {
-	if (track && i < track->getRoads().size())
-		selectRoad(track->getRoads()[i]);
+	if (getTrack() && i < getTrack()->getRoads().size())
+		selectRoad(getTrack()->getRoads()[i]);
 }
 
 void Viewport::selectDriveLine()
@@ -80,7 +82,7 @@ CreateRoadCmd::Hooks Viewport::roadHooks()
 	hooks.roadsChanged = [this] {
 		if (roadObserver)
 			roadObserver->roadsChanged();
-		if (track && activeRoad && track->indexOfRoad(activeRoad) == track->getRoads().size())
+		if (getTrack() && activeRoad && getTrack()->indexOfRoad(activeRoad) == getTrack()->getRoads().size())
 		{
 			activeRoad = nullptr;
 			selectRoadByIndex(0);
@@ -96,21 +98,21 @@ void Viewport::addNewRoad(RoadBase* road)
 	// what the current state was building goes: the new road is edited now
 	if (tool(state).getPending())
 		tool(state).cancel();
-	history.add(new CreateRoadCmd(road, false, track, roadHooks()));
+	document.push(std::make_unique<CreateRoadCmd>(road, false, getTrack(), roadHooks()));
 	selectRoad(road);
 	setState(ViewportState::PlaceRoadPoint);
 }
 
 void Viewport::addRoadCmd(RoadBase* road)
 {
-	history.add(new EditControlPointCmd(road));
+	document.push(std::make_unique<EditControlPointCmd>(road));
 }
 
 void Viewport::attachToDriveLine()
 {
-	if (!track || !activeRoad || activeRoad == track->getRoads()[0])
+	if (!getTrack() || !activeRoad || activeRoad == getTrack()->getRoads()[0])
 		return;
-	RoadBase* driveLine = track->getRoads()[0];
+	RoadBase* driveLine = getTrack()->getRoads()[0];
 	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
 }
 
@@ -123,7 +125,7 @@ void Viewport::refreshActiveRoad()
 void Viewport::drawOverlay()
 {
 	// the lines stand where the export puts them: at the drive line's height
-	if (track)
-		track->getCheckLines().render(track->getDriveLine());
+	if (getTrack())
+		getTrack()->getCheckLines().render(getTrack()->getDriveLine());
 	ObjectMarkers::draw(sceneManager, getObjects());
 }

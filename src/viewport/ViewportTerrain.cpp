@@ -1,7 +1,6 @@
 // The terrain's visibility and fitting it to a road.
 #include "viewport/Viewport.h"
 
-#include "commands/CmdHistory.h"
 #include "roads/Road.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
@@ -35,6 +34,6 @@ bool Viewport::fitTerrainToActiveRoad()
 	cmd->finish();
 	if (cmd->changedVertices() == 0)
 		return false;
-	history.add(cmd.release());
+	document.push(std::move(cmd));
 	return true;
 }

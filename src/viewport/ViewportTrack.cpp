@@ -1,20 +1,47 @@
-// Taking and closing the open track.
+// The view's part in the document's tracks coming and going.
 #include "viewport/Viewport.h"
 
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
-#include "base/ObjectIds.h"
+
+#include <memory>
 
 using namespace irr;
 
 bool Viewport::setTrack(Track* newTrack)
 {
+	// an invalid track stays the caller's to take out of the scene
 	if (!newTrack || !newTrack->isValid())
 		return false;
-	if (track && track != newTrack)
-		closeTrack();
-	track = newTrack;
+	if (newTrack == getTrack())
+		return true;
+	return document.setTrack(std::unique_ptr<Track>(newTrack));
+}
+
+void Viewport::trackClosing()
+{
+	// the outline being edited belongs to a road that goes now
+	if (crossSectionOpen)
+		toggleCrossSection(false);
+	// a stroke still held belongs to the terrain that goes now
+	terrainTool.cancel();
+	// the running transform or road point is taken back while everything it points
+	// at still exists: clearing the history can delete a road it rebuilds
+	setState(ViewportState::Select);
+	deselect();
+}
+
+void Viewport::trackClosed()
+{
+	activeRoad = nullptr;
+	terrain = nullptr;
+	camera.startOn(nullptr);
+}
+
+void Viewport::trackOpened()
+{
+	Track* track = getTrack();
 	terrain = track->getTerrain();
 	if (terrain)
 	{
@@ -27,31 +54,4 @@ bool Viewport::setTrack(Track* newTrack)
 	for (u32 i = 0; i < track->getRoads().size() && track->getRoads()[i]; ++i)
 		selectRoadByIndex(i);
 	selectRoadByIndex(0);
-	return true;
-}
-
-void Viewport::closeTrack()
-{
-	// the outline being edited belongs to a road that goes now
-	if (crossSectionOpen)
-		toggleCrossSection(false);
-	// a stroke still held belongs to the terrain that goes now
-	terrainTool.cancel();
-	// the running transform or road point is taken back while everything it points
-	// at still exists: clearing the history can delete a road it rebuilds
-	setState(ViewportState::Select);
-	deselect();
-	history.clear();
-	activeRoad = nullptr;
-	if (track)
-	{
-		// its sky and checklines go with it; the history, cleared above, has
-		// already taken out the deleted objects it kept for undo
-		track->removeSceneNodes();
-		delete track;
-	}
-	resetObjectIds();
-	track = nullptr;
-	terrain = nullptr;
-	camera.startOn(nullptr);
 }
