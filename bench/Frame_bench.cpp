@@ -11,6 +11,7 @@
 #include <irrlicht.h>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace irr;
 
@@ -33,7 +34,8 @@ struct EditorWindow
 		model->drop();
 		scene::ICameraSceneNode* editing = scene->addCameraSceneNode(nullptr,
 			core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), -1, true);
-		view = getViewport(editing, &mouse, &keys, "bench-orientation-model");
+		owned = std::make_unique<Viewport>(editing, &mouse, &keys, "bench-orientation-model", document);
+		view = owned.get();
 		scene->setActiveCamera(editing);
 	}
 
@@ -41,6 +43,9 @@ struct EditorWindow
 	Viewport* view = nullptr;
 	MouseState mouse;
 	KeyState keys;
+	// the view listens to the document, so it goes first
+	TrackDocument document;
+	std::unique_ptr<Viewport> owned;
 };
 
 void EmptySceneFrame(benchmark::State& state)

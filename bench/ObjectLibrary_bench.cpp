@@ -2,7 +2,7 @@
 // search text, a keystroke in the search box and a page flip of 32 thumbnails,
 // each beside reading the bytes of the files involved.
 // Goal: a keystroke and a page flip within one frame (16 ms).
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 #include "gui/ObjectLibrary.h"
 
 #include "OpenGlWindow.h"
@@ -64,13 +64,13 @@ struct Fixture
 	~Fixture() { fs::remove_all(root); }
 
 	//! The objects panel on the files, in a 1280 x 720 editor window.
-	std::unique_ptr<EnvPanel> panel() { return panelOn(device, archive); }
+	std::unique_ptr<ObjectsPanel> panel() { return panelOn(device, archive); }
 
-	std::unique_ptr<EnvPanel> panelOn(IrrlichtDevice* on, io::IFileArchive* files) const
+	std::unique_ptr<ObjectsPanel> panelOn(IrrlichtDevice* on, io::IFileArchive* files) const
 	{
 		gui::IGUIEnvironment* gui = on->getGUIEnvironment();
 		gui::IGUIWindow* window = gui->addWindow(core::recti(0, 0, 250, 670), false, L"Objects");
-		return std::unique_ptr<EnvPanel>(new EnvPanel(window, gui, "no-icons/", (root / "img/").c_str(), files, 720));
+		return std::unique_ptr<ObjectsPanel>(new ObjectsPanel(window, gui, "no-icons/", (root / "img/").c_str(), files, 720));
 	}
 
 	NullDevice engine; // first: everything made from it goes before it
@@ -104,7 +104,7 @@ struct GlWindow
 		if (device)
 			device->drop();
 	}
-	std::unique_ptr<EnvPanel> panel() { return fixture().panelOn(device, archive); }
+	std::unique_ptr<ObjectsPanel> panel() { return fixture().panelOn(device, archive); }
 
 	IrrlichtDevice* device = nullptr;
 	io::IFileArchive* archive = nullptr;
@@ -174,7 +174,7 @@ BENCHMARK(FilterBySearchText)->Unit(benchmark::kMicrosecond);
 //! page, filter, show up to 32 thumbnails.
 void SearchKeystroke(benchmark::State& state)
 {
-	std::unique_ptr<EnvPanel> panel = fixture().panel();
+	std::unique_ptr<ObjectsPanel> panel = fixture().panel();
 	const wchar_t* const texts[] = {L"t", L"tr", L"tre", L"tree", L"tre", L"tr", L"t", L""};
 	std::size_t i = 0;
 	for (auto _ : state)
@@ -188,7 +188,7 @@ BENCHMARK(SearchKeystroke)->Unit(benchmark::kMicrosecond);
 //! Forth and back between two pages whose thumbnails were shown before.
 void PageFlip(benchmark::State& state)
 {
-	std::unique_ptr<EnvPanel> panel = fixture().panel();
+	std::unique_ptr<ObjectsPanel> panel = fixture().panel();
 	panel->changePage(1);
 	panel->changePage(-1);
 	int direction = 1;
@@ -205,7 +205,7 @@ BENCHMARK(PageFlip)->Unit(benchmark::kMicrosecond);
 void PageFlipToUnseenPage(benchmark::State& state)
 {
 	Fixture& f = fixture();
-	std::unique_ptr<EnvPanel> panel = f.panel();
+	std::unique_ptr<ObjectsPanel> panel = f.panel();
 	for (auto _ : state)
 	{
 		if (panel->getPage() + 1 >= panel->getLibrary().getPageCount())
@@ -226,7 +226,7 @@ void PageFlipOnOpenGl(benchmark::State& state)
 	GlWindow* gl = glWindow(state);
 	if (!gl)
 		return;
-	std::unique_ptr<EnvPanel> panel = gl->panel();
+	std::unique_ptr<ObjectsPanel> panel = gl->panel();
 	panel->changePage(1);
 	panel->changePage(-1);
 	int direction = 1;
@@ -244,7 +244,7 @@ void PageFlipToUnseenPageOnOpenGl(benchmark::State& state)
 	GlWindow* gl = glWindow(state);
 	if (!gl)
 		return;
-	std::unique_ptr<EnvPanel> panel = gl->panel();
+	std::unique_ptr<ObjectsPanel> panel = gl->panel();
 	for (auto _ : state)
 	{
 		if (panel->getPage() + 1 >= panel->getLibrary().getPageCount())
@@ -265,7 +265,7 @@ void SearchKeystrokeOnOpenGl(benchmark::State& state)
 	GlWindow* gl = glWindow(state);
 	if (!gl)
 		return;
-	std::unique_ptr<EnvPanel> panel = gl->panel();
+	std::unique_ptr<ObjectsPanel> panel = gl->panel();
 	const wchar_t* const texts[] = {L"t", L"tr", L"tre", L"tree", L"tre", L"tr", L"t", L""};
 	std::size_t i = 0;
 	for (auto _ : state)

@@ -1,7 +1,7 @@
 // Lining a long winding road with 500 copies of an object: the plan (the road's
 // length, its edges, the ground and the roads in the way) and the copies made.
 #include "base/ObjectIds.h"
-#include "commands/CreateCmd.h"
+#include "commands/CreateObjectsCmd.h"
 #include "roads/DriveLine.h"
 #include "roads/Spline.h"
 #include "roads/Road.h"
@@ -30,7 +30,7 @@ struct ScatterScene
 		model = new scene::SAnimatedMesh(cube);
 		cube->drop();
 		track.reset(new Track(scene, 350.f, 350.f));
-		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
+		road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		for (u32 i = 0; i < 100; ++i)
 			road->getSpline()->addControlPoint(
 				core::vector3df(20.f + 3.1f * i, 0.f, 175.f + 60.f * std::sin(i * 0.12f)), core::vector3df(0, 1, 0));
@@ -85,12 +85,13 @@ void BM_ScatterObjects(benchmark::State& state)
 	for (auto _ : state)
 	{
 		const ScatterPlan plan(*s.track, *s.road, s.model->getBoundingBox(), s.settings);
-		CreateCmd* cmd = new CreateCmd(ObjectScatter::placeCopies(s.scene, s.model, "bench-model", plan.spots()));
+		auto cmd = std::make_unique<CreateObjectsCmd>(
+			ObjectScatter::placeCopies(s.scene, s.model, "bench-model", plan.spots()), false);
 		copies = cmd->getNodes().size();
 		state.PauseTiming();
 		// an undone creation that is dropped takes its copies out of the scene
 		cmd->undo();
-		delete cmd;
+		cmd.reset();
 		resetObjectIds();
 		state.ResumeTiming();
 	}

@@ -1,7 +1,7 @@
 // One height application of the brush, normals and bounding box included, as a held
 // stroke repeats it every 50 ms. Normals are recomputed only around the brush; the
 // plain variant adds a whole-grid recompute, and both must leave identical vertices.
-#include "terrain/HeightModCmd.h"
+#include "terrain/HeightModificationCmd.h"
 #include "terrain/Terrain.h"
 #include "HeldBrush.h"
 
@@ -71,7 +71,7 @@ void HeightApplication(benchmark::State& state, bool wholeGrid)
 	}
 	other->remove();
 
-	HeightModCmd cmd(t, n, n);
+	HeightModificationCmd cmd(t, n, n);
 	bool raise = true;
 	for (auto _ : state)
 	{

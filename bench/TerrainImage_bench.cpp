@@ -2,7 +2,7 @@
 // 400 x 400 vertices: heights to a 16-bit grey PNG file and back, the 1024 x 1024
 // splat map to an RGBA PNG file and back, each with its file on disk (the null
 // driver keeps the splat data in an image, so no texture upload is timed).
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/HeightImage.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/PaintImage.h"

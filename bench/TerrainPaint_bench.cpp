@@ -2,7 +2,7 @@
 // image, so no upload is timed), finishing a painting stroke, and undoing and redoing
 // a stroke that changed every pixel of the map, there and, with a display, on the
 // OpenGL driver with the texture's upload and mipmaps.
-#include "terrain/TexModCmd.h"
+#include "terrain/TextureModificationCmd.h"
 #include "terrain/Terrain.h"
 #include "HeldBrush.h"
 
@@ -64,7 +64,7 @@ HeldBrush softBrush(f32 radius, TerrainCmd* cmd)
 void PaintLargestRadius(benchmark::State& state)
 {
 	Scene scene;
-	TexModCmd cmd(scene.terrain);
+	TextureModificationCmd cmd(scene.terrain);
 	HeldBrush b = softBrush(10.f, &cmd);
 	for (auto _ : state)
 	{
@@ -82,7 +82,7 @@ void FinishStroke(benchmark::State& state)
 	for (auto _ : state)
 	{
 		state.PauseTiming();
-		std::unique_ptr<TexModCmd> cmd(new TexModCmd(scene.terrain));
+		auto cmd = std::make_unique<TextureModificationCmd>(scene.terrain);
 		HeldBrush b = softBrush(10.f, cmd.get());
 		for (int i = 0; i < state.range(0); ++i)
 			scene.terrain->modify(b, b);
@@ -112,7 +112,7 @@ void UndoRedoWholeMap(benchmark::State& state)
 		state.SkipWithError("no OpenGL device");
 		return;
 	}
-	TexModCmd cmd(scene.terrain);
+	TextureModificationCmd cmd(scene.terrain);
 	HeldBrush b = softBrush(50.f, &cmd);
 	scene.terrain->modify(b, b);
 	cmd.finish();
@@ -134,7 +134,7 @@ void FinishWholeMap(benchmark::State& state)
 	for (auto _ : state)
 	{
 		state.PauseTiming();
-		std::unique_ptr<TexModCmd> cmd(new TexModCmd(scene.terrain));
+		auto cmd = std::make_unique<TextureModificationCmd>(scene.terrain);
 		HeldBrush b = softBrush(50.f, cmd.get());
 		scene.terrain->modify(b, b);
 		state.ResumeTiming();
@@ -156,7 +156,7 @@ void StartPaintingStroke(benchmark::State& state)
 	Scene scene;
 	for (auto _ : state)
 	{
-		TexModCmd cmd(scene.terrain);
+		TextureModificationCmd cmd(scene.terrain);
 		benchmark::DoNotOptimize(&cmd);
 	}
 }

@@ -30,11 +30,18 @@ const std::map<std::string, int> Layers = {
 	{"main", 6},
 };
 
+//! An include line; its first group is the included path.
+const std::regex& includeLine()
+{
+	static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]*)[">])");
+	return include;
+}
+
 //! One line per include that breaks the rule, "file: include", for the failure message.
 std::vector<std::string> layerBreaks(const fs::path& src)
 {
 	std::vector<std::string> breaks;
-	const std::regex include(R"(^\s*#\s*include\s*["<]([^">]*)[">])");
+	const std::regex& include = includeLine();
 	for (const fs::directory_entry& folder : fs::directory_iterator(src))
 	{
 		if (!folder.is_directory())
@@ -80,6 +87,41 @@ std::vector<std::string> layerBreaks(const fs::path& src)
 	return breaks;
 }
 
+//! The tools of the 3D view, and what it hands out to them: they reach the view
+//! through the small interfaces it implements, never through the whole of it.
+bool isToolOfTheView(const fs::path& file)
+{
+	const std::string stem = file.stem().string();
+	const std::string tool = "Tool";
+	return (stem.size() > tool.size() && stem.compare(stem.size() - tool.size(), tool.size(), tool) == 0)
+		|| stem == "ObjectScatter" || stem == "Selection";
+}
+
+//! One line per file of src/viewport/ that is a tool of the view and includes the
+//! view's own header, "file: include".
+std::vector<std::string> toolsIncludingTheView(const fs::path& src)
+{
+	std::vector<std::string> found;
+	const fs::path folder = src / "viewport";
+	if (!fs::is_directory(folder))
+		return found;
+	const std::regex& include = includeLine();
+	for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder))
+	{
+		if (!file.is_regular_file() || !isToolOfTheView(file.path()))
+			continue;
+		std::ifstream in(file.path());
+		std::string line;
+		while (std::getline(in, line))
+		{
+			std::smatch m;
+			if (std::regex_search(line, m, include) && m[1] == "viewport/Viewport.h")
+				found.push_back(fs::relative(file.path(), src).string() + ": " + m[1].str());
+		}
+	}
+	return found;
+}
+
 //! Lines of src/ outside the two ID headers that spell out a scene-node ID of the
 //! object or marker ranges instead of naming it.
 std::vector<std::string> rawSceneIds(const fs::path& src)
@@ -122,6 +164,14 @@ TEST(Layers, TheEditorsSourcesNameTheObjectAndMarkerIds)
 	EXPECT_TRUE(raw.empty()) << lines(raw);
 }
 
+TEST(Layers, NoToolOfTheViewIncludesTheView)
+{
+	const fs::path src = fs::path(VTE_SOURCE_DIR) / "src";
+	ASSERT_TRUE(fs::is_regular_file(src / "viewport" / "Viewport.h"));
+	const std::vector<std::string> found = toolsIncludingTheView(src);
+	EXPECT_TRUE(found.empty()) << lines(found);
+}
+
 // the checks themselves, on a small tree of their own
 TEST(Layers, EachKindOfBreakIsFoundAndAllowedIncludesPass)
 {
@@ -147,4 +197,19 @@ TEST(Layers, EachKindOfBreakIsFoundAndAllowedIncludesPass)
 	const std::vector<std::string> raw = rawSceneIds(fs::path(dir.path()) / "src");
 	ASSERT_EQ(raw.size(), 1u) << lines(raw);
 	EXPECT_EQ(raw[0], "roads/Spline.cpp:1: int id = 0x3000 + 3 * n;");
+
+	// the view itself and its other parts may include it; a tool, the scatter and the
+	// selection may not, however the include is spelt
+	dir.write("src/viewport/Viewport.cpp", "#include \"viewport/Viewport.h\"\n");
+	dir.write("src/viewport/ViewportRoads.cpp", "#include \"viewport/Viewport.h\"\n");
+	dir.write("src/viewport/ThingTool.cpp", "#include \"viewport/ThingTool.h\"\n #  include <viewport/Viewport.h>\n");
+	dir.write("src/viewport/ThingTool.h", "#include \"viewport/IToolHost.h\"\n// #include \"viewport/Viewport.h\"\n");
+	dir.write("src/viewport/Selection.h", "#include \"viewport/Viewport.h\"\n");
+	dir.write("src/viewport/ObjectScatter.cpp", "#include \"viewport/IToolHost.h\"\n");
+	const std::vector<std::string> tools = toolsIncludingTheView(fs::path(dir.path()) / "src");
+	const std::vector<std::string> expectedTools = {"viewport/ThingTool.cpp: viewport/Viewport.h",
+		"viewport/Selection.h: viewport/Viewport.h"};
+	EXPECT_EQ(tools.size(), expectedTools.size()) << lines(tools);
+	for (const std::string& line : expectedTools)
+		EXPECT_NE(std::find(tools.begin(), tools.end(), line), tools.end()) << line << "\nfound:\n" << lines(tools);
 }

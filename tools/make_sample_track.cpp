@@ -112,7 +112,7 @@ void paint(Terrain* terrain)
 
 Road* layRoad(Track& track, video::IVideoDriver* driver)
 {
-	Road* road = static_cast<Road*>(track.createRoad(L"TCR", "Valley loop"));
+	Road* road = static_cast<Road*>(track.createRoad(SplineKind::CatmullRom, "Valley loop"));
 	for (u32 i = 0; i < LoopPoints; ++i)
 		road->getSpline()->addControlPoint(onLoop(static_cast<f32>(i) / LoopPoints), core::vector3df(0, 1, 0));
 	road->closed = true;
@@ -131,7 +131,7 @@ Road* layRoad(Track& track, video::IVideoDriver* driver)
 	road->setWireFrame(false);
 
 	// a short gravel side road by the start
-	Road* pit = static_cast<Road*>(track.createRoad(L"Bezier", "Pit lane"));
+	Road* pit = static_cast<Road*>(track.createRoad(SplineKind::Bezier, "Pit lane"));
 	for (const f32 dz : {0.f, 12.f, 24.f, 36.f})
 		pit->getSpline()->addControlPoint(onLoop(0.f) + core::vector3df(24.f, 0.f, dz - 18.f), core::vector3df(0, 1, 0));
 	pit->setWidth(36.f); // 12 outline points: 3 units to each side

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace irr;
 
@@ -21,10 +22,10 @@ namespace
 //! temporary HOME; built once for every benchmark of the process.
 Editor* sampleInFreeCamera()
 {
-	static Editor* editor = nullptr;
+	static std::unique_ptr<Editor> editor;
 	static bool tried = false;
 	if (tried)
-		return editor;
+		return editor.get();
 	tried = true;
 	const std::filesystem::path home = std::filesystem::temp_directory_path() / "vte-bench-home";
 	std::filesystem::create_directories(home / ".vdl-te");
@@ -32,13 +33,16 @@ Editor* sampleInFreeCamera()
 											   << "/\" />\n  <res x=\"1280\" y=\"720\" />\n</config>\n";
 	setenv("HOME", home.c_str(), 1);
 	PHYSFS_init("vte-bench");
-	editor = getEditor();
+	editor = Editor::create();
 	if (!editor || !editor->openTrack(VTE_DEMO_DATA "/editor/maps/vandrel_valley"))
-		return editor = nullptr;
-	getViewport()->setState(ViewportState::Camera);
+	{
+		editor.reset();
+		return nullptr;
+	}
+	editor->getViewport()->setState(ViewportState::Camera);
 	for (int i = 0; i < 3; ++i)
 		editor->render();
-	return editor;
+	return editor.get();
 }
 
 bool ready(benchmark::State& state)
@@ -69,7 +73,7 @@ void FreeCameraFrame_CornerPassAlways(benchmark::State& state)
 		return;
 	Editor* editor = sampleInFreeCamera();
 	video::IVideoDriver* driver = editor->getDevice()->getVideoDriver();
-	Viewport* view = getViewport();
+	Viewport* view = editor->getViewport();
 	for (auto _ : state)
 	{
 		driver->beginScene(true, true, video::SColor(255, 120, 80, 170));

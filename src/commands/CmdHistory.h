@@ -31,8 +31,6 @@ public:
 	//! folds it into the newest one when that takes it (`ICmd::mergeWith`) and the
 	//! history was not sealed since.
 	void push(std::unique_ptr<ICmd> command) override;
-	//! BRIDGE while callers move to `push`; goes once none is left.
-	void add(ICmd* command) { push(std::unique_ptr<ICmd>(command)); }
 	//! The next command pushed is a step of its own, even if the newest could take it
 	//! in (a new press of the mouse, a check box).
 	void seal() { sealed = true; }

@@ -11,7 +11,9 @@
 #include "gui/CrossSectionButtons.h"
 #include "gui/MessageWindow.h"
 #include "gui/NewTrackDialog.h"
+#include "gui/TextureSelector.h"
 #include "gui/ToolBar.h"
+#include "gui/ToolBox.h"
 #include "gui/WelcomeScreen.h"
 #include "roads/CrossSectionEditor.h"
 
@@ -29,21 +31,22 @@ const wchar_t* const Caption = L"Vandrel Track Editor Beta v0.03";
 const core::dimension2du FallbackWindow(1024, 768);
 } // namespace
 
-Editor* getEditor()
+std::unique_ptr<Editor> Editor::create()
 {
-	static Editor* editor = nullptr;
-	static bool tried = false;
-	if (!tried)
-	{
-		tried = true;
-		editor = new Editor();
-		if (!editor->init())
-		{
-			delete editor;
-			editor = nullptr;
-		}
-	}
+	std::unique_ptr<Editor> editor(new Editor());
+	if (!editor->init())
+		return nullptr;
 	return editor;
+}
+
+Editor::Editor() : input(inputSetup()), trial(trialSetup()) {}
+
+Editor::~Editor()
+{
+	// an editor whose main loop never ran (or never ended) still lets go of the
+	// scene and the window before the device
+	if (device)
+		tearDown();
 }
 
 bool Editor::init()
@@ -94,8 +97,8 @@ bool Editor::createWindow(const core::dimension2du& screen)
 	if (!nullDevice)
 		return false;
 	screenSize = nullDevice->getVideoModeList()->getDesktopResolution();
-	readConfig(nullDevice->getFileSystem());
 	nullDevice->drop();
+	readConfig();
 
 	X11Platform::installErrorHandler();
 	const bool maximise = screenSize.Width < 20 || screenSize.Height < 20;
@@ -201,12 +204,12 @@ void Editor::startWithDataDir()
 	checkLibraryModels();
 	showDataWarnings();
 	// what became of the settings joins the data folder's summary rather than hide it
-	showSettingsNotes(true);
+	settings.showNotes(true);
 }
 
 void Editor::buildGui()
 {
-	crossSectionEditor = CrossSectionEditor::getCrossSectionEditor(sceneManager);
+	crossSectionEditor = std::make_unique<CrossSectionEditor>(sceneManager);
 	crossSectionButtons = new CrossSectionButtons(gui, iconDir, *crossSectionEditor);
 	font = gui->getFont(dataDir + "editor/font/font.xml");
 	raceOverlay.setFont(font);
@@ -220,6 +223,26 @@ void Editor::buildGui()
 		skin->setColor(static_cast<gui::EGUI_DEFAULT_COLOR>(i), c);
 	}
 
+	buildView();
+	messageWindow = new MessageWindow(device, screenSize);
+	settings.setMessages(messageWindow);
+	trial.setMessages(messageWindow);
+	toolBar = new ToolBar(gui, iconDir, screenSize.Width);
+	// Undo and Redo show whether they would do anything, whatever changed the history
+	document.setHistoryListener([this](bool canUndo, bool canRedo) {
+		if (toolBar)
+			toolBar->showHistory(canUndo, canRedo);
+	});
+	toolBar->showHistory(document.getHistory().canUndo(), document.getHistory().canRedo());
+	newTrackDialog = new NewTrackDialog(gui, screenSize);
+	newTrackDialog->hide();
+	viewport->setDialogOpen(false);
+	buildWelcomeScreen();
+	buildBarRoutes();
+}
+
+void Editor::buildView()
+{
 	// the free camera of the camera mode; the 3D view moves it
 	scene::ICameraSceneNode* maya = sceneManager->addCameraSceneNode(nullptr, core::vector3df(0, 70, -70),
 		core::vector3df(0, 0, 0), SceneId::FreeCamera, true);
@@ -229,27 +252,14 @@ void Editor::buildGui()
 	scene::ICameraSceneNode* editing = sceneManager->addCameraSceneNode(nullptr,
 		core::vector3df(25, 50, 30), core::vector3df(5, 10, 6), SceneId::EditingCamera, true);
 
-	viewport = ::getViewport(editing, &mouse, &keys, iconDir + "indicator.b3d", &document);
+	viewport = std::make_unique<Viewport>(editing, &mouse, &keys, iconDir + "indicator.b3d", document);
 	viewport->setMayaCamera(maya);
-	viewport->setCrossSectionEditor(crossSectionEditor);
+	viewport->setCrossSectionEditor(crossSectionEditor.get());
 	viewport->setViewArea(ViewArea(screenSize, false).rect());
 	indicator = viewport->getIndicator();
 	// making the indicator activated its own camera
 	sceneManager->setActiveCamera(editing);
-
-	messageWindow = new MessageWindow(device, screenSize);
-	toolBar = new ToolBar(gui, iconDir, screenSize.Width);
-	// Undo and Redo show whether they would do anything, whatever changed the history
-	viewport->getHistory().setListener([this](bool canUndo, bool canRedo) {
-		if (toolBar)
-			toolBar->showHistory(canUndo, canRedo);
-	});
-	toolBar->showHistory(viewport->getHistory().canUndo(), viewport->getHistory().canRedo());
-	newTrackDialog = new NewTrackDialog(gui, screenSize);
-	newTrackDialog->hide();
-	viewport->setDialogOpen(false);
-	buildWelcomeScreen();
-	buildBarRoutes();
+	input.attach(device, viewport.get());
 }
 
 void Editor::askDataDir()
@@ -271,6 +281,6 @@ bool Editor::setDataDir(const io::path& path)
 	dataDir = path;
 	iconDir = path + "editor/icons/";
 	startWithDataDir();
-	writeConfigDataDirOnly();
+	settings.writeDataDirOnly(dataDir);
 	return true;
 }

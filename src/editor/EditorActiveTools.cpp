@@ -35,7 +35,7 @@ void Editor::showActiveTools()
 	if (!viewport)
 		return;
 	const ViewportState state = viewport->getState();
-	const Track* track = viewport->getTrack();
+	const Track* track = document.getTrack();
 	if (toolBar)
 	{
 		const TransformKind kind = viewport->getTransformKind();

@@ -2,7 +2,7 @@
 // start-up one summary on screen that says where the full list is.
 #include "editor/Editor.h"
 
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 #include "gui/MessageWindow.h"
 #include "gui/ToolBox.h"
 #include "track/ExportText.h"
@@ -27,7 +27,7 @@ void Editor::textureWarning(const std::string& line)
 //! A library object whose model isn't there can't be placed: said once at start, not at each click.
 void Editor::checkLibraryModels()
 {
-	EnvPanel* panel = toolBox ? toolBox->getEnvPanel() : nullptr;
+	ObjectsPanel* panel = toolBox ? toolBox->getObjectsPanel() : nullptr;
 	if (!panel)
 		return;
 	for (const std::string& line : panel->getLibrary().getWarnings())
@@ -44,6 +44,7 @@ void Editor::checkLibraryModels()
 
 void Editor::showDataWarnings()
 {
+	const io::path& configDir = settings.getConfigDir();
 	const std::string list = configDir.empty() ? "" : std::string(configDir.c_str()) + "/data-warnings.txt";
 	dataWarnings.setListPath(list);
 	dataWarningsShown = true;

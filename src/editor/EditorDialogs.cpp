@@ -32,7 +32,7 @@ void Editor::askTrackToOpen()
 
 void Editor::welcomeAgainWithoutTrack()
 {
-	if (welcomeScreen && viewport && !viewport->getTrack() && !(newTrackDialog && newTrackDialog->isVisible()))
+	if (welcomeScreen && viewport && !document.getTrack() && !(newTrackDialog && newTrackDialog->isVisible()))
 		welcomeScreen->getWindow()->setVisible(true);
 }
 

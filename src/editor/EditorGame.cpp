@@ -1,131 +1,25 @@
-// "Try your track": the export, the game started on it, and what the editor says
-// when the game fails in its first moments.
+// "Try your track" as the editor wires it: the export the Export button makes, the
+// settings that keep the game's executable, and the windows the dialog touches.
 #include "editor/Editor.h"
 
-#include "editor/ExportFolder.h"
-#include "editor/GameLauncher.h"
-#include "gui/MessageWindow.h"
-#include "track/ExportText.h"
-#include "track/Track.h"
 #include "viewport/Viewport.h"
-
-#include <algorithm>
-#include <cstring>
 
 using namespace irr;
 
-namespace
+TrackTrial::Setup Editor::trialSetup()
 {
-core::stringw wide(const std::string& text)
-{
-	return ExportText::wide(text);
-}
-
-//! How the game failed, in the message's first line.
-core::stringw failedHow(const GameRun::Failure& failure)
-{
-	if (failure.reason == GameWatch::Reason::NotFound)
-		return L" didn't start the race: it couldn't find the track.\n";
-	if (failure.reason == GameWatch::Reason::Aborted)
-		return L" didn't start the race: it stopped with an error.\n";
-	if (failure.status != 0)
-		return core::stringw(L" ended with an error (status ") + core::stringw(failure.status) + L").\n";
-	return L" ended at once (status 0), before a race could start.\n";
-}
-
-//! The game's own words: its last lines, after the line that told of the failure
-//! when that is no longer among them.
-core::stringw itsWords(const GameRun::Failure& failure)
-{
-	std::vector<std::string> lines = failure.lastLines;
-	const std::string& telling = failure.tellingLine;
-	if (!telling.empty() && std::find(lines.begin(), lines.end(), telling) == lines.end())
-		lines.insert(lines.begin(), telling);
-	if (lines.empty())
-		return L"";
-	core::stringw words = L"It wrote:\n";
-	for (const std::string& line : lines)
-		words += wide(line) + L"\n";
-	return words;
-}
-} // namespace
-
-void Editor::tryTrack()
-{
-	Track* track = viewport ? viewport->getTrack() : nullptr;
-	if (!track)
-		return;
-	if (game.active())
-	{
-		// a second game on the same track would only stand in the first one's way
-		if (messageWindow)
-			messageWindow->show(core::stringw(L"The game ") + wide(game.program())
-				+ L" is still running:\nend it before trying the track again.\n");
-		return;
-	}
-	if (gameExe.empty())
-	{
-		// asked once; the answer is kept in config.xml and the game starts from there
-		askGameExecutable();
-		return;
-	}
-	const ExportFolder folder = exportFolderFor(*track);
-	const TrackReport report = exportInto(*track, folder);
-	if (!report.ok)
-	{
-		if (messageWindow)
-			messageWindow->show(report.message);
-		return;
-	}
-	// the check's findings don't stop a try: the designer sees them in the game;
-	// where the track went when the data folder can't take it is worth a word
-	if (folder.isOwn() && messageWindow)
-		messageWindow->show(wide(folder.note(true)));
-	launchGame(track->fileName.c_str(), folder.gameTrackDir());
-}
-
-void Editor::launchGame(const std::string& trackFileName, const std::string& trackDir)
-{
-	gameTrack = trackDir + "/" + trackFileName;
-	const int error = game.start(gameExe.c_str(), GameLauncher::arguments(trackFileName, trackDir));
-	if (error != 0)
-		reportGameStartError(gameExe.c_str(), error);
-}
-
-void Editor::gameTick()
-{
-	if (const std::optional<GameRun::Failure> failure = game.poll())
-	{
-		reportGameFailure(*failure);
-		pacer.requestFrame();
-	}
-}
-
-void Editor::reportGameStartError(const std::string& program, int error)
-{
-	core::stringw message = core::stringw(L"The game ") + wide(program) + L" couldn't be started:\n" + std::strerror(error) + L"\n";
-	forgetGame(program, message);
-	if (messageWindow)
-		messageWindow->show(message);
-}
-
-void Editor::reportGameFailure(const GameRun::Failure& failure)
-{
-	core::stringw message = core::stringw(L"The game ") + wide(failure.program) + failedHow(failure);
-	if (failure.reason == GameWatch::Reason::NotFound)
-		message += core::stringw(L"The track it was given is ") + wide(gameTrack) + L".\n";
-	message += itsWords(failure);
-	forgetGame(failure.program, message);
-	if (messageWindow)
-		messageWindow->show(message);
-}
-
-void Editor::forgetGame(const std::string& program, core::stringw& message)
-{
-	message += L"Choose its executable at the next click.\n";
-	// an executable chosen meanwhile is the designer's newer answer
-	if (program != gameExe.c_str())
-		return;
-	gameExe = "";
-	writeConfig();
+	TrackTrial::Setup setup;
+	setup.gui = [this] { return gui; };
+	setup.document = &document;
+	setup.folderFor = [this](const Track& track) { return exportFolderFor(track); };
+	setup.exportInto = [this](const ExportFolder& folder) { return exportInto(folder); };
+	setup.keepSettings = [this] { writeConfig(); };
+	setup.retire = [this](gui::IGUIElement* element) { retire(element); };
+	setup.setDialogOpen = [this](bool open) {
+		if (viewport)
+			viewport->setDialogOpen(open);
+	};
+	setup.welcomeAgain = [this] { welcomeAgainWithoutTrack(); };
+	setup.requestFrame = [this] { pacer.requestFrame(); };
+	return setup;
 }

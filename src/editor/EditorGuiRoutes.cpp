@@ -25,7 +25,7 @@ using namespace irr;
 void Editor::buildBarRoutes()
 {
 	DialogRoutes::Setup dialogs;
-	dialogs.view = viewport;
+	dialogs.view = viewport.get();
 	dialogs.newTrackDialog = newTrackDialog;
 	dialogs.welcome = welcomeScreen;
 	dialogs.messages = messageWindow;
@@ -38,7 +38,7 @@ void Editor::buildBarRoutes()
 	DialogRoutes* dialogRoutes = routes.install(RouteName::Dialogs, std::make_unique<DialogRoutes>(dialogs));
 
 	ToolBarRoutes::Setup bar;
-	bar.view = viewport;
+	bar.view = viewport.get();
 	bar.gui = gui;
 	bar.askNewTrack = [dialogRoutes] { dialogRoutes->askNewTrack(); };
 	bar.askTrackToOpen = [this] { askTrackToOpen(); };
@@ -47,34 +47,34 @@ void Editor::buildBarRoutes()
 	bar.exportTrack = [this] { exportTrack(); };
 	bar.redo = [this] { redo(); };
 	bar.undo = [this] { undo(); };
-	bar.tryTrack = [this] { tryTrack(); };
+	bar.tryTrack = [this] { trial.tryTrack(); };
 	bar.musicDir = [this] { return musicDir; };
 	routes.install(RouteName::ToolBar, std::make_unique<ToolBarRoutes>(bar));
 
 	crossSectionRoutes = routes.install(RouteName::CrossSection,
-		std::make_unique<CrossSectionRoutes>(viewport, crossSectionEditor, crossSectionButtons));
+		std::make_unique<CrossSectionRoutes>(viewport.get(), crossSectionEditor.get(), crossSectionButtons));
 }
 
 void Editor::buildPanelRoutes()
 {
-	routes.install(RouteName::ToolBoxTabs, std::make_unique<ToolBoxTabRoutes>(viewport, toolBox));
+	routes.install(RouteName::ToolBoxTabs, std::make_unique<ToolBoxTabRoutes>(viewport.get(), toolBox.get()));
 	terrainRoutes = routes.install(RouteName::TerrainPanel,
-		std::make_unique<TerrainPanelRoutes>(viewport, toolBox->getTerrainPanel()));
+		std::make_unique<TerrainPanelRoutes>(viewport.get(), toolBox->getTerrainPanel()));
 	ObjectsPanelRoutes* objects = routes.install(RouteName::ObjectsPanel,
-		std::make_unique<ObjectsPanelRoutes>(viewport, toolBox->getEnvPanel()));
-	ITextureRequests* textures = textureSelector;
+		std::make_unique<ObjectsPanelRoutes>(viewport.get(), document, toolBox->getObjectsPanel()));
+	ITextureRequests* textures = textureSelector.get();
 	roadRoutes = routes.install(RouteName::RoadPanel,
-		std::make_unique<RoadPanelRoutes>(viewport, toolBox->getRoadPanel(),
-			[textures](ISubscriber* road) { textures->addSubscriber(road); }));
+		std::make_unique<RoadPanelRoutes>(viewport.get(), document, toolBox->getRoadPanel(),
+			[textures](ITextureSubscriber* road) { textures->addSubscriber(road); }));
 	ExtraPanelRoutes::Setup extra;
-	extra.view = viewport;
+	extra.view = viewport.get();
 	extra.panel = toolBox->getExtraPanel();
 	extra.messages = messageWindow;
-	extra.terrainImages = terrainImages;
+	extra.terrainPictures = terrainPictures;
 	extra.checkTrack = [this] { checkTrack(); };
 	extra.chosenModel = [objects] { return objects->chosenModel(); };
 	routes.install(RouteName::ExtraPanel, std::make_unique<ExtraPanelRoutes>(extra));
-	routes.install(RouteName::TextureSelector, std::make_unique<TextureSelectorRoutes>(textureSelector));
+	routes.install(RouteName::TextureSelector, std::make_unique<TextureSelectorRoutes>(textureSelector.get()));
 }
 
 bool Editor::reached(RouteReach reach) const
@@ -83,7 +83,7 @@ bool Editor::reached(RouteReach reach) const
 	{
 	case RouteReach::Always: return true;
 	case RouteReach::View: return started && viewport;
-	case RouteReach::Track: return started && viewport && viewport->getTrack();
+	case RouteReach::Track: return started && viewport && document.getTrack();
 	}
 	return false;
 }
@@ -104,7 +104,7 @@ bool Editor::routeGuiEvent(const SEvent::SGUIEvent& event, bool& used)
 	}
 	// the keys go back to the editor after a click on the track's tools
 	if (range->reach == RouteReach::Track)
-		dropFocus();
+		input.dropFocus();
 	used = route->buttonClicked(id);
 	if (!used)
 		std::fputs("Button click isn't handled!\n", stderr);

@@ -3,7 +3,6 @@
 // show on the panels what they gave back.
 #include "editor/Editor.h"
 
-#include "commands/CmdHistory.h"
 #include "editor/TerrainPanelRoutes.h"
 #include "roads/Road.h"
 #include "roads/SetRoadTextureCmd.h"
@@ -15,38 +14,38 @@
 #include "track/Track.h"
 #include "viewport/Viewport.h"
 
+#include <memory>
 #include <string>
 
 using namespace irr;
 
-void Editor::textureChosen(ISubscriber* subscriber, video::ITexture* texture)
+void Editor::textureChosen(ITextureSubscriber* subscriber, video::ITexture* texture)
 {
 	if (!viewport)
 		return;
-	Terrain* terrain = viewport->getTerrain();
-	Sky* sky = viewport->getSky();
-	ICmd* change = nullptr;
-	if (terrain && subscriber == static_cast<ISubscriber*>(terrain))
+	Track* track = document.getTrack();
+	Terrain* terrain = track ? track->getTerrain() : nullptr;
+	Sky* sky = track ? track->getSky() : nullptr;
+	std::unique_ptr<ICmd> change;
+	if (terrain && subscriber == static_cast<ITextureSubscriber*>(terrain))
 		change = SetGroundTextureCmd::change(terrain, terrain->getTextureSlot(), texture);
-	else if (sky && subscriber == static_cast<ISubscriber*>(sky))
+	else if (sky && subscriber == static_cast<ITextureSubscriber*>(sky))
 		change = SetSkyTextureCmd::change(sky, sky->getSlot(), texture);
 	else if (Road* road = dynamic_cast<Road*>(subscriber))
 		change = SetRoadTextureCmd::change(road, texture);
 	else
 		subscriber->notify(texture);
-	if (change)
-		viewport->getHistory().add(change);
+	document.push(std::move(change));
 }
 
 void Editor::chooseMusic(const io::path& file)
 {
-	Track* track = viewport ? viewport->getTrack() : nullptr;
+	Track* track = document.getTrack();
 	if (!track)
 		return;
 	// only the part after the last '/' is stored: the game finds music by name
 	const std::string name(file.c_str());
-	if (ICmd* change = SetMusicCmd::change(track, name.substr(name.find_last_of('/') + 1).c_str()))
-		viewport->getHistory().add(change);
+	document.push(SetMusicCmd::change(track, name.substr(name.find_last_of('/') + 1).c_str()));
 }
 
 void Editor::undo()

@@ -1,7 +1,7 @@
 #include "editor/Editor.h"
 
 #include "editor/RoadPanelRoutes.h"
-#include "editor/TerrainImageRoutes.h"
+#include "editor/TerrainPictures.h"
 #include "editor/ViewArea.h"
 #include "editor/X11Platform.h"
 #include "viewport/Indicator.h"
@@ -21,8 +21,8 @@ using namespace irr;
 bool Editor::run()
 {
 	u32 last = device->getTimer()->getTime();
-	lastRecovery = last;
-	catchStopSignals();
+	recovery.restartClock(last);
+	TrackRecovery::catchStopSignals();
 	for (;;)
 	{
 		// the close button is taken before the engine reads the events: it would end
@@ -33,14 +33,14 @@ bool Editor::run()
 		if (!device->run())
 			break;
 		dropRetired();
-		if (stopSignalled())
+		if (TrackRecovery::stopSignalled())
 		{
 			device->closeDevice();
 			continue;
 		}
-		recoveryTick(device->getTimer()->getTime());
+		recovery.tick(device->getTimer()->getTime());
 		// a game in its first moments is looked at even while the editor's window is idle
-		gameTick();
+		trial.tick();
 		if (X11Platform::windowGone())
 		{
 			// the window was destroyed from outside: nothing can be drawn any more
@@ -64,8 +64,7 @@ bool Editor::run()
 		if (!pacer.shouldDraw(now, busy, caret))
 		{
 			const u32 sleep = pacer.sleepMs(now, busy, caret);
-			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display,
-				game.watching() ? core::min_(sleep, GameWatchPollMs) : sleep);
+			X11Platform::waitForEvent(x11.OpenGLLinux.X11Display, trial.waitMs(sleep));
 			continue;
 		}
 		step(core::min_(now - last, FramePacer::MaxStepMs));
@@ -90,7 +89,7 @@ bool Editor::viewIsBusy() const
 {
 	// events waiting for their frame need it soon; thumbnails arriving from the
 	// worker threads change the picture too
-	return pacer.anyHeld() || !input.empty() || (viewport && viewport->animatesByItself())
+	return pacer.anyHeld() || !input.nothingWaits() || (viewport && viewport->animatesByItself())
 		|| (textureSelector && textureSelector->isLoading());
 }
 
@@ -117,7 +116,7 @@ void Editor::dropRetired()
 
 void Editor::step(u32 elapsedMs)
 {
-	pumpInput();
+	input.pumpInput();
 	animate(elapsedMs);
 	input.frameDone();
 	render();
@@ -164,8 +163,8 @@ void Editor::render()
 	if (viewport)
 		viewport->drawOverlay();
 	// the cross-section editor covers the view with its own scene
-	if (viewport && viewport->getTrack() && !viewport->isCrossSectionOpen())
-		raceOverlay.draw(sceneManager, viewport->getTrack()->getDriveLine(), viewport->getCheckLines());
+	if (viewport && document.getTrack() && !viewport->isCrossSectionOpen())
+		raceOverlay.draw(sceneManager, document.getTrack()->getDriveLine(), viewport->getCheckLines());
 	if (crossSectionEditor)
 		crossSectionEditor->render();
 	showActiveTools();
@@ -179,9 +178,9 @@ void Editor::tearDown()
 {
 	// however the editor ends, unsaved work stays on disk (unless the way out kept
 	// it already, or the designer chose to go without it)
-	if (!exitSettled)
-		writeRecovery();
-	if (!configDir.empty())
+	if (!recovery.settled())
+		recovery.write();
+	if (settings.known())
 		writeConfig();
 	mapsDir = "";
 	musicDir = "";
@@ -193,16 +192,23 @@ void Editor::tearDown()
 	roadRoutes = nullptr;
 	terrainRoutes = nullptr;
 	crossSectionRoutes = nullptr;
-	delete terrainImages;
-	terrainImages = nullptr;
-	destroyViewport();
-	viewport = nullptr;
+	delete terrainPictures;
+	terrainPictures = nullptr;
+	input.attach(device, nullptr);
+	viewport.reset();
 	// the commands point into the track: they go, then the track, while the scene is there
 	document.discard();
+	// the buttons tell the cross-section editor they stop listening
+	delete crossSectionButtons;
+	crossSectionButtons = nullptr;
+	crossSectionEditor.reset();
 	// its worker threads end before the device they never touch, and its window stays the GUI's
-	destroyTextureSelector();
-	textureSelector = nullptr;
+	textureSelector.reset();
+	trial.closeDialog();
+	dropRetired();
 	// the windows' elements belong to the GUI environment; these only point at them
+	settings.setMessages(nullptr);
+	trial.setMessages(nullptr);
 	delete messageWindow;
 	messageWindow = nullptr;
 	delete toolBar;
@@ -211,8 +217,7 @@ void Editor::tearDown()
 	newTrackDialog = nullptr;
 	delete welcomeScreen;
 	welcomeScreen = nullptr;
-	destroyToolBox();
-	toolBox = nullptr;
+	toolBox.reset();
 	device->drop();
 	device = nullptr;
 	driver = nullptr;

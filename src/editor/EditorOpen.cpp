@@ -2,7 +2,6 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
-#include "track/Track.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -13,20 +12,11 @@ bool Editor::openTrack(const io::path& path)
 		return false;
 	closeTrack();
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
-	TrackReport report;
-	Track* track = new Track(sceneManager, path, report);
-	if (!track->isValid())
+	const TrackReport report = document.open(sceneManager, path);
+	if (!report.ok)
 	{
-		// the loader has already taken out of the scene whatever it built
-		delete track;
-		if (messageWindow)
+		if (messageWindow && !report.message.empty())
 			messageWindow->show(report.message);
-		return false;
-	}
-	if (!viewport->setTrack(track))
-	{
-		track->removeSceneNodes();
-		delete track;
 		return false;
 	}
 	showOpenedTrack();

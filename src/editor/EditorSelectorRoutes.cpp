@@ -23,26 +23,26 @@ void Editor::buildTextureSelector()
 		if (viewport)
 			viewport->setDialogOpen(open);
 	};
-	setup.isAlive = [this](ISubscriber* subscriber) { return isTrackSubscriber(subscriber); };
-	setup.deliver = [this](ISubscriber* subscriber, video::ITexture* texture) { textureChosen(subscriber, texture); };
+	setup.isAlive = [this](ITextureSubscriber* subscriber) { return isTrackSubscriber(subscriber); };
+	setup.deliver = [this](ITextureSubscriber* subscriber, video::ITexture* texture) { textureChosen(subscriber, texture); };
 	setup.warn = [this](const std::string& line) { textureWarning(line); };
-	textureSelector = getTextureSelector(&setup);
+	textureSelector = std::make_unique<TextureSelector>(setup);
 }
 
-bool Editor::isTrackSubscriber(const ISubscriber* subscriber) const
+bool Editor::isTrackSubscriber(const ITextureSubscriber* subscriber) const
 {
-	if (!viewport)
+	const Track* track = document.getTrack();
+	if (!track)
 		return false;
 	// only addresses are compared: the one asked about may be gone
-	if (Terrain* terrain = viewport->getTerrain())
-		if (subscriber == static_cast<ISubscriber*>(terrain))
+	if (Terrain* terrain = track->getTerrain())
+		if (subscriber == static_cast<ITextureSubscriber*>(terrain))
 			return true;
-	if (Sky* sky = viewport->getSky())
-		if (subscriber == static_cast<ISubscriber*>(sky))
+	if (Sky* sky = track->getSky())
+		if (subscriber == static_cast<ITextureSubscriber*>(sky))
 			return true;
-	if (Track* track = viewport->getTrack())
-		for (u32 i = 0; i < track->getRoads().size(); ++i)
-			if (subscriber == dynamic_cast<ISubscriber*>(track->getRoads()[i]))
-				return true;
+	for (u32 i = 0; i < track->getRoads().size(); ++i)
+		if (subscriber == dynamic_cast<ITextureSubscriber*>(track->getRoads()[i]))
+			return true;
 	return false;
 }

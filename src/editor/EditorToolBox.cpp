@@ -18,14 +18,14 @@ void Editor::buildToolBox()
 	services.iconDir = iconDir;
 	services.screenSize = screenSize;
 	services.brush = &viewport->getBrush();
-	Viewport* view = viewport;
+	Viewport* view = viewport.get();
 	services.terrain = [view] { return view->getTerrain(); };
 	services.sky = [view] { return view->getSky(); };
-	services.textures = textureSelector;
+	services.textures = textureSelector.get();
 	services.libraryFiles = xmlArchive;
 	services.thumbnailDir = dataDir + "editor/img/";
-	toolBox = getToolBox(&services);
-	buildTerrainImageRoutes();
+	toolBox = std::make_unique<ToolBox>(services);
+	buildTerrainPictures();
 	buildPanelRoutes();
 }
 

@@ -25,17 +25,14 @@ bool Editor::newTrack(const core::stringw& trackName, const core::stringw& desig
 		return false;
 	}
 	closeTrack();
-	Track* track = new Track(sceneManager, size, size);
-	track->fileName = fileName;
-	track->name = trackName;
-	track->designer = designer;
-	track->gravityRoads = gravityRoads;
-	if (!viewport->setTrack(track))
-	{
-		track->removeSceneNodes();
-		delete track;
+	TrackDocument::NewTrack what;
+	what.name = trackName;
+	what.designer = designer;
+	what.fileName = fileName;
+	what.size = size;
+	what.gravityRoads = gravityRoads;
+	if (!document.create(sceneManager, what))
 		return false;
-	}
 	showOpenedTrack();
 	return true;
 }
@@ -45,16 +42,15 @@ void Editor::closeTrack()
 	// the selector's queue may hold the terrain, the sky or a road of this track
 	if (textureSelector)
 		textureSelector->close();
-	if (viewport)
-		viewport->closeTrack();
+	document.close();
 }
 
 void Editor::saveTrack()
 {
-	Track* track = viewport ? viewport->getTrack() : nullptr;
+	const Track* track = document.getTrack();
 	if (!track)
 		return;
-	const TrackReport report = track->save(mapsDir);
+	const TrackReport report = document.save(mapsDir);
 	core::stringw message = report.message;
 	if (report.ok)
 	{
@@ -67,22 +63,22 @@ void Editor::saveTrack()
 
 void Editor::exportTrack()
 {
-	Track* track = viewport ? viewport->getTrack() : nullptr;
+	const Track* track = document.getTrack();
 	if (!track)
 		return;
-	const TrackReport report = exportInto(*track, exportFolderFor(*track));
+	const TrackReport report = exportInto(exportFolderFor(*track));
 	if (messageWindow)
 		messageWindow->show(report.message);
 }
 
 ExportFolder Editor::exportFolderFor(const Track& track) const
 {
-	return ExportFolder(tracksDir.c_str(), configDir.c_str(), track.fileName.c_str());
+	return ExportFolder(tracksDir.c_str(), settings.getConfigDir().c_str(), track.fileName.c_str());
 }
 
-TrackReport Editor::exportInto(const Track& track, const ExportFolder& folder)
+TrackReport Editor::exportInto(const ExportFolder& folder)
 {
-	TrackReport report = track.exportTrack(folder.tracksDir().c_str(), mapsDir);
+	TrackReport report = document.exportTrack(folder.tracksDir().c_str(), mapsDir);
 	const std::string note = folder.note(report.ok);
 	if (!note.empty())
 		report.message += core::stringw(L"\n") + ExportText::wide(note);
@@ -91,7 +87,7 @@ TrackReport Editor::exportInto(const Track& track, const ExportFolder& folder)
 
 void Editor::checkTrack()
 {
-	Track* track = viewport ? viewport->getTrack() : nullptr;
+	const Track* track = document.getTrack();
 	if (!track)
 		return;
 	const TrackCheck check(*track);

@@ -1,7 +1,7 @@
 #include "editor/ExtraPanelRoutes.h"
 
 #include "base/GuiIds.h"
-#include "editor/TerrainImageRoutes.h"
+#include "editor/TerrainPictures.h"
 #include "gui/ExtraPanel.h"
 #include "gui/MessageWindow.h"
 #include "viewport/ObjectScatter.h"
@@ -24,7 +24,7 @@ bool ExtraPanelRoutes::buttonClicked(s32 id)
 			return false;
 		scatter();
 		return true;
-	default: return setup.terrainImages && setup.terrainImages->buttonClicked(id);
+	default: return setup.terrainPictures && setup.terrainPictures->buttonClicked(id);
 	}
 }
 
@@ -42,7 +42,7 @@ void ExtraPanelRoutes::scatter()
 	settings.spacing = setup.panel->scatterSpacing();
 	settings.bothSides = setup.panel->scatterBothSides();
 	const io::path model = setup.chosenModel ? setup.chosenModel() : io::path();
-	const ObjectScatter::Outcome outcome = ObjectScatter::scatter(*setup.view, model, settings);
+	const ObjectScatter::Outcome outcome = ObjectScatter::scatter(setup.view->getToolHost(), model, settings);
 	if (outcome.placed > 0)
 		// the row on screen says it; the line is for whoever follows the editor's output
 		std::printf("%s\n", core::stringc(outcome.message).c_str());

@@ -9,11 +9,11 @@
 
 class ExtraPanel;
 class MessageWindow;
-class TerrainImageRoutes;
+class TerrainPictures;
 class Viewport;
 
 //! What the extra panel's buttons do, below its items: the terrain pictures (by
-//! `TerrainImageRoutes`), the track check, and the scatter block, which lines the
+//! `TerrainPictures`), the track check, and the scatter block, which lines the
 //! active road with copies of the object chosen last on the objects panel.
 class ExtraPanelRoutes : public IGuiRoute
 {
@@ -23,7 +23,7 @@ public:
 		Viewport* view = nullptr;
 		ExtraPanel* panel = nullptr;
 		MessageWindow* messages = nullptr;
-		TerrainImageRoutes* terrainImages = nullptr;
+		TerrainPictures* terrainPictures = nullptr;
 		//! runs the track check on the open track and shows what it found
 		std::function<void()> checkTrack;
 		//! the model the scatter button copies; empty when none was chosen

@@ -1,9 +1,10 @@
 #include "editor/ObjectsPanelRoutes.h"
 
 #include "base/GuiIds.h"
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 #include "track/ExportText.h"
 #include "track/Track.h"
+#include "track/TrackDocument.h"
 #include "viewport/Viewport.h"
 
 #include <cstdio>
@@ -54,8 +55,8 @@ bool ObjectsPanelRoutes::guiEvent(const SEvent::SGUIEvent& event)
 
 void ObjectsPanelRoutes::placeItem(s32 buttonId)
 {
-	Track* track = view ? view->getTrack() : nullptr;
-	if (!track || buttonId < GuiId::Banana || buttonId > GuiId::BigNitro)
+	const Track* track = document.getTrack();
+	if (!view || !track || buttonId < GuiId::Banana || buttonId > GuiId::BigNitro)
 		return;
 	if (scene::ISceneNode* node = track->createItem(Track::ItemNames[buttonId - GuiId::Banana]))
 		view->setNodeToPlace(node);

@@ -5,7 +5,8 @@
 
 #include <irrlicht.h>
 
-class EnvPanel;
+class ObjectsPanel;
+class TrackDocument;
 class Viewport;
 
 //! What the objects panel and the item buttons do: a thumbnail or an item starts
@@ -14,8 +15,12 @@ class Viewport;
 class ObjectsPanelRoutes : public IGuiRoute
 {
 public:
-	//! Neither is owned; without a panel only the items are routed.
-	ObjectsPanelRoutes(Viewport* view, EnvPanel* panel) : view(view), panel(panel) {}
+	//! None is owned; the items are made for the document's open track. Without a
+	//! panel only the items are routed.
+	ObjectsPanelRoutes(Viewport* view, const TrackDocument& document, ObjectsPanel* panel)
+		: view(view), document(document), panel(panel)
+	{
+	}
 
 	bool buttonClicked(irr::s32 id) override;
 	bool guiEvent(const irr::SEvent::SGUIEvent& event) override;
@@ -30,7 +35,8 @@ private:
 	bool panelButton(irr::s32 id);
 
 	Viewport* view;
-	EnvPanel* panel;
+	const TrackDocument& document;
+	ObjectsPanel* panel;
 	irr::io::path model;
 };
 

@@ -1,18 +1,20 @@
 #include "editor/RoadPanelRoutes.h"
 
 #include "base/GuiIds.h"
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 #include "gui/RoadPanel.h"
 #include "roads/RoadBase.h"
 #include "track/Track.h"
+#include "track/TrackDocument.h"
 #include "viewport/Viewport.h"
 
 #include <cmath>
 
 using namespace irr;
 
-RoadPanelRoutes::RoadPanelRoutes(Viewport* view, RoadPanel* panel, const TextureRequest& chooseTexture)
-	: view(view), panel(panel), requestTexture(chooseTexture)
+RoadPanelRoutes::RoadPanelRoutes(
+	Viewport* view, TrackDocument& document, RoadPanel* panel, const TextureRequest& chooseTexture)
+	: view(view), document(document), panel(panel), requestTexture(chooseTexture)
 {
 	view->setRoadObserver(this);
 }
@@ -24,7 +26,12 @@ RoadPanelRoutes::~RoadPanelRoutes()
 
 Track* RoadPanelRoutes::track() const
 {
-	return view->getTrack();
+	return document.getTrack();
+}
+
+void RoadPanelRoutes::mousePressed()
+{
+	document.seal();
 }
 
 bool RoadPanelRoutes::buttonClicked(s32 id)
@@ -77,7 +84,7 @@ bool RoadPanelRoutes::guiEvent(const SEvent::SGUIEvent& event)
 void RoadPanelRoutes::createRoad()
 {
 	Track* open = track();
-	RoadBase* road = open->createRoad(panel->getSplineType(), core::stringc(panel->getName()));
+	RoadBase* road = open->createRoad(panel->getSplineKind(), core::stringc(panel->getName()));
 	road->refresh();
 	view->addNewRoad(road);
 	panel->buttonClicked(GuiId::CreateRoad, open);
@@ -90,7 +97,7 @@ void RoadPanelRoutes::chooseTexture()
 	// the drive line takes no texture
 	if (panel->getSelectedIndex() == 0 || !requestTexture)
 		return;
-	requestTexture(dynamic_cast<ISubscriber*>(selectedRoad()));
+	requestTexture(dynamic_cast<ITextureSubscriber*>(selectedRoad()));
 }
 
 RoadBase* RoadPanelRoutes::selectedRoad() const
@@ -130,29 +137,19 @@ void RoadPanelRoutes::checkChanged(s32 id)
 	else
 		change(road, RoadSettingCmd::Setting::SwapUV, panel->isSwapUV() ? 1.f : 0.f);
 	// a check box is a step of its own
-	sealed = true;
+	document.seal();
 }
 
 void RoadPanelRoutes::change(RoadBase* road, RoadSettingCmd::Setting setting, f32 value)
 {
-	// a drag goes on as long as its step is the history's latest and no press came
-	// between; every new step becomes `open`, so a live match is that step
-	const RoadSettingCmd* latest = dynamic_cast<const RoadSettingCmd*>(view->getHistory().last());
-	if (!sealed && latest && latest == open && open->isFor(road, setting))
-	{
-		if (!open->extend(value))
-			showRefused(road, setting);
-		return;
-	}
-	RoadSettingCmd* step = RoadSettingCmd::change(road, setting, value);
+	// a refused value reaches no history: the drag's step stays open for the next move
+	std::unique_ptr<RoadSettingCmd> step = RoadSettingCmd::change(road, setting, value);
 	if (!step)
 	{
 		showRefused(road, setting);
 		return;
 	}
-	view->getHistory().add(step);
-	open = step;
-	sealed = false;
+	document.push(std::move(step));
 }
 
 void RoadPanelRoutes::showRefused(const RoadBase* road, RoadSettingCmd::Setting setting)

@@ -9,22 +9,25 @@
 
 #include <functional>
 
-class ISubscriber;
+class ITextureSubscriber;
 class RoadPanel;
 class Track;
+class TrackDocument;
 class Viewport;
 
 //! What the road panel's controls do: the editor hands their events here, and
-//! the routes call the 3D view, the roads and the track. The other way round the
+//! the routes call the 3D view, the roads and the track, and push the settings'
+//! steps to the document. The other way round the
 //! 3D view tells the routes which road is edited, and the panel follows.
 class RoadPanelRoutes : public IGuiRoute, public IRoadObserver
 {
 public:
 	//! Opens the texture selector for a road; null opens it for nobody.
-	using TextureRequest = std::function<void(ISubscriber*)>;
+	using TextureRequest = std::function<void(ITextureSubscriber*)>;
 
-	//! Installs itself as the 3D view's road observer. Neither is owned.
-	RoadPanelRoutes(Viewport* view, RoadPanel* panel, const TextureRequest& chooseTexture = TextureRequest());
+	//! Installs itself as the 3D view's road observer. None is owned.
+	RoadPanelRoutes(Viewport* view, TrackDocument& document, RoadPanel* panel,
+		const TextureRequest& chooseTexture = TextureRequest());
 	~RoadPanelRoutes() override;
 	RoadPanelRoutes(const RoadPanelRoutes&) = delete;
 	RoadPanelRoutes& operator=(const RoadPanelRoutes&) = delete;
@@ -35,7 +38,7 @@ public:
 	//! was the panel's and is used up.
 	bool guiEvent(const irr::SEvent::SGUIEvent& event) override;
 	//! A mouse press anywhere: the next bar or box change starts a new undo step.
-	void mousePressed() { sealed = true; }
+	void mousePressed();
 
 	void roadSelected(irr::u32 index, RoadBase* road) override;
 	//! Refills the road list and shows the edited road in it.
@@ -48,7 +51,7 @@ private:
 	void barMoved(irr::s32 id);
 	//! A check box changed: the edited road takes its state.
 	void checkChanged(irr::s32 id);
-	//! Applies a setting as an undo step, or as part of the step still open.
+	//! Applies a setting as an undo step; the history folds a drag's moves into one.
 	void change(RoadBase* road, RoadSettingCmd::Setting setting, irr::f32 value);
 	//! Puts a bar back to the value the road kept when it refused the bar's.
 	void showRefused(const RoadBase* road, RoadSettingCmd::Setting setting);
@@ -57,11 +60,9 @@ private:
 	Track* track() const;
 
 	Viewport* view;
+	TrackDocument& document;
 	RoadPanel* panel;
 	TextureRequest requestTexture;
-	//! the last setting step handed to the history, while it may still grow
-	RoadSettingCmd* open = nullptr;
-	bool sealed = true;
 };
 
 #endif

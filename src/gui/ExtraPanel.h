@@ -29,8 +29,6 @@ public:
 	// the scatter block: copies of the chosen object along the active road
 	irr::gui::IGUIScrollBar* getSpacingBar() const { return spacingBar; }
 	irr::gui::IGUIStaticText* getSpacingText() const { return spacingText; }
-	irr::gui::IGUICheckBox* getBothSidesBox() const { return bothSidesBox; }
-	irr::gui::IGUIButton* getScatterButton() const { return scatterButton; }
 	//! The spacing in metres, as the bar shows it.
 	irr::f32 scatterSpacing() const;
 	bool scatterBothSides() const;

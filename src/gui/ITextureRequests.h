@@ -3,7 +3,7 @@
 
 #include <irrlicht.h>
 
-class ISubscriber;
+class ITextureSubscriber;
 
 //! Where a panel asks for a texture: it queues the buttons that should show the
 //! texture the designer picks and the objects that should receive it. The texture
@@ -15,7 +15,7 @@ public:
 	//! The button shows the chosen texture; not owned.
 	virtual void addButton(irr::gui::IGUIButton* button) = 0;
 	//! The subscriber is notified with the chosen texture; not owned.
-	virtual void addSubscriber(ISubscriber* subscriber) = 0;
+	virtual void addSubscriber(ITextureSubscriber* subscriber) = 0;
 };
 
 #endif

@@ -11,7 +11,7 @@ class PendingTextureRequests : public ITextureRequests
 {
 public:
 	void addButton(irr::gui::IGUIButton* button) override { buttons.push_back(button); }
-	void addSubscriber(ISubscriber* subscriber) override { subscribers.push_back(subscriber); }
+	void addSubscriber(ITextureSubscriber* subscriber) override { subscribers.push_back(subscriber); }
 	void clear()
 	{
 		buttons.clear();
@@ -19,11 +19,11 @@ public:
 	}
 
 	const std::vector<irr::gui::IGUIButton*>& getButtons() const { return buttons; }
-	const std::vector<ISubscriber*>& getSubscribers() const { return subscribers; }
+	const std::vector<ITextureSubscriber*>& getSubscribers() const { return subscribers; }
 
 private:
 	std::vector<irr::gui::IGUIButton*> buttons;
-	std::vector<ISubscriber*> subscribers;
+	std::vector<ITextureSubscriber*> subscribers;
 };
 
 #endif

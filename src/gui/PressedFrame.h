@@ -17,7 +17,6 @@ public:
 
 	//! Shows the button pressed and framed, or as usual.
 	void show(bool pressed);
-	bool isShown() const { return IsVisible; }
 
 	void draw() override;
 	bool isPointInside(const irr::core::position2di&) const override { return false; }

@@ -58,8 +58,8 @@ void RoadPanel::addButtons(const io::path& iconDir)
 		iconDir + "create-quads.png");
 
 	splineTypeBox = gui->addComboBox(core::recti(30, 470, 150, 490), window, GuiId::NoId);
-	splineTypeBox->addItem(L"Bezier", 0);
-	splineTypeBox->addItem(L"Catmull-Rom", 1);
+	splineTypeBox->addItem(L"Bezier", static_cast<u32>(SplineKind::Bezier));
+	splineTypeBox->addItem(L"Catmull-Rom", static_cast<u32>(SplineKind::CatmullRom));
 	splineTypeBox->setSelected(0);
 	nameBox = gui->addEditBox(L"RoadMesh_1", core::recti(30, 495, 150, 515), true, window, GuiId::RoadName);
 	// a longer name could not be read back from the track file
@@ -149,6 +149,14 @@ core::stringw RoadPanel::getSplineType() const
 {
 	const s32 selected = splineTypeBox->getSelected();
 	return selected < 0 ? core::stringw() : core::stringw(splineTypeBox->getItem(static_cast<u32>(selected)));
+}
+
+SplineKind RoadPanel::getSplineKind() const
+{
+	const s32 selected = splineTypeBox->getSelected();
+	if (selected < 0)
+		return SplineKind::Bezier;
+	return static_cast<SplineKind>(splineTypeBox->getItemData(static_cast<u32>(selected)));
 }
 
 gui::IGUIScrollBar* RoadPanel::getBar(s32 id) const

@@ -1,6 +1,8 @@
 #ifndef VTE_GUI_ROADPANEL_H
 #define VTE_GUI_ROADPANEL_H
 
+#include "roads/SplineKind.h"
+
 #include <irrlicht.h>
 
 class RoadBase;
@@ -42,7 +44,10 @@ public:
 	irr::f32 getOffsetV() const;
 	//! The road list's selected index; -1 with nothing selected.
 	irr::s32 getSelectedIndex() const;
+	//! The caption of the chosen spline kind ("Bezier", "Catmull-Rom").
 	irr::core::stringw getSplineType() const;
+	//! The spline kind a new road gets; the list's first, Bezier, with none chosen.
+	SplineKind getSplineKind() const;
 	irr::core::stringw getName() const;
 	bool isClosed() const;
 	bool isSwapUV() const;
@@ -53,8 +58,6 @@ public:
 	irr::gui::IGUIComboBox* getRoadList() const { return roadList; }
 	irr::gui::IGUIComboBox* getSplineTypeBox() const { return splineTypeBox; }
 	irr::gui::IGUIEditBox* getNameBox() const { return nameBox; }
-	irr::gui::IGUICheckBox* getClosedCheck() const { return closedCheck; }
-	irr::gui::IGUICheckBox* getSwapUVCheck() const { return swapUVCheck; }
 	//! The six bars by ID (width, detail, the two repeats, the two offsets); null for another ID.
 	irr::gui::IGUIScrollBar* getBar(irr::s32 id) const;
 

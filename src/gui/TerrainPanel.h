@@ -47,8 +47,6 @@ public:
 	irr::gui::IGUICheckBox* getMaxCheck() const { return maxCheck; }
 	//! Ground type 1 to 4 is index 0 to 3.
 	irr::gui::IGUIButton* getGroundButton(irr::u32 index) const { return groundButtons[index]; }
-	//! Spade, Soft Brush, Hard Brush, Brightness, Smooth, Flatten: index 0 to 5.
-	irr::gui::IGUIButton* getModeButton(irr::u32 index) const { return modeButtons[index]; }
 	//! Face 1 to 6 (up, down, left, right, front, back) is index 0 to 5.
 	irr::gui::IGUIButton* getSkyButton(irr::u32 index) const { return skyButtons[index]; }
 

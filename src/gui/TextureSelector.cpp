@@ -24,7 +24,7 @@ void TextureSelector::addButton(gui::IGUIButton* button)
 	open();
 }
 
-void TextureSelector::addSubscriber(ISubscriber* subscriber)
+void TextureSelector::addSubscriber(ITextureSubscriber* subscriber)
 {
 	replaceUnanswered();
 	subscribers.push_back(subscriber);
@@ -123,7 +123,7 @@ bool TextureSelector::choose(u32 index)
 		button->setImage(texture);
 		button->setPressedImage(texture);
 	}
-	for (ISubscriber* subscriber : subscribers)
+	for (ITextureSubscriber* subscriber : subscribers)
 		if (subscriber && (!isAlive || isAlive(subscriber)))
 		{
 			if (deliver)

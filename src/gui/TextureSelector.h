@@ -1,7 +1,7 @@
 #ifndef VTE_GUI_TEXTURESELECTOR_H
 #define VTE_GUI_TEXTURESELECTOR_H
 
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 #include "gui/ITextureRequests.h"
 #include "images/TextureCatalog.h"
 
@@ -44,10 +44,10 @@ public:
 		std::function<void(bool)> setDialogOpen;
 		//! whether a queued subscriber is still part of the track (a road can be
 		//! undone and freed while the selector is open); unset, every one is
-		std::function<bool(ISubscriber*)> isAlive;
+		std::function<bool(ITextureSubscriber*)> isAlive;
 		//! hands a chosen texture to a live subscriber, so that the change can be
 		//! one step of the undo history; unset, the subscriber's `notify` takes it
-		std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
+		std::function<void(ITextureSubscriber*, irr::video::ITexture*)> deliver;
 		//! takes each warning about a texture skipped (one line, no line feed);
 		//! unset, they go to the error stream
 		std::function<void(const std::string&)> warn;
@@ -69,7 +69,7 @@ public:
 	//! buttons, then its subscriber) that comes while an earlier one waits replaces it.
 	void addButton(irr::gui::IGUIButton* button) override;
 	//! Queues a receiver of the next chosen texture, then opens.
-	void addSubscriber(ISubscriber* subscriber) override;
+	void addSubscriber(ITextureSubscriber* subscriber) override;
 	//! Shows the window (on the page it had) and blocks the 3D view.
 	void open();
 	//! Hides the window, forgets the queues and lets the 3D view go on.
@@ -137,8 +137,8 @@ private:
 	irr::io::path iconDir;
 	std::function<void()> render;
 	std::function<void(bool)> setDialogOpen;
-	std::function<bool(ISubscriber*)> isAlive;
-	std::function<void(ISubscriber*, irr::video::ITexture*)> deliver;
+	std::function<bool(ITextureSubscriber*)> isAlive;
+	std::function<void(ITextureSubscriber*, irr::video::ITexture*)> deliver;
 	std::function<void(const std::string&)> warn;
 	void warnSkipped(const irr::io::path& name, const std::string& why);
 
@@ -151,15 +151,10 @@ private:
 	irr::gui::IGUIButton* nextButton = nullptr;
 	irr::gui::IGUIButton* previousButton = nullptr;
 	irr::gui::IGUIButton* cancelButton = nullptr;
-	std::vector<ISubscriber*> subscribers;
+	std::vector<ITextureSubscriber*> subscribers;
 	std::vector<irr::gui::IGUIButton*> targetButtons;
 	std::unique_ptr<ThumbnailWorkers> workers;
 };
 
-//! The editor's texture selector: the first call, by the editor during start-up,
-//! builds it from `setup`; later calls return it. Null before it is built.
-TextureSelector* getTextureSelector(const TextureSelector::Setup* setup = nullptr);
-//! Ends the editor's selector (its worker threads with it) while the device still lives.
-void destroyTextureSelector();
 
 #endif

@@ -11,7 +11,6 @@ using namespace irr;
 
 namespace
 {
-TextureSelector* editorSelector = nullptr;
 const u32 ProgressSteps = 10;
 
 s32 sx(u32 v) { return static_cast<s32>(v); }
@@ -28,19 +27,6 @@ std::string printable(const io::path& name)
 	return out;
 }
 } // namespace
-
-TextureSelector* getTextureSelector(const TextureSelector::Setup* setup)
-{
-	if (!editorSelector && setup)
-		editorSelector = new TextureSelector(*setup);
-	return editorSelector;
-}
-
-void destroyTextureSelector()
-{
-	delete editorSelector;
-	editorSelector = nullptr;
-}
 
 TextureSelector::TextureSelector(const Setup& setup)
 	: device(setup.device), driver(setup.device->getVideoDriver()), gui(setup.device->getGUIEnvironment()),

@@ -27,7 +27,6 @@ public:
 	void showHistory(bool canUndo, bool canRedo);
 	//! Names the music in use under the Music button.
 	void setMusicName(const irr::core::stringw& name);
-	irr::gui::IGUIStaticText* getMusicLabel() const { return musicLabel; }
 
 	//! The gap between the button groups: 0 at 900 pixels, 50 from 1200 up.
 	static irr::s32 groupGap(irr::u32 width);

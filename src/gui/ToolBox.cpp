@@ -1,7 +1,7 @@
 #include "gui/ToolBox.h"
 
 #include "base/GuiIds.h"
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 #include "gui/ExtraPanel.h"
 #include "gui/RoadPanel.h"
 #include "gui/TerrainPanel.h"
@@ -23,26 +23,11 @@ const TabSpec Tabs[4] = {
 	{GuiId::ExtraTab, "extra.png"},
 };
 
-ToolBox* instance = nullptr;
-
 core::position2di topLeftFor(u32 width)
 {
 	return core::position2di(static_cast<s32>(width) - ToolBox::Width, ToolBox::TabHeight);
 }
 } // namespace
-
-ToolBox* getToolBox(const PanelServices* services)
-{
-	if (!instance && services)
-		instance = new ToolBox(*services);
-	return instance;
-}
-
-void destroyToolBox()
-{
-	delete instance;
-	instance = nullptr;
-}
 
 core::dimension2du ToolBox::panelSize(u32 height)
 {
@@ -76,7 +61,7 @@ ToolBox::ToolBox(const PanelServices& services) : services(services)
 	terrainWindow = addPanelWindow(GuiId::TerrainTab, L"Terrain");
 	terrainPanel = new TerrainPanel(terrainWindow, services);
 	objectsWindow = addPanelWindow(GuiId::ObjectsTab, L"Objects");
-	envPanel = new EnvPanel(objectsWindow, env, services.iconDir, services.thumbnailDir, services.libraryFiles,
+	objectsPanel = new ObjectsPanel(objectsWindow, env, services.iconDir, services.thumbnailDir, services.libraryFiles,
 		height);
 	roadWindow = addPanelWindow(GuiId::RoadTab, L"Road");
 	roadPanel = new RoadPanel(roadWindow, env, services.iconDir);
@@ -111,7 +96,7 @@ void ToolBox::showShownTab()
 
 ToolBox::~ToolBox()
 {
-	delete envPanel;
+	delete objectsPanel;
 	delete terrainPanel;
 	delete extraPanel;
 	delete roadPanel;
@@ -140,7 +125,7 @@ void ToolBox::reallocate(u32 width, u32 height)
 	window->setMinSize(panelSize(height));
 	// a taller editor window grows the column; a shorter one leaves it as it is
 	place(window, topLeftFor(width));
-	envPanel->reallocate(width, height);
+	objectsPanel->reallocate(width, height);
 	terrainPanel->reallocate(width, height);
 	extraPanel->reallocate(width, height);
 	roadPanel->reallocate(width, height);

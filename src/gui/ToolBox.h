@@ -5,7 +5,7 @@
 
 #include <irrlicht.h>
 
-class EnvPanel;
+class ObjectsPanel;
 class ExtraPanel;
 class RoadPanel;
 class TerrainPanel;
@@ -33,7 +33,7 @@ public:
 	//! Re-fits the tool box and its panels to a window of this size.
 	void reallocate(irr::u32 width, irr::u32 height);
 
-	EnvPanel* getEnvPanel() const { return envPanel; }
+	ObjectsPanel* getObjectsPanel() const { return objectsPanel; }
 	TerrainPanel* getTerrainPanel() const { return terrainPanel; }
 	ExtraPanel* getExtraPanel() const { return extraPanel; }
 	RoadPanel* getRoadPanel() const { return roadPanel; }
@@ -57,7 +57,7 @@ private:
 	irr::gui::IGUIWindow* addPanelWindow(irr::s32 id, const wchar_t* caption);
 	void showShownTab();
 
-	EnvPanel* envPanel = nullptr;
+	ObjectsPanel* objectsPanel = nullptr;
 	TerrainPanel* terrainPanel = nullptr;
 	ExtraPanel* extraPanel = nullptr;
 	RoadPanel* roadPanel = nullptr;
@@ -69,11 +69,5 @@ private:
 	irr::gui::IGUIButton* tabs[4] = {};
 	PanelServices services;
 };
-
-//! The editor's tool box. The first call (by the editor, once the texture requests
-//! can be answered) builds it with its panels; later calls pass nothing.
-ToolBox* getToolBox(const PanelServices* services = nullptr);
-//! Frees the tool box and its panels; the GUI environment keeps the elements.
-void destroyToolBox();
 
 #endif

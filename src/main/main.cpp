@@ -4,6 +4,7 @@
 #include <physfs.h>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 	// a write past a file-size limit must fail and be reported, not end the editor
 	AtomicFile::ignoreFileSizeSignal();
 	PHYSFS_init(argv[0]);
-	Editor* editor = getEditor();
+	std::unique_ptr<Editor> editor = Editor::create();
 	// no display or no window: the editor has said why; a script starting it must see the failure
 	if (!editor)
 	{
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
 		return EXIT_FAILURE;
 	}
 	editor->run();
+	// the editor has torn down its window and scene; it goes before the file system
+	editor.reset();
 	PHYSFS_deinit();
 	return EXIT_SUCCESS;
 }

@@ -35,13 +35,13 @@ f64 logWeight(u32 n, u32 i, f64 t)
 } // namespace
 
 Bezier::Bezier(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id)
-	: Spline(parent, manager, id, L"Bezier")
+	: Spline(parent, manager, id, SplineKind::Bezier)
 {
 }
 
 Bezier::Bezier(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
 	io::IReadFile* file)
-	: Spline(parent, manager, id, L"Bezier")
+	: Spline(parent, manager, id, SplineKind::Bezier)
 {
 	load(file);
 }

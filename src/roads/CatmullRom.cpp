@@ -14,12 +14,12 @@ T hermite(const T& p0, const T& p1, const T& v0, const T& v1, f32 s, f32 delta)
 } // namespace
 
 CatmullRom::CatmullRom(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id)
-	: Spline(parent, manager, id, L"TCR")
+	: Spline(parent, manager, id, SplineKind::CatmullRom)
 {
 }
 
 CatmullRom::CatmullRom(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, io::IReadFile* file)
-	: Spline(parent, manager, id, L"TCR")
+	: Spline(parent, manager, id, SplineKind::CatmullRom)
 {
 	load(file);
 }

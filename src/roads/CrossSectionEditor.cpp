@@ -31,14 +31,6 @@ void paint(scene::IMeshSceneNode* node, video::SColor colour)
 }
 } // namespace
 
-CrossSectionEditor* CrossSectionEditor::getCrossSectionEditor(scene::ISceneManager* sceneManager)
-{
-	static CrossSectionEditor* instance = nullptr;
-	if (!instance && sceneManager)
-		instance = new CrossSectionEditor(sceneManager);
-	return instance;
-}
-
 CrossSectionEditor::CrossSectionEditor(scene::ISceneManager* sceneManager)
 	: sceneManager(sceneManager), driver(sceneManager->getVideoDriver())
 {

@@ -27,10 +27,6 @@ public:
 	//! Milliseconds between two snaps while alignment is on.
 	static constexpr irr::f32 AlignInterval = 500.f;
 
-	//! The single instance; the first call builds it in the editor's scene, later
-	//! calls take none. Null when it was never built.
-	static CrossSectionEditor* getCrossSectionEditor(irr::scene::ISceneManager* sceneManager = nullptr);
-
 	//! Builds the camera and the hidden origin marker. The previously active camera
 	//! stays active.
 	explicit CrossSectionEditor(irr::scene::ISceneManager* sceneManager);

@@ -27,7 +27,6 @@ public:
 	const irr::scene::IMesh* getMesh() const { return mesh; }
 	//! A wire box in the marker's colour around it while unselected.
 	void setBoxed(bool on) { boxed = on; }
-	bool isBoxed() const { return boxed; }
 	//! Radius in world units the last drawing gave the marker.
 	irr::f32 getShownRadius() const { return box.MaxEdge.X; }
 

@@ -1,7 +1,7 @@
 #ifndef VTE_ROADS_ROAD_H
 #define VTE_ROADS_ROAD_H
 
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 #include "roads/RoadBase.h"
 
 #include <CDynamicMeshBuffer.h>
@@ -10,7 +10,7 @@
 //! A textured road: a 2D cross-section outline swept along the spline into one
 //! mesh buffer. Drawn as an unlit wireframe while it is being edited, solid and
 //! lit (and pickable through an octree triangle selector) otherwise.
-class Road : public RoadBase, public ISubscriber
+class Road : public RoadBase, public ITextureSubscriber
 {
 public:
 	//! Cross-sections read from a file must have between 2 and this many points.

@@ -5,6 +5,7 @@
 #include "roads/Bezier.h"
 #include "roads/IRoadBudget.h"
 #include "roads/RoadRecord.h"
+#include "roads/SplineKind.h"
 #include "roads/CatmullRom.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ RoadBase::RoadBase(scene::ISceneNode* parent, scene::ISceneManager* manager, s32
 		return;
 	}
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	if (record.spline.type == L"TCR")
+	if (splineKindOf(record.spline.type) == SplineKind::CatmullRom)
 		spline = new CatmullRom(root, manager, SceneId::Road);
 	else
 		spline = new Bezier(root, manager, SceneId::Road);

@@ -52,19 +52,23 @@ bool RoadSettingCmd::apply(RoadBase* road, Setting setting, f32 value)
 	return true;
 }
 
-RoadSettingCmd* RoadSettingCmd::change(RoadBase* road, Setting setting, f32 value)
+std::unique_ptr<RoadSettingCmd> RoadSettingCmd::change(RoadBase* road, Setting setting, f32 value)
 {
 	f32 old = 0.f;
 	if (!read(road, setting, old) || old == value || !apply(road, setting, value))
 		return nullptr;
-	return new RoadSettingCmd(road, setting, old, value);
+	return std::unique_ptr<RoadSettingCmd>(new RoadSettingCmd(road, setting, old, value));
 }
 
-bool RoadSettingCmd::extend(f32 value)
+bool RoadSettingCmd::mergeWith(const ICmd& next)
 {
-	if (!apply(road, setting, value))
+	const RoadSettingCmd* later = dynamic_cast<const RoadSettingCmd*>(&next);
+	if (!later || later->road != road || later->setting != setting)
 		return false;
-	newValue = value;
+	if (setting == Setting::Closed || setting == Setting::SwapUV)
+		return false;
+	// the road holds the later value already: only the step's end moves on
+	newValue = later->newValue;
 	return true;
 }
 

@@ -5,11 +5,14 @@
 
 #include <irrlicht.h>
 
+#include <memory>
+
 class RoadBase;
 
 //! One change of a road's width, detail, texture mapping, "Closed Road" or
-//! "Swap UV". A scroll bar dragged through many positions stays one command:
-//! `extend` moves its new value on while the old one stays.
+//! "Swap UV". A scroll bar dragged through many positions stays one step: a later
+//! change of the same bar on the same road folds into it (`mergeWith`), moving its
+//! new value on while the old one stays.
 class RoadSettingCmd : public ICmd
 {
 public:
@@ -28,14 +31,14 @@ public:
 	//! Gives the road the value and returns the applied command, or null when
 	//! nothing changed (the same value, a value the road refuses, or texture
 	//! mapping on a road that takes no texture).
-	static RoadSettingCmd* change(RoadBase* road, Setting setting, irr::f32 value);
+	static std::unique_ptr<RoadSettingCmd> change(RoadBase* road, Setting setting, irr::f32 value);
 
 	void redo() override;
 	void undo() override;
+	//! Takes in the next value of the same bar on the same road; a check box is
+	//! always a step of its own.
+	bool mergeWith(const ICmd& next) override;
 
-	//! Gives the road a further value; false (and nothing done) when the road refuses it.
-	bool extend(irr::f32 value);
-	bool isFor(const RoadBase* other, Setting s) const { return road == other && setting == s; }
 	irr::f32 getOldValue() const { return oldValue; }
 	irr::f32 getNewValue() const { return newValue; }
 

@@ -1,29 +1,14 @@
 #include "roads/SetRoadTextureCmd.h"
 
+#include "commands/ChangeValueCmd.h"
 #include "roads/Road.h"
 
 using namespace irr;
 
-SetRoadTextureCmd* SetRoadTextureCmd::change(Road* road, video::ITexture* texture)
+std::unique_ptr<ICmd> SetRoadTextureCmd::change(Road* road, video::ITexture* texture)
 {
-	if (!road || road->getTexture() == texture)
+	if (!road)
 		return nullptr;
-	SetRoadTextureCmd* cmd = new SetRoadTextureCmd(road, road->getTexture(), texture);
-	cmd->redo();
-	return cmd;
-}
-
-SetRoadTextureCmd::SetRoadTextureCmd(Road* road, video::ITexture* before, video::ITexture* after)
-	: road(road), before(before), after(after)
-{
-}
-
-void SetRoadTextureCmd::redo()
-{
-	road->notify(after);
-}
-
-void SetRoadTextureCmd::undo()
-{
-	road->notify(before);
+	return ChangeValueCmd<video::ITexture*>::change(road->getTexture(), texture,
+		[road](video::ITexture* const& put) { road->notify(put); });
 }

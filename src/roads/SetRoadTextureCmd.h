@@ -5,26 +5,20 @@
 
 #include <irrlicht.h>
 
+#include <memory>
+
 class Road;
 
-//! Another texture for a road's surface.
-class SetRoadTextureCmd : public ICmd
+//! Makes the step that gives a road's surface another texture.
+class SetRoadTextureCmd
 {
 public:
+	SetRoadTextureCmd() = delete;
+
 	//! Gives the road the texture and returns the applied command, or null when
-	//! the road has that texture already.
-	static SetRoadTextureCmd* change(Road* road, irr::video::ITexture* texture);
-
-	void redo() override;
-	void undo() override;
-
-private:
-	SetRoadTextureCmd(Road* road, irr::video::ITexture* before, irr::video::ITexture* after);
-
-	Road* road;
-	//! the driver's texture cache keeps both alive while the track is open
-	irr::video::ITexture* before;
-	irr::video::ITexture* after;
+	//! the road has that texture already. The driver's texture cache keeps both
+	//! textures alive while the track is open.
+	static std::unique_ptr<ICmd> change(Road* road, irr::video::ITexture* texture);
 };
 
 #endif

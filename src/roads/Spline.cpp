@@ -20,9 +20,8 @@ const f32 PointPixels = 6.f;
 const f32 HandlePixels = 2.5f;
 } // namespace
 
-Spline::Spline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id,
-	const wchar_t* type)
-	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f), splineType(type)
+Spline::Spline(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, SplineKind kind)
+	: scene::ISceneNode(parent, manager, id), box(-1.f, -1.f, -1.f, 1.f, 1.f, 1.f), kind(kind)
 {
 	setAutomaticCulling(scene::EAC_OFF);
 }
@@ -233,7 +232,7 @@ u32 Spline::findSegment(f32 t, f32* s) const
 SplineRecord Spline::record() const
 {
 	SplineRecord stored;
-	stored.type = splineType;
+	stored.type = splineToken(kind);
 	stored.count = controlPoints.size();
 	stored.points.resize(controlPoints.size());
 	for (u32 i = 0; i < controlPoints.size(); ++i)
@@ -262,7 +261,7 @@ void Spline::load(io::IReadFile* file)
 {
 	RecordReader in(file);
 	SplineRecord stored;
-	stored.type = splineType;
+	stored.type = splineToken(kind);
 	if (!stored.readPoints(in))
 	{
 		valid = false;

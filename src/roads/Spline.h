@@ -2,6 +2,7 @@
 #define VTE_ROADS_SPLINE_H
 
 #include "roads/ControlPoint.h"
+#include "roads/SplineKind.h"
 #include "roads/SplineRecord.h"
 
 #include <irrlicht.h>
@@ -18,8 +19,7 @@ public:
 	//! Stored control-point counts above this make the spline invalid.
 	static constexpr irr::u32 MaxStoredPoints = 3000;
 
-	Spline(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id,
-		const wchar_t* type);
+	Spline(irr::scene::ISceneNode* parent, irr::scene::ISceneManager* manager, irr::s32 id, SplineKind kind);
 
 	// the curve, for t in [0, 1]; callers make sure there are at least two points
 	virtual irr::core::vector3df getPoint(irr::f32 t) const = 0;
@@ -62,7 +62,9 @@ public:
 	void updateFromMarkers();
 	void updateParameters();
 
-	const irr::core::stringw& getSplineType() const { return splineType; }
+	SplineKind getKind() const { return kind; }
+	//! The kind's token, as the track file stores it ("Bezier", "TCR").
+	irr::core::stringw getSplineType() const { return splineToken(kind); }
 	bool isValid() const { return valid; }
 
 	//! The spline record: type name, point count, the markers of every point.
@@ -84,7 +86,7 @@ protected:
 
 	bool valid = true;
 	irr::core::aabbox3df box;
-	irr::core::stringw splineType;
+	SplineKind kind;
 	irr::core::array<ControlPoint> controlPoints;
 	irr::u32 cpCount = 0;
 

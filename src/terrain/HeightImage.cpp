@@ -1,6 +1,6 @@
 #include "terrain/HeightImage.h"
 
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/ImageResampler.h"
 #include "terrain/Terrain.h"
@@ -38,13 +38,13 @@ PngImage HeightImage::exportHeights(const Terrain& terrain, Range& range)
 	return image;
 }
 
-HeightSetCmd* HeightImage::importHeights(Terrain& terrain, const PngImage& image, f32 black, f32 white)
+std::unique_ptr<HeightSetCmd> HeightImage::importHeights(Terrain& terrain, const PngImage& image, f32 black, f32 white)
 {
 	const u32 nx = terrain.getNX(), nz = terrain.getNZ();
 	if (image.form != PngImage::Form::Grey16 || image.width == 0 || image.height == 0 || nx < 3 || nz < 3
 		|| !std::isfinite(black) || !std::isfinite(white))
 		return nullptr;
-	std::unique_ptr<HeightSetCmd> cmd(new HeightSetCmd(&terrain));
+	auto cmd = std::make_unique<HeightSetCmd>(&terrain);
 	const f64 span = static_cast<f64>(white) - black;
 	for (u32 z = 1; z + 1 < nz; ++z)
 		for (u32 x = 1; x + 1 < nx; ++x)
@@ -56,5 +56,7 @@ HeightSetCmd* HeightImage::importHeights(Terrain& terrain, const PngImage& image
 	terrain.recalculateNormals();
 	terrain.recalculateBoundingBox();
 	cmd->finish();
-	return cmd->changedVertices() == 0 ? nullptr : cmd.release();
+	if (cmd->changedVertices() == 0)
+		return nullptr;
+	return cmd;
 }

@@ -1,9 +1,12 @@
 #ifndef VTE_TERRAIN_HEIGHTIMAGE_H
 #define VTE_TERRAIN_HEIGHTIMAGE_H
 
+#include "terrain/HeightSetCmd.h"
+
 #include <irrlicht.h>
 
-class HeightSetCmd;
+#include <memory>
+
 class PngImage;
 class Terrain;
 
@@ -29,7 +32,7 @@ public:
 	//! `black`, white `white`, in between in proportion. The outer ring keeps its
 	//! heights. Returns the change as a finished command, already applied, or null
 	//! when no height changed.
-	static HeightSetCmd* importHeights(Terrain& terrain, const PngImage& image, irr::f32 black, irr::f32 white);
+	static std::unique_ptr<HeightSetCmd> importHeights(Terrain& terrain, const PngImage& image, irr::f32 black, irr::f32 white);
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "terrain/ImageResampler.h"
 
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "terrain/PaintImage.h"
 
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/ImageResampler.h"
 #include "terrain/ReplaceSplatCmd.h"
 #include "terrain/Terrain.h"
@@ -49,7 +49,7 @@ bool PaintImage::exportPaint(Terrain& terrain, PngImage& out, std::string& error
 	return true;
 }
 
-ReplaceSplatCmd* PaintImage::importPaint(Terrain& terrain, const PngImage& image, std::string& error)
+std::unique_ptr<ReplaceSplatCmd> PaintImage::importPaint(Terrain& terrain, const PngImage& image, std::string& error)
 {
 	error.clear();
 	if (image.form != PngImage::Form::Rgba8 || image.width == 0 || image.height == 0)
@@ -70,11 +70,11 @@ ReplaceSplatCmd* PaintImage::importPaint(Terrain& terrain, const PngImage& image
 	terrain.unlockSplat();
 	if (same)
 		return nullptr;
-	std::unique_ptr<ReplaceSplatCmd> cmd(new ReplaceSplatCmd(&terrain, std::move(bytes)));
+	auto cmd = std::make_unique<ReplaceSplatCmd>(&terrain, std::move(bytes));
 	if (!cmd->swap())
 	{
 		error = "the splat map can't be written";
 		return nullptr;
 	}
-	return cmd.release();
+	return cmd;
 }

@@ -1,10 +1,12 @@
 #ifndef VTE_TERRAIN_PAINTIMAGE_H
 #define VTE_TERRAIN_PAINTIMAGE_H
 
+#include "terrain/ReplaceSplatCmd.h"
+
+#include <memory>
 #include <string>
 
 class PngImage;
-class ReplaceSplatCmd;
 class Terrain;
 
 //! The splat map as an RGBA picture of its own size and back: red, green and blue
@@ -19,7 +21,7 @@ public:
 	//! The picture, resampled to the splat map's size, as the splat map. Returns the
 	//! change as a command, already applied, or null: with `error` set when the map
 	//! can't be written, empty when the picture is the map as it is.
-	static ReplaceSplatCmd* importPaint(Terrain& terrain, const PngImage& image, std::string& error);
+	static std::unique_ptr<ReplaceSplatCmd> importPaint(Terrain& terrain, const PngImage& image, std::string& error);
 };
 
 #endif

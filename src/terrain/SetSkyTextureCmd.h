@@ -5,18 +5,19 @@
 
 #include <irrlicht.h>
 
+#include <memory>
+
 class Sky;
 
-//! Another texture for one face of the sky box.
-class SetSkyTextureCmd : public ICmd
+//! Makes the step that gives one face of the sky box another texture.
+class SetSkyTextureCmd
 {
 public:
+	SetSkyTextureCmd() = delete;
+
 	//! Gives the sky's face (1 to 6) the texture and returns the applied command,
 	//! or null when nothing changed (the same texture and name, or no such face).
-	static SetSkyTextureCmd* change(Sky* sky, irr::s32 face, irr::video::ITexture* texture);
-
-	void redo() override;
-	void undo() override;
+	static std::unique_ptr<ICmd> change(Sky* sky, irr::s32 face, irr::video::ITexture* texture);
 
 private:
 	//! A face's texture with the name saved for it: a face whose texture couldn't be
@@ -25,13 +26,9 @@ private:
 	{
 		irr::video::ITexture* texture;
 		irr::core::stringc name;
-	};
-	SetSkyTextureCmd(Sky* sky, irr::s32 face, const Face& before, const Face& after);
 
-	Sky* sky;
-	irr::s32 face;
-	Face before;
-	Face after;
+		bool operator==(const Face& other) const { return texture == other.texture && name == other.name; }
+	};
 };
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef VTE_TERRAIN_SKY_H
 #define VTE_TERRAIN_SKY_H
 
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 
 #include <irrlicht.h>
 
@@ -10,7 +10,7 @@
 //! The six textures of the track's sky box and the sky-box node made from them.
 //! Slots 1 to 6 are up, down, left, right, front, back. The node is hidden until
 //! the 3D view shows it (in its camera state only).
-class Sky : public ISubscriber
+class Sky : public ITextureSubscriber
 {
 public:
 	//! The faces a new track's sky starts with, by bare name from the texture folder,

@@ -1,6 +1,7 @@
 #include "terrain/Terrain.h"
 
 #include "terrain/BrushStroke.h"
+#include "terrain/BrushWalk.h"
 #include "terrain/TerrainShader.h"
 #include "terrain/TerrainCmd.h"
 #include "terrain/TerrainChange.h"
@@ -107,33 +108,6 @@ Terrain::Pick Terrain::intersect(const core::line3df& ray) const
 	return pick;
 }
 
-template <class Visit>
-void Terrain::forEachBrushVertex(const Brush& brush, const Pick& pick, bool visitAll, bool ignoreRadius,
-	Visit visit) const
-{
-	const BrushSquare square = brush.square(cellX(), cellZ());
-	BrushVertex at;
-	for (s32 dz = -square.cellsZ; dz <= square.cellsZ; ++dz)
-		for (s32 dx = -square.cellsX; dx <= square.cellsX; ++dx, ++at.index)
-		{
-			at.x = pick.ix + dx;
-			at.z = pick.iz + dz;
-			at.inside = at.x >= 1 && at.x <= static_cast<s32>(nx) - 2 && at.z >= 1
-				&& at.z <= static_cast<s32>(nz) - 2;
-			if (!at.inside)
-			{
-				if (visitAll)
-					visit(at);
-				continue;
-			}
-			const core::vector3df& p = vertex(static_cast<u32>(at.x), static_cast<u32>(at.z)).Pos;
-			const f32 ddx = p.X - pick.x, ddz = p.Z - pick.z;
-			at.remaining = brush.radius - std::sqrt(ddx * ddx + ddz * ddz);
-			if (at.remaining > 0.f || ignoreRadius)
-				visit(at);
-		}
-}
-
 void Terrain::modifyHeight(const Brush& brush, const BrushStroke& stroke, const BrushVertex& at)
 {
 	video::S3DVertex2TCoords& v = vertex(static_cast<u32>(at.x), static_cast<u32>(at.z));
@@ -163,8 +137,7 @@ void Terrain::modify(const Brush& brush, const BrushStroke& stroke)
 	const Pick pick = intersect(stroke.ray);
 	if (pick.hit)
 	{
-		forEachBrushVertex(brush, pick, false, false,
-			[&](const BrushVertex& at) { modifyHeight(brush, stroke, at); });
+		BrushWalk(*this, brush, pick).underBrush([&](const BrushVertex& at) { modifyHeight(brush, stroke, at); });
 		// a normal depends only on its four neighbours: one ring beyond the brush square suffices
 		const BrushSquare square = brush.square(cellX(), cellZ());
 		recalculateNormals(pick.ix - square.cellsX - 1, pick.iz - square.cellsZ - 1,
@@ -212,7 +185,7 @@ void Terrain::updateHighlight(const Brush& brush, const core::line3df& ray)
 			highlightIndices[i] = 0;
 		return;
 	}
-	forEachBrushVertex(brush, pick, true, true, [this](const BrushVertex& at) { highlightVertex(at); });
+	BrushWalk(*this, brush, pick).wholeSquare([this](const BrushVertex& at) { highlightVertex(at); });
 	buildIndices(highlightIndices, static_cast<u32>(a), static_cast<u32>(b));
 }
 

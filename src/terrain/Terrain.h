@@ -1,8 +1,9 @@
 #ifndef VTE_TERRAIN_TERRAIN_H
 #define VTE_TERRAIN_TERRAIN_H
 
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 #include "terrain/Brush.h"
+#include "terrain/BrushVertex.h"
 #include "terrain/HeightBounds.h"
 
 #include <irrlicht.h>
@@ -19,7 +20,7 @@ struct BrushStroke;
 //! The splat data live in the splat texture. On the null driver, which cannot lock
 //! textures, they live in the image the texture was made from instead, so that
 //! everything but drawing works there too.
-class Terrain : public irr::scene::ISceneNode, public ISubscriber
+class Terrain : public irr::scene::ISceneNode, public ITextureSubscriber
 {
 public:
 	static constexpr irr::u32 SplatWidth = 1024;
@@ -95,7 +96,6 @@ public:
 	const irr::core::array<irr::video::S3DVertex2TCoords>& getHighlightVertices() const { return highlightVertices; }
 	const irr::core::array<irr::u32>& getHighlightIndices() const { return highlightIndices; }
 	irr::video::ITexture* getSplatTexture() const { return splatTexture; }
-	const irr::video::SMaterial& getHighlightMaterial() const { return highlightMaterial; }
 
 	void setTextureSlot(irr::s32 slot) { textureSlot = slot; }
 	//! Layers 2 to 5 of the material hold ground types 1 to 4; 0 and 1 the splat map.
@@ -116,18 +116,6 @@ public:
 	void recalculateNormals(irr::s32 x0, irr::s32 z0, irr::s32 x1, irr::s32 z1);
 
 private:
-	//! A vertex of the brush's square as the brush visits it.
-	struct BrushVertex
-	{
-		irr::s32 x = 0, z = 0;
-		//! running number within the square, row by row
-		irr::u32 index = 0;
-		//! off the grid's outer ring (and on the grid)
-		bool inside = false;
-		//! the radius minus the vertex's distance from the centre
-		irr::f32 remaining = 0.f;
-	};
-
 	void setUp(irr::f32 sizeX, irr::f32 sizeZ, irr::u32 nx, irr::u32 nz);
 	void buildGrid();
 	static void buildIndices(irr::core::array<irr::u32>& out, irr::u32 a, irr::u32 b);
@@ -137,12 +125,6 @@ private:
 	void setUpMaterials();
 	void fitBoxToHeights();
 
-	//! Calls `visit` for the vertices of the brush's square around `pick`: those
-	//! under the brush, or every one inside the ring with `ignoreRadius`, and those
-	//! on or beyond the ring too with `visitAll`.
-	template <class Visit>
-	void forEachBrushVertex(const Brush& brush, const Pick& pick, bool visitAll, bool ignoreRadius,
-		Visit visit) const;
 	void modifyHeight(const Brush& brush, const BrushStroke& stroke, const BrushVertex& at);
 	void highlightVertex(const BrushVertex& at);
 	void paint(const Brush& brush, const BrushStroke& stroke);

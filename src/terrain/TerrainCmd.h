@@ -20,7 +20,6 @@ public:
 	//! the heights themselves rather than the changes.
 	virtual void beforeChange(irr::s32 x, irr::s32 z) { (void)x, (void)z; }
 	virtual void finish() = 0;
-	bool isFinished() const { return finished; }
 
 protected:
 	//! the terrain the stroke changes; not owned

@@ -3,9 +3,9 @@
 #include "commands/ICmdSink.h"
 #include "base/KeyState.h"
 #include "base/MouseState.h"
-#include "terrain/HeightModCmd.h"
+#include "terrain/HeightModificationCmd.h"
 #include "terrain/HeightSetCmd.h"
-#include "terrain/TexModCmd.h"
+#include "terrain/TextureModificationCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainShaper.h"
 
@@ -68,9 +68,9 @@ void TerrainEditFrame::startStroke(Terrain& terrain)
 			flattenHeight = std::numeric_limits<f32>::quiet_NaN();
 	}
 	else if (brush.paints())
-		pending = std::make_unique<TexModCmd>(&terrain);
+		pending = std::make_unique<TextureModificationCmd>(&terrain);
 	else
-		pending = std::make_unique<HeightModCmd>(&terrain, terrain.getNX(), terrain.getNZ());
+		pending = std::make_unique<HeightModificationCmd>(&terrain, terrain.getNX(), terrain.getNZ());
 	strokeTerrain = &terrain;
 	stroke.cmd = pending.get();
 }

@@ -1,6 +1,7 @@
 #include "terrain/TerrainShaper.h"
 
 #include "terrain/BrushStroke.h"
+#include "terrain/BrushWalk.h"
 #include "terrain/TerrainCmd.h"
 #include "terrain/Terrain.h"
 
@@ -19,38 +20,20 @@ f32 weight(const Brush& brush, f32 remaining)
 	return core::min_(1.f, 2.f * brush.intensity * profile);
 }
 
-//! The interior vertices under the brush, each with how far inside the rim it is.
-struct BrushVertex
-{
-	s32 x, z;
-	f32 remaining;
-};
-
 BrushSquare squareOn(const Terrain& terrain, const Brush& brush)
 {
 	return brush.square(terrain.getSizeX() / static_cast<f32>(terrain.getNX()),
 		terrain.getSizeZ() / static_cast<f32>(terrain.getNZ()));
 }
 
+//! The interior vertices under the brush, each with how far inside the rim it is.
 std::vector<BrushVertex> verticesUnder(const Terrain& terrain, const Brush& brush, const core::line3df& ray,
 	Terrain::Pick& pick)
 {
 	std::vector<BrushVertex> out;
 	pick = terrain.intersect(ray);
-	if (!pick.hit || !(brush.radius > 0.f))
-		return out;
-	const BrushSquare square = squareOn(terrain, brush);
-	const s32 rx = square.cellsX, rz = square.cellsZ;
-	const s32 nx = static_cast<s32>(terrain.getNX()), nz = static_cast<s32>(terrain.getNZ());
-	for (s32 z = core::max_(1, pick.iz - rz); z <= core::min_(nz - 2, pick.iz + rz); ++z)
-		for (s32 x = core::max_(1, pick.ix - rx); x <= core::min_(nx - 2, pick.ix + rx); ++x)
-		{
-			const core::vector3df& p = terrain.vertex(static_cast<u32>(x), static_cast<u32>(z)).Pos;
-			const f32 dx = p.X - pick.x, dz = p.Z - pick.z;
-			const f32 remaining = brush.radius - std::sqrt(dx * dx + dz * dz);
-			if (remaining > 0.f)
-				out.push_back({x, z, remaining});
-		}
+	if (pick.hit)
+		BrushWalk(terrain, brush, pick).underBrush([&out](const BrushVertex& at) { out.push_back(at); });
 	return out;
 }
 

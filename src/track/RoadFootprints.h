@@ -28,7 +28,6 @@ public:
 
 	//! Whether the outline overlaps any triangle by more than touching it.
 	bool overlaps(const Outline& outline) const;
-	std::size_t triangleCount() const { return triangles.size(); }
 
 private:
 	using Triangle = std::array<irr::core::vector2df, 3>;

@@ -1,29 +1,14 @@
 #include "track/SetMusicCmd.h"
 
+#include "commands/ChangeValueCmd.h"
 #include "track/Track.h"
 
 using namespace irr;
 
-SetMusicCmd* SetMusicCmd::change(Track* track, const core::stringc& music)
+std::unique_ptr<ICmd> SetMusicCmd::change(Track* track, const core::stringc& music)
 {
-	if (!track || track->getMusic() == music)
+	if (!track)
 		return nullptr;
-	SetMusicCmd* cmd = new SetMusicCmd(track, track->getMusic(), music);
-	cmd->redo();
-	return cmd;
-}
-
-SetMusicCmd::SetMusicCmd(Track* track, const core::stringc& before, const core::stringc& after)
-	: track(track), before(before), after(after)
-{
-}
-
-void SetMusicCmd::redo()
-{
-	track->setMusic(after);
-}
-
-void SetMusicCmd::undo()
-{
-	track->setMusic(before);
+	return ChangeValueCmd<core::stringc>::change(track->getMusic(), music,
+		[track](const core::stringc& put) { track->setMusic(put); });
 }

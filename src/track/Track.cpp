@@ -57,11 +57,11 @@ Track::Track(scene::ISceneManager* manager) : manager(manager), checkLines(manag
 // the sky and the checklines take their nodes out of the scene: a track goes before its scene
 Track::~Track() = default;
 
-RoadBase* Track::createRoad(const core::stringw& splineType, const core::stringc& roadName)
+RoadBase* Track::createRoad(SplineKind kind, const core::stringc& roadName)
 {
 	scene::ISceneNode* root = manager->getRootSceneNode();
-	Spline* spline = splineType == L"Bezier" ? static_cast<Spline*>(new Bezier(root, manager, SceneId::Road))
-											  : static_cast<Spline*>(new CatmullRom(root, manager, SceneId::Road));
+	Spline* spline = kind == SplineKind::Bezier ? static_cast<Spline*>(new Bezier(root, manager, SceneId::Road))
+											   : static_cast<Spline*>(new CatmullRom(root, manager, SceneId::Road));
 	spline->drop();
 	Road* road = new Road(root, manager, SceneId::Road, spline, roadName.c_str());
 	road->drop();

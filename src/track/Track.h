@@ -4,6 +4,7 @@
 #include "roads/CheckLineList.h"
 #include "roads/IRoadBudget.h"
 #include "roads/IRoadList.h"
+#include "roads/SplineKind.h"
 #include "track/PlacedObjects.h"
 #include "track/TrackReport.h"
 
@@ -48,9 +49,8 @@ public:
 	Track(const Track&) = delete;
 	Track& operator=(const Track&) = delete;
 
-	//! A new road on a new spline ("Bezier", or a Catmull-Rom spline for anything
-	//! else), appended to the roads. The caller records its creation and rebuilds it.
-	RoadBase* createRoad(const irr::core::stringw& splineType, const irr::core::stringc& name);
+	//! A new road on a new spline of the kind, appended to the roads. The caller records its creation and rebuilds it.
+	RoadBase* createRoad(SplineKind kind, const irr::core::stringc& name);
 	void addRoad(RoadBase* road) override;
 	//! Removes the first entry equal to the road; the others keep their order.
 	void removeRoad(RoadBase* road) override;

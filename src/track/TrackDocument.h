@@ -60,8 +60,24 @@ public:
 	void undo() { history.undo(); }
 	void redo() { history.redo(); }
 	const CmdHistory& getHistory() const { return history; }
-	//! BRIDGE while callers move to `push`: goes once none is left.
-	CmdHistory& editHistory() { return history; }
+
+	//! What a new track is made of: its names, the side of its square terrain, and
+	//! whether its roads pull the karts down onto them.
+	struct NewTrack
+	{
+		irr::core::stringw name;
+		irr::core::stringw designer;
+		irr::core::stringc fileName;
+		irr::f32 size = 0.f;
+		bool gravityRoads = false;
+	};
+	//! Closes the open track and opens a new one (TrackDocumentFiles.cpp); false
+	//! when the new one can't be made, and then nothing is open.
+	bool create(irr::scene::ISceneManager* manager, const NewTrack& what);
+	//! Closes the open track and loads a track file in its place, so the loaded
+	//! objects' IDs count from the start; on a failure nothing is open and the
+	//! report says why.
+	TrackReport open(irr::scene::ISceneManager* manager, const irr::io::path& path);
 
 	//! Whether the track differs from the file it was loaded from or saved to.
 	bool isModified() const { return history.isModified(); }

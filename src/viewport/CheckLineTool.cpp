@@ -5,28 +5,27 @@
 #include "roads/CheckLineList.h"
 #include "viewport/CameraController.h"
 #include "viewport/MousePlacement.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 using namespace irr;
 
-CheckLineTool::~CheckLineTool()
-{
-	drop();
-}
+CheckLineTool::CheckLineTool(IToolHost& host, MouseState& mouse) : host(host), mouse(mouse) {}
+
+CheckLineTool::~CheckLineTool() = default;
 
 ICmd* CheckLineTool::getPending() const
 {
-	return line;
+	return line.get();
 }
 
 void CheckLineTool::frame(u32 elapsedMs)
 {
 	(void)elapsedMs;
-	CheckLineList* list = view.getCheckLines();
-	if (!view.getTerrain() || !list)
+	CheckLineList* list = host.getCheckLines();
+	if (!host.getTerrain() || !list)
 		return;
-	const core::vector3df p = MousePlacement::restingPoint(*view.getMarker(), *view.getTerrain(),
-		mouse, view.getCamera().getCamera());
+	const core::vector3df p = MousePlacement::restingPoint(*host.getMarker(), *host.getTerrain(),
+		mouse, host.getCamera().getCamera());
 	if (placing)
 		placing->setPosition(p);
 	CheckLineList& checklines = *list;
@@ -34,7 +33,7 @@ void CheckLineTool::frame(u32 elapsedMs)
 	{
 		placing = checklines.startCheckLine();
 		placing->setPosition(p);
-		line = new AddCheckLineCmd(&checklines);
+		line = std::make_unique<AddCheckLineCmd>(&checklines);
 	}
 	else if (MouseState::take(mouse.leftPressed))
 	{
@@ -44,24 +43,22 @@ void CheckLineTool::frame(u32 elapsedMs)
 		else
 		{
 			// complete: the next frame begins another checkline
-			view.getHistory().add(line);
-			line = nullptr;
+			host.push(std::move(line));
 		}
 	}
 	if (MouseState::take(mouse.rightPressed))
-		view.setState(ViewportState::Select);
+		host.setState(ViewportState::Select);
 }
 
 void CheckLineTool::leave()
 {
 	drop();
 	placing = nullptr;
-	if (CheckLineList* list = view.getCheckLines())
+	if (CheckLineList* list = host.getCheckLines())
 		list->removePending();
 }
 
 void CheckLineTool::drop()
 {
-	delete line;
-	line = nullptr;
+	line.reset();
 }

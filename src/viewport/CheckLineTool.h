@@ -3,8 +3,10 @@
 
 #include "viewport/IViewTool.h"
 
+#include <memory>
+
 class AddCheckLineCmd;
-class Viewport;
+class IToolHost;
 struct MouseState;
 
 //! The `PlaceCheckline` state: the end point being placed follows the mouse on the
@@ -13,7 +15,7 @@ struct MouseState;
 class CheckLineTool : public IViewTool
 {
 public:
-	CheckLineTool(Viewport& view, MouseState& mouse) : view(view), mouse(mouse) {}
+	CheckLineTool(IToolHost& host, MouseState& mouse);
 	~CheckLineTool() override;
 	CheckLineTool(const CheckLineTool&) = delete;
 	CheckLineTool& operator=(const CheckLineTool&) = delete;
@@ -29,10 +31,10 @@ public:
 private:
 	void drop();
 
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 	//! the checkline being placed; it joins the list before the command reaches the history
-	AddCheckLineCmd* line = nullptr;
+	std::unique_ptr<AddCheckLineCmd> line;
 	//! its end point following the mouse, owned by the checkline list
 	irr::scene::ISceneNode* placing = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "viewport/CameraController.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ vector3df rightOf(f32 degrees)
 
 scene::ICameraSceneNode* FreeCameraTool::camera() const
 {
-	return view.getMayaCamera();
+	return host.getMayaCamera();
 }
 
 void FreeCameraTool::enter()
@@ -51,7 +51,7 @@ void FreeCameraTool::enter()
 		// the tool moves it; an animator of the engine's would fight it
 		free->setInputReceiverEnabled(false);
 		free->getSceneManager()->setActiveCamera(free);
-		if (view.getTerrain())
+		if (host.getTerrain())
 		{
 			start = startOrbit();
 			orbit = start;
@@ -63,14 +63,14 @@ void FreeCameraTool::enter()
 
 void FreeCameraTool::leave()
 {
-	scene::ICameraSceneNode* editing = view.getCamera().getCamera();
+	scene::ICameraSceneNode* editing = host.getCamera().getCamera();
 	editing->getSceneManager()->setActiveCamera(editing);
 	showSky(false);
 }
 
 void FreeCameraTool::restore()
 {
-	if (!camera() || !view.getTerrain())
+	if (!camera() || !host.getTerrain())
 		return;
 	orbit = start;
 	place();
@@ -78,13 +78,13 @@ void FreeCameraTool::restore()
 
 void FreeCameraTool::showSky(bool on)
 {
-	if (Sky* sky = view.getSky())
+	if (Sky* sky = host.getSky())
 		sky->setVisible(on);
 }
 
 FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 {
-	const CameraController& editing = view.getCamera();
+	const CameraController& editing = host.getCamera();
 	const scene::ICameraSceneNode* ed = editing.getCamera();
 	const vector3df dir = (ed->getTarget() - ed->getPosition()).normalize();
 	const vector3df right = editing.screenRight(), up = editing.screenUp();
@@ -98,7 +98,7 @@ FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 	vector3df centre = ed->getTarget() + right * (dx * k) - up * (dy * k);
 	if (std::fabs(dir.Y) > 0.05f)
 		centre += dir * ((groundAt(centre.X, centre.Z) - centre.Y) / dir.Y);
-	const Terrain& terrain = *view.getTerrain();
+	const Terrain& terrain = *host.getTerrain();
 	Orbit o;
 	o.target.X = core::clamp(centre.X, 0.f, terrain.getSizeX());
 	o.target.Z = core::clamp(centre.Z, 0.f, terrain.getSizeZ());
@@ -123,7 +123,7 @@ FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 
 void FreeCameraTool::frame(u32 elapsedMs)
 {
-	if (!camera() || !view.getTerrain())
+	if (!camera() || !host.getTerrain())
 		return;
 	drag();
 	if (mouse.wheel != 0.f)
@@ -189,7 +189,7 @@ void FreeCameraTool::zoom(f32 factor)
 
 void FreeCameraTool::place()
 {
-	const Terrain& terrain = *view.getTerrain();
+	const Terrain& terrain = *host.getTerrain();
 	// the point looked at stays on the ground of the terrain
 	orbit.target.X = core::clamp(orbit.target.X, 0.f, terrain.getSizeX());
 	orbit.target.Z = core::clamp(orbit.target.Z, 0.f, terrain.getSizeZ());
@@ -213,7 +213,7 @@ void FreeCameraTool::place()
 
 f32 FreeCameraTool::groundAt(f32 x, f32 z) const
 {
-	const Terrain& terrain = *view.getTerrain();
+	const Terrain& terrain = *host.getTerrain();
 	const u32 nx = terrain.getNX(), nz = terrain.getNZ();
 	if (nx < 2 || nz < 2)
 		return 0.f;
@@ -231,6 +231,6 @@ f32 FreeCameraTool::groundAt(f32 x, f32 z) const
 
 f32 FreeCameraTool::terrainSize() const
 {
-	const Terrain& terrain = *view.getTerrain();
+	const Terrain& terrain = *host.getTerrain();
 	return core::max_(core::max_(terrain.getSizeX(), terrain.getSizeZ()), 1.f);
 }

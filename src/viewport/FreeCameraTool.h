@@ -4,7 +4,7 @@
 #include "viewport/IViewTool.h"
 
 class Terrain;
-class Viewport;
+class IToolHost;
 struct KeyState;
 struct MouseState;
 
@@ -18,8 +18,8 @@ struct MouseState;
 class FreeCameraTool : public IViewTool
 {
 public:
-	FreeCameraTool(Viewport& view, MouseState& mouse, const KeyState& keys)
-		: view(view), mouse(mouse), keys(keys)
+	FreeCameraTool(IToolHost& host, MouseState& mouse, const KeyState& keys)
+		: host(host), mouse(mouse), keys(keys)
 	{
 	}
 
@@ -61,7 +61,7 @@ private:
 	irr::f32 terrainSize() const;
 	irr::scene::ICameraSceneNode* camera() const;
 
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 	const KeyState& keys;
 	Orbit orbit, start;

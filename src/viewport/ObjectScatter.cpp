@@ -3,7 +3,7 @@
 #include "base/ObjectIds.h"
 #include "roads/Road.h"
 #include "track/Track.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 #include <cstdio>
 
@@ -26,7 +26,7 @@ u32 seedFor(const Track& track, Road* road)
 }
 } // namespace
 
-ObjectScatter::Outcome ObjectScatter::scatter(Viewport& view, const io::path& model, ScatterPlan::Settings settings)
+ObjectScatter::Outcome ObjectScatter::scatter(IToolHost& view, const io::path& model, ScatterPlan::Settings settings)
 {
 	Track* track = view.getTrack();
 	if (model.empty())

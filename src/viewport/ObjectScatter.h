@@ -8,10 +8,10 @@
 
 #include <vector>
 
-class Viewport;
+class IToolHost;
 
 //! Lines the 3D view's active road with copies of one library model as one step of
-//! the history: the copies are ordinary placed objects, recorded by one `CreateCmd`.
+//! the history: the copies are ordinary placed objects, recorded as one command.
 class ObjectScatter
 {
 public:
@@ -26,7 +26,7 @@ public:
 	//! Scatters copies of `model` (a path as the objects panel gives it; empty when
 	//! no object was chosen) along the active road. The settings' seed is replaced
 	//! by one drawn from the track, so that two scatters along one road differ.
-	static Outcome scatter(Viewport& view, const irr::io::path& model, ScatterPlan::Settings settings);
+	static Outcome scatter(IToolHost& view, const irr::io::path& model, ScatterPlan::Settings settings);
 	//! A placed object of `model` at each spot, with the next object IDs, shown; the
 	//! caller has made sure the IDs reach.
 	static NodeList placeCopies(irr::scene::ISceneManager* scene, irr::scene::IAnimatedMesh* mesh,

@@ -4,7 +4,7 @@
 #include "base/MouseState.h"
 #include "base/ObjectIds.h"
 #include "viewport/MousePlacement.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 using namespace irr;
 
@@ -22,14 +22,14 @@ void PlaceObjectTool::frame(u32 elapsedMs)
 	(void)elapsedMs;
 	if (preview)
 	{
-		if (const Terrain* terrain = view.getTerrain())
+		if (const Terrain* terrain = host.getTerrain())
 			preview->setPosition(MousePlacement::restingPoint(*preview, *terrain, mouse,
 				preview->getSceneManager()->getActiveCamera()));
 		if (MouseState::take(mouse.leftPressed) && !keys.keySpace)
 			placeCopy();
 	}
 	if (MouseState::take(mouse.rightPressed))
-		view.setState(ViewportState::Select);
+		host.setState(ViewportState::Select);
 }
 
 void PlaceObjectTool::placeCopy()
@@ -39,7 +39,7 @@ void PlaceObjectTool::placeCopy()
 	if (id < 0)
 		return;
 	preview->setID(id);
-	view.addPlacedObjects({preview});
+	host.addPlacedObjects({preview});
 	scene::ISceneNode* copy = preview->clone(preview->getParent(), preview->getSceneManager());
 	if (!copy)
 	{

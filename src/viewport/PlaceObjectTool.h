@@ -3,7 +3,7 @@
 
 #include "viewport/IViewTool.h"
 
-class Viewport;
+class IToolHost;
 struct KeyState;
 struct MouseState;
 
@@ -13,8 +13,8 @@ struct MouseState;
 class PlaceObjectTool : public IViewTool
 {
 public:
-	PlaceObjectTool(Viewport& view, MouseState& mouse, const KeyState& keys)
-		: view(view), mouse(mouse), keys(keys)
+	PlaceObjectTool(IToolHost& host, MouseState& mouse, const KeyState& keys)
+		: host(host), mouse(mouse), keys(keys)
 	{
 	}
 
@@ -29,7 +29,7 @@ private:
 	//! Places the preview as a new object and makes a copy of it the next preview.
 	void placeCopy();
 
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 	const KeyState& keys;
 	//! in the scene, which owns it

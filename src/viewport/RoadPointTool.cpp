@@ -5,41 +5,43 @@
 #include "roads/EditControlPointCmd.h"
 #include "viewport/CameraController.h"
 #include "viewport/MousePlacement.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 using namespace irr;
 
-RoadPointTool::~RoadPointTool()
+RoadPointTool::RoadPointTool(IToolHost& host, MouseState& mouse, const KeyState& keys)
+	: host(host), mouse(mouse), keys(keys)
 {
-	delete point;
 }
+
+RoadPointTool::~RoadPointTool() = default;
 
 ICmd* RoadPointTool::getPending() const
 {
-	return point;
+	return point.get();
 }
 
 void RoadPointTool::frame(u32 elapsedMs)
 {
 	(void)elapsedMs;
-	RoadBase* road = view.getActiveRoad();
-	if (road && view.getTerrain())
+	RoadBase* road = host.getActiveRoad();
+	if (road && host.getTerrain())
 	{
-		const core::vector3df p = MousePlacement::restingPoint(*view.getMarker(), *view.getTerrain(),
-			mouse, view.getCamera().getCamera());
+		const core::vector3df p = MousePlacement::restingPoint(*host.getMarker(), *host.getTerrain(),
+			mouse, host.getCamera().getCamera());
 		if (point)
 			point->update(p);
 		if (!point || (MouseState::take(mouse.leftPressed) && !keys.keySpace))
 		{
 			// the point that followed the mouse is fixed; the next one starts here
 			if (point)
-				view.getHistory().add(point);
-			point = new EditControlPointCmd(road, view.isInsertingPoints(), false);
+				host.push(std::move(point));
+			point = std::make_unique<EditControlPointCmd>(road, host.isInsertingPoints(), false);
 			point->update(p);
 		}
 	}
 	if (MouseState::take(mouse.rightPressed))
-		view.setState(ViewportState::Select);
+		host.setState(ViewportState::Select);
 }
 
 void RoadPointTool::cancel()
@@ -47,8 +49,7 @@ void RoadPointTool::cancel()
 	// the point still following the mouse goes; the ones already fixed stay
 	if (point)
 		point->undo();
-	delete point;
-	point = nullptr;
+	point.reset();
 }
 
 void RoadPointTool::leave()

@@ -3,8 +3,10 @@
 
 #include "viewport/IViewTool.h"
 
+#include <memory>
+
 class EditControlPointCmd;
-class Viewport;
+class IToolHost;
 struct KeyState;
 struct MouseState;
 
@@ -15,10 +17,7 @@ struct MouseState;
 class RoadPointTool : public IViewTool
 {
 public:
-	RoadPointTool(Viewport& view, MouseState& mouse, const KeyState& keys)
-		: view(view), mouse(mouse), keys(keys)
-	{
-	}
+	RoadPointTool(IToolHost& host, MouseState& mouse, const KeyState& keys);
 	~RoadPointTool() override;
 	RoadPointTool(const RoadPointTool&) = delete;
 	RoadPointTool& operator=(const RoadPointTool&) = delete;
@@ -30,11 +29,11 @@ public:
 	ICmd* getPending() const override;
 
 private:
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 	const KeyState& keys;
 	//! the point following the mouse, already added to the road
-	EditControlPointCmd* point = nullptr;
+	std::unique_ptr<EditControlPointCmd> point;
 };
 
 #endif

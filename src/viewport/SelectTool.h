@@ -3,7 +3,7 @@
 
 #include "viewport/IViewTool.h"
 
-class Viewport;
+class IToolHost;
 struct MouseState;
 
 //! The `Select` state: a left click selects (objects, or the edited road's points
@@ -11,12 +11,12 @@ struct MouseState;
 class SelectTool : public IViewTool
 {
 public:
-	SelectTool(Viewport& view, MouseState& mouse) : view(view), mouse(mouse) {}
+	SelectTool(IToolHost& host, MouseState& mouse) : host(host), mouse(mouse) {}
 
 	void frame(irr::u32 elapsedMs) override;
 
 private:
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 };
 

@@ -3,16 +3,16 @@
 #include "terrain/Terrain.h"
 #include "viewport/CameraController.h"
 #include "viewport/MousePlacement.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 using namespace irr;
 
 void TerrainTool::frame(u32 elapsedMs)
 {
-	Terrain* terrain = view.getTerrain();
+	Terrain* terrain = host.getTerrain();
 	if (!terrain)
 		return;
-	scene::ICameraSceneNode* camera = view.getCamera().getCamera();
+	scene::ICameraSceneNode* camera = host.getCamera().getCamera();
 	edit.run(*terrain, mouse, keys, MousePlacement::ray(*camera->getSceneManager(), mouse, camera),
 		elapsedMs);
 }
@@ -26,6 +26,6 @@ void TerrainTool::leave()
 
 void TerrainTool::showHighlight(bool on)
 {
-	if (Terrain* terrain = view.getTerrain())
+	if (Terrain* terrain = host.getTerrain())
 		terrain->setShowHighlight(on);
 }

@@ -5,7 +5,7 @@
 #include "viewport/IViewTool.h"
 
 class ICmdSink;
-class Viewport;
+class IToolHost;
 struct KeyState;
 struct MouseState;
 class Brush;
@@ -16,9 +16,9 @@ class Brush;
 class TerrainTool : public IViewTool
 {
 public:
-	TerrainTool(Viewport& view, MouseState& mouse, const KeyState& keys, Brush& brush,
+	TerrainTool(IToolHost& host, MouseState& mouse, const KeyState& keys, Brush& brush,
 		ICmdSink& history)
-		: view(view), mouse(mouse), keys(keys), edit(brush, history)
+		: host(host), mouse(mouse), keys(keys), edit(brush, history)
 	{
 	}
 
@@ -35,7 +35,7 @@ public:
 private:
 	void showHighlight(bool on);
 
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
 	const KeyState& keys;
 	TerrainEditFrame edit;

@@ -2,24 +2,22 @@
 
 #include "base/MouseState.h"
 #include "commands/ObjectCmd.h"
-#include "viewport/Viewport.h"
+#include "viewport/IToolHost.h"
 
 using namespace irr;
 
-TransformTool::~TransformTool()
-{
-	delete transform;
-}
+TransformTool::TransformTool(IToolHost& host, MouseState& mouse) : host(host), mouse(mouse) {}
 
-void TransformTool::start(ObjectCmd* cmd)
+TransformTool::~TransformTool() = default;
+
+void TransformTool::start(std::unique_ptr<ObjectCmd> cmd)
 {
-	delete transform;
-	transform = cmd;
+	transform = std::move(cmd);
 }
 
 ICmd* TransformTool::getPending() const
 {
-	return transform;
+	return transform.get();
 }
 
 void TransformTool::cancel()
@@ -28,8 +26,7 @@ void TransformTool::cancel()
 	// track) would otherwise stay applied without a way to undo it
 	if (transform)
 		transform->undo();
-	delete transform;
-	transform = nullptr;
+	transform.reset();
 }
 
 void TransformTool::frame(u32 elapsedMs)
@@ -37,15 +34,15 @@ void TransformTool::frame(u32 elapsedMs)
 	if (!transform)
 	{
 		// nothing follows the mouse: there is no transform to go on with
-		view.setState(ViewportState::Select);
+		host.setState(ViewportState::Select);
 		return;
 	}
 	const bool moved = followMouse();
 	const bool ended = endOnClick();
 	if (ended)
-		view.setState(ViewportState::Select); // nothing is left under way to take back
-	if ((moved || ended) && view.isRoadEditing())
-		view.refreshActiveRoad();
+		host.setState(ViewportState::Select); // nothing is left under way to take back
+	if ((moved || ended) && host.isRoadEditing())
+		host.refreshActiveRoad();
 	if (hooks.afterFrame)
 		hooks.afterFrame(elapsedMs, moved || ended);
 }
@@ -76,10 +73,9 @@ bool TransformTool::endOnClick()
 	if (!MouseState::take(mouse.leftPressed))
 		return false;
 	// the cross-section editor records its own command when it closes
-	if (view.isCrossSectionOpen())
-		delete transform;
+	if (host.isCrossSectionOpen())
+		transform.reset();
 	else
-		view.getHistory().add(transform);
-	transform = nullptr;
+		host.push(std::move(transform));
 	return true;
 }

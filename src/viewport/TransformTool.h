@@ -4,9 +4,10 @@
 #include "viewport/IViewTool.h"
 
 #include <functional>
+#include <memory>
 
 class ObjectCmd;
-class Viewport;
+class IToolHost;
 struct MouseState;
 
 //! The `Transform` state: a move, rotation or scale of the selection follows the
@@ -23,13 +24,13 @@ public:
 		std::function<void(irr::u32 elapsedMs, bool changed)> afterFrame;
 	};
 
-	TransformTool(Viewport& view, MouseState& mouse) : view(view), mouse(mouse) {}
+	TransformTool(IToolHost& host, MouseState& mouse);
 	~TransformTool() override;
 	TransformTool(const TransformTool&) = delete;
 	TransformTool& operator=(const TransformTool&) = delete;
 
 	//! Takes the command over; it follows the mouse from the next frame on.
-	void start(ObjectCmd* transform);
+	void start(std::unique_ptr<ObjectCmd> transform);
 	void setHooks(const Hooks& hooks) { this->hooks = hooks; }
 
 	void frame(irr::u32 elapsedMs) override;
@@ -43,9 +44,9 @@ private:
 	//! Confirms or takes back the transform on a click; true when it ended.
 	bool endOnClick();
 
-	Viewport& view;
+	IToolHost& host;
 	MouseState& mouse;
-	ObjectCmd* transform = nullptr;
+	std::unique_ptr<ObjectCmd> transform;
 	Hooks hooks;
 };
 

@@ -12,34 +12,6 @@
 
 using namespace irr;
 
-namespace
-{
-Viewport* instance = nullptr;
-std::unique_ptr<TrackDocument> ownDocument;
-} // namespace
-
-Viewport* getViewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
-	const io::path& indicatorModel, TrackDocument* document)
-{
-	if (!instance && editingCamera && mouse && keys)
-	{
-		if (!document)
-		{
-			ownDocument = std::make_unique<TrackDocument>();
-			document = ownDocument.get();
-		}
-		instance = new Viewport(editingCamera, mouse, keys, indicatorModel, *document);
-	}
-	return instance;
-}
-
-void destroyViewport()
-{
-	delete instance;
-	instance = nullptr;
-	ownDocument.reset();
-}
-
 Viewport::Viewport(scene::ICameraSceneNode* editingCamera, MouseState* mouse, KeyState* keys,
 	const io::path& indicatorModel, TrackDocument& document)
 	: document(document), mouse(mouse), keys(keys), camera(editingCamera, mouse, keys, indicatorModel),

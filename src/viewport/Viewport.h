@@ -1,7 +1,6 @@
 #ifndef VTE_VIEWPORT_VIEWPORT_H
 #define VTE_VIEWPORT_VIEWPORT_H
 
-#include "commands/CmdHistory.h"
 #include "track/TrackDocument.h"
 #include "commands/ObjectCmd.h"
 #include "base/NodeList.h"
@@ -11,6 +10,7 @@
 #include "viewport/CheckLineTool.h"
 #include "viewport/FreeCameraTool.h"
 #include "viewport/ISelectionHost.h"
+#include "viewport/IToolHost.h"
 #include "viewport/PlaceObjectTool.h"
 #include "viewport/RoadPointTool.h"
 #include "viewport/SelectTool.h"
@@ -19,6 +19,8 @@
 #include "viewport/ViewportState.h"
 
 #include <irrlicht.h>
+
+#include <memory>
 
 class CheckLineList;
 class CrossSectionEditor;
@@ -44,12 +46,13 @@ struct MouseState;
 //! hands the frame to the tool of the current state. The operations live in one
 //! source file per concern: ViewportObjects.cpp (transforms, deletion, placing
 //! objects), ViewportRoads.cpp (which road is edited, new roads), ViewportTerrain.cpp
-//! (the terrain and the sky), ViewportTrack.cpp (taking and closing a track).
-class Viewport : private ISelectionHost
+//! (the terrain and the sky), ViewportTrack.cpp (the document's track coming and going).
+//! The tools see the view only as their `IToolHost`.
+class Viewport : private ISelectionHost, private IToolHost
 {
 public:
 	void animate(irr::u32 elapsedMs);
-	void setState(ViewportState next);
+	void setState(ViewportState next) override;
 	void setRoadEditing(bool on) override;
 
 	//! Builds the view over the document, which must outlive it.
@@ -59,18 +62,14 @@ public:
 	Viewport(const Viewport&) = delete;
 	Viewport& operator=(const Viewport&) = delete;
 
-	//! BRIDGE: the document takes the track (not an invalid one, left to the caller).
-	bool setTrack(Track* newTrack);
-	//! BRIDGE: the document closes its track.
-	void closeTrack() { document.close(); }
 
 	void selectRoad(RoadBase* road) override;
 	void selectRoadByIndex(irr::u32 i);
 	void selectDriveLine();
 
-	void startMove();
-	void startRotate();
-	void startScale();
+	void startMove() override;
+	void startRotate() override;
+	void startScale() override;
 
 	void undo();
 	void redo();
@@ -84,7 +83,7 @@ public:
 	void setObjectToPlace(const irr::io::path& modelPath);
 	//! Nodes just placed in the scene, shown, with their object IDs, become placed
 	//! objects of the open track, as one step of the history.
-	void addPlacedObjects(const NodeList& nodes);
+	void addPlacedObjects(const NodeList& nodes) override;
 	//! Takes over a node made elsewhere (an item) as the preview; null for none.
 	void setNodeToPlace(irr::scene::ISceneNode* node);
 
@@ -95,7 +94,6 @@ public:
 	//! "Insert ControlPoint") instead of after the last.
 	//! Switching while a point follows the mouse starts that point anew in the new way.
 	void setInsertPoints(bool insert);
-	bool isInsertingPoints() const { return insertPoints; }
 	//! Who follows the edited road and the track's road list; null for nobody. Not owned.
 	void setRoadObserver(IRoadObserver* observer) { roadObserver = observer; }
 	//! Opens the cross-section editor for the active road (never the drive line), or,
@@ -121,52 +119,57 @@ public:
 	Indicator* getIndicator() const;
 	//! The free camera of the `Camera` state.
 	void setMayaCamera(irr::scene::ICameraSceneNode* camera) { mayaCamera = camera; }
-	irr::scene::ICameraSceneNode* getMayaCamera() const { return mayaCamera; }
 
-	ViewportState getState() const { return state; }
-	TransformKind getTransformKind() const { return transformKind; }
+	ViewportState getState() const override { return state; }
+	TransformKind getTransformKind() const override { return transformKind; }
 	void setTransformKind(TransformKind kind) { transformKind = kind; }
 	//! The document's open track; null when none is.
-	Track* getTrack() const { return document.getTrack(); }
-	Terrain* getTerrain() const { return terrain; }
+	Track* getTrack() const override { return document.getTrack(); }
+	Terrain* getTerrain() const override { return terrain; }
 	//! The open track's sky; null without a track.
-	Sky* getSky() const;
+	Sky* getSky() const override;
 	//! Fits the ground under the active road (never the drive line) and blends it
 	//! into the ground around, as one undoable step; false when nothing changed.
 	bool fitTerrainToActiveRoad();
-	RoadBase* getActiveRoad() const { return activeRoad; }
+	RoadBase* getActiveRoad() const override { return activeRoad; }
 	bool isDialogOpen() const { return dialogOpen; }
 	void setDialogOpen(bool open) { dialogOpen = open; }
-	bool isRoadEditing() const { return roadEditing; }
+	bool isRoadEditing() const override { return roadEditing; }
 	//! Whether the corner view is drawn this frame (not in the free camera, not
 	//! while the cross-section editor hides it).
 	bool indicatorShown() const;
 	//! Whether the picture changes from frame to frame without any event.
 	bool animatesByItself() const;
-	bool isCrossSectionOpen() const { return crossSectionOpen; }
+	bool isCrossSectionOpen() const override { return crossSectionOpen; }
 	//! The node following the mouse in the current state (a preview object, a
 	//! checkline end point); null when there is none.
 	irr::scene::ISceneNode* getPlacing() const { return tool(state).getPlacing(); }
-	irr::scene::IMeshSceneNode* getMarker() const { return marker; }
 	//! The command the current state is building; null when there is none.
 	ICmd* getPending() const { return tool(state).getPending(); }
-	Selection& getSelection() { return *selection; }
-	//! BRIDGE: the document's history, while callers move to the document.
-	CmdHistory& getHistory() { return document.editHistory(); }
+	Selection& getSelection() override { return *selection; }
 	//! The open track's checklines; null without a track.
-	CheckLineList* getCheckLines() const;
+	CheckLineList* getCheckLines() const override;
 	CameraController& getCamera() { return camera; }
-	const CameraController& getCamera() const { return camera; }
+	const CameraController& getCamera() const override { return camera; }
 	const FreeCameraTool& getFreeCameraTool() const { return freeCameraTool; }
 	//! The terrain brush; the terrain panel fills it in place.
 	Brush& getBrush() { return brush; }
-	bool isTerrainStrokeRunning() const { return terrainTool.isStrokeRunning(); }
+	bool isTerrainStrokeRunning() const override { return terrainTool.isStrokeRunning(); }
 	//! The tool of the `Transform` state, for what others add to its frames.
 	TransformTool& getTransformTool() { return transformTool; }
-	//! The edited road re-reads its control points from their markers and rebuilds its mesh.
-	void refreshActiveRoad();
+	//! What the view's tools see of it, for one run from outside the view (the scatter
+	//! along a road).
+	IToolHost& getToolHost() { return *this; }
 
 private:
+	// what only the tools ask for
+	irr::scene::ICameraSceneNode* getMayaCamera() const override { return mayaCamera; }
+	irr::scene::IMeshSceneNode* getMarker() const override { return marker; }
+	bool isInsertingPoints() const override { return insertPoints; }
+	void refreshActiveRoad() override;
+	//! A finished edit of a tool goes to the document.
+	void push(std::unique_ptr<ICmd> command) override { document.push(std::move(command)); }
+
 	IViewTool& tool(ViewportState s);
 	const IViewTool& tool(ViewportState s) const;
 	void stepHistory(void (TrackDocument::*step)());
@@ -181,7 +184,7 @@ private:
 	const std::vector<irr::scene::ISceneNode*>& getObjects() const override;
 
 	bool canStartTransform() const;
-	void beginTransform(ObjectCmd* transform, TransformKind kind);
+	void beginTransform(std::unique_ptr<ObjectCmd> transform, TransformKind kind);
 	void deleteRoadPoints();
 	void deleteCheckLines(const NodeList& spheres);
 	//! Tells the road observer which road is edited.
@@ -224,15 +227,5 @@ private:
 	TerrainTool terrainTool{*this, *mouse, *keys, brush, document};
 	FreeCameraTool freeCameraTool{*this, *mouse, *keys};
 };
-
-//! BRIDGE: the single `Viewport`. The first call builds it for the editing camera and
-//! the editor's records, over `document` or, without one, over a document of its own;
-//! later calls pass nothing.
-Viewport* getViewport(irr::scene::ICameraSceneNode* editingCamera = nullptr,
-	MouseState* mouse = nullptr, KeyState* keys = nullptr, const irr::io::path& indicatorModel = "",
-	TrackDocument* document = nullptr);
-
-//! BRIDGE: destroys the `Viewport`; a document of its own goes with its history and track.
-void destroyViewport();
 
 #endif

@@ -1,8 +1,7 @@
 // Starting transforms, deleting the selection and choosing what to place.
 #include "viewport/Viewport.h"
 
-#include "commands/CreateCmd.h"
-#include "commands/DelCmd.h"
+#include "commands/CreateObjectsCmd.h"
 #include "commands/MoveCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/ScaleCmd.h"
@@ -35,12 +34,12 @@ void Viewport::startMove()
 	MoveCmd::Moved rebuild;
 	if (RoadBase* road = roadEditing && !crossSectionOpen ? activeRoad : nullptr)
 		rebuild = [road] { road->refresh(); };
-	beginTransform(new MoveCmd(selection->getSelection(), mouse->x, mouse->y, rebuild), TransformKind::Move);
+	beginTransform(std::make_unique<MoveCmd>(selection->getSelection(), mouse->x, mouse->y, rebuild), TransformKind::Move);
 }
 
-void Viewport::beginTransform(ObjectCmd* transform, TransformKind kind)
+void Viewport::beginTransform(std::unique_ptr<ObjectCmd> transform, TransformKind kind)
 {
-	transformTool.start(transform);
+	transformTool.start(std::move(transform));
 	// directly: the select state has nothing to leave, the transform nothing to enter
 	state = ViewportState::Transform;
 	transformKind = kind;
@@ -58,11 +57,11 @@ void Viewport::startRotate()
 	}
 	else if (!canStartTransform() || crossSectionOpen)
 		return;
-	RotateCmd* cmd = new RotateCmd(selection->getSelection(), mouse->x, mouse->y,
+	auto cmd = std::make_unique<RotateCmd>(selection->getSelection(), mouse->x, mouse->y,
 		camera.sideVector(), camera.upVector(), camera.backVector());
 	if (toggle)
 		cmd->toggleMode(mouse->x, mouse->y);
-	beginTransform(cmd, TransformKind::Rotate);
+	beginTransform(std::move(cmd), TransformKind::Rotate);
 }
 
 void Viewport::startScale()
@@ -70,7 +69,7 @@ void Viewport::startScale()
 	// an outline's points are moved only: turned or scaled they would leave its plane
 	if (!canStartTransform() || crossSectionOpen)
 		return;
-	beginTransform(new ScaleCmd(selection->getSelection(), mouse->x, mouse->y), TransformKind::Scale);
+	beginTransform(std::make_unique<ScaleCmd>(selection->getSelection(), mouse->x, mouse->y), TransformKind::Scale);
 }
 
 void Viewport::deleteSelection()
@@ -86,7 +85,7 @@ void Viewport::deleteSelection()
 	const NodeList objects = selection->getObjects();
 	if (!objects.empty())
 	{
-		auto cmd = std::make_unique<DelCmd>(objects, placedHook());
+		auto cmd = std::make_unique<CreateObjectsCmd>(objects, true, placedHook());
 		cmd->redo();
 		document.push(std::move(cmd));
 	}
@@ -139,7 +138,7 @@ void Viewport::addPlacedObjects(const NodeList& nodes)
 		return;
 	for (scene::ISceneNode* node : nodes)
 		getTrack()->addObject(node);
-	document.push(std::make_unique<CreateCmd>(nodes, placedHook()));
+	document.push(std::make_unique<CreateObjectsCmd>(nodes, false, placedHook()));
 }
 
 ObjectCmd::Placed Viewport::placedHook() const

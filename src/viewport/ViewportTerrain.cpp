@@ -27,7 +27,7 @@ bool Viewport::fitTerrainToActiveRoad()
 		setState(ViewportState::Select);
 	if (terrainTool.isStrokeRunning())
 		terrainTool.endStroke();
-	std::unique_ptr<HeightSetCmd> cmd(new HeightSetCmd(terrain));
+	auto cmd = std::make_unique<HeightSetCmd>(terrain);
 	const f32 margin = TerrainShaper::marginFor(*terrain, road->outlineWidth());
 	if (TerrainShaper::fitToRoad(*terrain, *road->getMeshBuffer(), margin, cmd.get()) == 0)
 		return false;

@@ -5,19 +5,7 @@
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 
-#include <memory>
-
 using namespace irr;
-
-bool Viewport::setTrack(Track* newTrack)
-{
-	// an invalid track stays the caller's to take out of the scene
-	if (!newTrack || !newTrack->isValid())
-		return false;
-	if (newTrack == getTrack())
-		return true;
-	return document.setTrack(std::unique_ptr<Track>(newTrack));
-}
 
 void Viewport::trackClosing()
 {

@@ -36,7 +36,7 @@ TEST(CmdHistory, UndoAndRedoAtTheEndsDoNothing)
 	CmdHistory h;
 	h.undo();
 	h.redo();
-	h.add(new SetValue(v, 0, 1, nullptr));
+	h.push(std::make_unique<SetValue>(v, 0, 1, nullptr));
 	h.redo(); // nothing undone
 	EXPECT_EQ(v, 1);
 	h.undo();
@@ -49,13 +49,13 @@ TEST(CmdHistory, NewEditAfterUndosDestroysTheRedoTailInListOrder)
 	int v = 0;
 	std::vector<int> destroyed;
 	CmdHistory h;
-	h.add(new SetValue(v, 0, 1, &destroyed));
-	h.add(new SetValue(v, 1, 2, &destroyed));
-	h.add(new SetValue(v, 2, 3, &destroyed));
+	h.push(std::make_unique<SetValue>(v, 0, 1, &destroyed));
+	h.push(std::make_unique<SetValue>(v, 1, 2, &destroyed));
+	h.push(std::make_unique<SetValue>(v, 2, 3, &destroyed));
 	h.undo();
 	h.undo();
 	EXPECT_EQ(v, 1);
-	h.add(new SetValue(v, 1, 10, &destroyed));
+	h.push(std::make_unique<SetValue>(v, 1, 10, &destroyed));
 	EXPECT_EQ(destroyed, (std::vector<int>{2, 3}));
 	EXPECT_EQ(h.size(), 2u);
 	h.redo();
@@ -70,8 +70,8 @@ TEST(CmdHistory, UndoUndoRedoRedoRestoresTheLastState)
 {
 	int v = 0;
 	CmdHistory h;
-	h.add(new SetValue(v, 0, 5, nullptr));
-	h.add(new SetValue(v, 5, 7, nullptr));
+	h.push(std::make_unique<SetValue>(v, 0, 5, nullptr));
+	h.push(std::make_unique<SetValue>(v, 5, 7, nullptr));
 	h.undo();
 	h.undo();
 	h.redo();
@@ -86,16 +86,16 @@ TEST(CmdHistory, ClearAndDestructionDestroyInListOrder)
 	std::vector<int> destroyed;
 	{
 		CmdHistory h;
-		h.add(new SetValue(v, 0, 1, &destroyed));
-		h.add(new SetValue(v, 1, 2, &destroyed));
+		h.push(std::make_unique<SetValue>(v, 0, 1, &destroyed));
+		h.push(std::make_unique<SetValue>(v, 1, 2, &destroyed));
 		h.undo(); // undone commands are destroyed too, in the same order
 		h.clear();
 		EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
-		h.add(new SetValue(v, 0, 3, &destroyed));
+		h.push(std::make_unique<SetValue>(v, 0, 3, &destroyed));
 		h.undo();
 		EXPECT_EQ(v, 0);
-		h.add(new SetValue(v, 0, 4, &destroyed));
-		h.add(new SetValue(v, 4, 5, &destroyed));
+		h.push(std::make_unique<SetValue>(v, 0, 4, &destroyed));
+		h.push(std::make_unique<SetValue>(v, 4, 5, &destroyed));
 	}
 	EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3, 4, 5}));
 }
@@ -121,7 +121,7 @@ TEST(CmdHistory, ModifiedMeansAwayFromTheSavedPositionWhicheverWayItWasLeft)
 	{
 		switch (s.action)
 		{
-		case 'a': h.add(new SetValue(v, v, v + 1, nullptr)); break;
+		case 'a': h.push(std::make_unique<SetValue>(v, v, v + 1, nullptr)); break;
 		case 'u': h.undo(); break;
 		case 'r': h.redo(); break;
 		case 's': h.markSaved(); break;
@@ -166,7 +166,7 @@ TEST(CmdHistory, TheListenerHearsWhatUndoAndRedoCanDoAfterEveryChange)
 		told = 0;
 		switch (s.action)
 		{
-		case 'a': h.add(new SetValue(v, v, v + 1, nullptr)); break;
+		case 'a': h.push(std::make_unique<SetValue>(v, v, v + 1, nullptr)); break;
 		case 'u': h.undo(); break;
 		case 'r': h.redo(); break;
 		case 'c': h.clear(); break;
@@ -188,7 +188,7 @@ TEST(CmdHistory, AHistoryGoingAwayTellsNobody)
 	bool told = false;
 	{
 		CmdHistory h;
-		h.add(new SetValue(v, 0, 1, nullptr));
+		h.push(std::make_unique<SetValue>(v, 0, 1, nullptr));
 		h.setListener([&](bool, bool) { told = true; });
 	}
 	EXPECT_FALSE(told) << "whoever listened may be gone before the history";

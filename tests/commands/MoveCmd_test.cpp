@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 
 namespace
@@ -44,11 +46,11 @@ TEST(MoveCmd, ACancelledDragLeavesTheNodesWhereTheyWere)
 {
 	TopDownScene s;
 	scene::ISceneNode* a = s.addCube(core::vector3df(10, 0, 5), 8193);
-	MoveCmd* cmd = new MoveCmd({a}, 300, 300);
+	auto cmd = std::make_unique<MoveCmd>(NodeList{a}, 300, 300);
 	drag(*cmd, 350, 320);
 	drag(*cmd, 390, 330);
 	cmd->undo();
-	delete cmd;
+	cmd.reset();
 	expectNear(a->getPosition(), core::vector3df(10, 0, 5), 1e-4f); // up to float rounding
 }
 
@@ -56,11 +58,11 @@ TEST(MoveCmd, UndoAndRedoRepeatedlyReturnToTheSamePlaces)
 {
 	TopDownScene s;
 	scene::ISceneNode* a = s.addCube(core::vector3df(12.3f, 0.7f, -4.1f), 8193);
-	MoveCmd* cmd = new MoveCmd({a}, 400, 300);
+	auto cmd = std::make_unique<MoveCmd>(NodeList{a}, 400, 300);
 	drag(*cmd, 437, 251);
 	const core::vector3df moved = a->getPosition();
 	CmdHistory history;
-	history.add(cmd);
+	history.push(std::move(cmd));
 	for (int i = 0; i < 500; ++i)
 	{
 		history.undo();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 
 namespace
@@ -92,12 +94,12 @@ TEST(RotateCmd, TheTurnAddsToTheRotationEachNodeHad)
 	scene::ISceneNode* a = s.addCube(core::vector3df(0, 0, 0), 8193);
 	scene::ISceneNode* b = s.addCube(core::vector3df(9, 0, 0), 8194);
 	b->setRotation(core::vector3df(0, 0, 15));
-	RotateCmd* cmd = new RotateCmd({a, b}, 100, 100, Side, Up, Back);
+	auto cmd = std::make_unique<RotateCmd>(NodeList{a, b}, 100, 100, Side, Up, Back);
 	drag(*cmd, 120, 100);
 	expectNear(a->getRotation(), core::vector3df(0, 0, 20));
 	expectNear(b->getRotation(), core::vector3df(0, 0, 35));
 	CmdHistory history;
-	history.add(cmd);
+	history.push(std::move(cmd));
 	history.undo();
 	expectNear(b->getRotation(), core::vector3df(0, 0, 15));
 	history.redo();
@@ -173,18 +175,18 @@ TEST(RotateCmd, EachRotationIsUndoneAndRedoneInTheModeItWasMadeIn)
 		// the node's centre shows at (400, 300)
 		scene::ISceneNode* node = s.addCube(core::vector3df(0, 0, 0), 8193);
 		CmdHistory history;
-		RotateCmd* first = new RotateCmd({node}, 500, 260, Side, Up, Back);
+		auto first = std::make_unique<RotateCmd>(NodeList{node}, 500, 260, Side, Up, Back);
 		drag(*first, 470, 200);
-		history.add(first);
+		history.push(std::move(first));
 		const core::vector3df afterFirst = node->getRotation();
 		ASSERT_NE(afterFirst, core::vector3df(0, 0, 0));
 
 		// the next rotation switches every later one to the other mode
-		RotateCmd* second = new RotateCmd({node}, 300, 300, Side, Up, Back);
+		auto second = std::make_unique<RotateCmd>(NodeList{node}, 300, 300, Side, Up, Back);
 		second->toggleMode(300, 300);
 		ASSERT_NE(RotateCmd::isRotatingAroundCentre(), firstAroundCentre);
 		drag(*second, 380, 220);
-		history.add(second);
+		history.push(std::move(second));
 		const core::vector3df afterSecond = node->getRotation();
 
 		history.undo();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 
 namespace
@@ -24,7 +26,7 @@ TEST(ScaleCmd, TheScaleFollowsTheDistanceFromTheCentre)
 	scene::ISceneNode* b = s.addCube(core::vector3df(20, 0, 0), 8194);
 	b->setScale(core::vector3df(1, 2, 3));
 	// the centre of the two shows at (400, 300)
-	ScaleCmd* cmd = new ScaleCmd({a, b}, 450, 300);
+	auto cmd = std::make_unique<ScaleCmd>(NodeList{a, b}, 450, 300);
 	struct Step
 	{
 		s32 x, y;
@@ -44,7 +46,7 @@ TEST(ScaleCmd, TheScaleFollowsTheDistanceFromTheCentre)
 	}
 	drag(*cmd, 600, 300);
 	CmdHistory history;
-	history.add(cmd);
+	history.push(std::move(cmd));
 	history.undo();
 	expectNear(b->getScale(), core::vector3df(1, 2, 3));
 	history.redo();

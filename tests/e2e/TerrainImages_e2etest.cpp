@@ -8,7 +8,7 @@
 #include "ScreenLooks.h"
 #include "ToolBoxSteps.h"
 
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 
 #include <gtest/gtest.h>
 

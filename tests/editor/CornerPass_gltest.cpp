@@ -36,13 +36,13 @@ TEST_F(EditorFixture, TheCornerViewsScenePassRunsOnlyWhenItsPictureIsDrawn)
 	ASSERT_TRUE(textureShowsModel(indicator)) << "the editing view draws its corner";
 
 	// the free camera shows no corner: a model hidden meanwhile stays in the old picture
-	getViewport()->setState(ViewportState::Camera);
+	editor->getViewport()->setState(ViewportState::Camera);
 	indicator->getModel()->setVisible(false);
 	frames();
 	EXPECT_TRUE(textureShowsModel(indicator));
 
 	// back in the editing view the pass runs again and sees the model gone
-	getViewport()->setState(ViewportState::Select);
+	editor->getViewport()->setState(ViewportState::Select);
 	frames();
 	EXPECT_FALSE(textureShowsModel(indicator));
 }

@@ -121,7 +121,7 @@ TEST_F(EditorClicks, TheQuickClickThatConfirmsAMovePlacesTheObjectWhereItWasMade
 	mouse(EMIE_MOUSE_MOVED, from); // and away again before the next frame
 	frames(8);
 	EXPECT_EQ(view->getState(), ViewportState::Select);
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 1u);
 	const core::position2di now = screenOf(a->getAbsolutePosition());
 	EXPECT_LE((now - to).getLength(), 2.f) << now.X << ", " << now.Y;
 }
@@ -134,7 +134,7 @@ TEST_F(EditorClicks, AKeyRightAfterAQuickClickActsOnWhatTheClickSelected)
 	keyEvent(KEY_DELETE, false);
 	frames(8);
 	EXPECT_FALSE(a->isVisible()) << "the clicked object was deleted";
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 1u);
 }
 
 TEST_F(EditorClicks, EscapeTakesARunningTransformBackThenLetsGoOfTheSelectionThenAsksToQuit)
@@ -180,7 +180,7 @@ TEST_F(EditorClicks, EscapeTakesARunningTransformBackThenLetsGoOfTheSelectionThe
 		moveAndClick(from + core::position2di(90, 0));
 		frames(8);
 		EXPECT_FALSE(c.changed(a, start)) << c.what << ": left where it was";
-		EXPECT_EQ(view->getHistory().size(), 0u) << c.what;
+		EXPECT_EQ(editor->getDocument().getHistory().size(), 0u) << c.what;
 	}
 
 	view->getSelection().toggle(a);
@@ -201,7 +201,7 @@ TEST_F(EditorClicks, AQuickClickOnTheGroundSculptsOnceAndIsOneUndoStep)
 	frames(8);
 	EXPECT_GT(terrain->vertex(50, 50).Pos.Y, before) << "the left button raises";
 	EXPECT_FALSE(view->isTerrainStrokeRunning());
-	ASSERT_EQ(view->getHistory().size(), 1u);
+	ASSERT_EQ(editor->getDocument().getHistory().size(), 1u);
 	view->undo();
 	EXPECT_FLOAT_EQ(terrain->vertex(50, 50).Pos.Y, before);
 }
@@ -226,7 +226,7 @@ TEST_F(EditorClicks, AClickOnAPanelRightAfterAQuickClickInTheViewComesAfterIt)
 	moveAndClick(screenOf(ground));
 	moveAndClick(centreOf(GuiId::GiftBox));
 	frames(12);
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 1u);
 	ASSERT_NE(view->getPlacing(), nullptr);
 	EXPECT_NE(core::stringc(view->getPlacing()->getName()), "banana") << "the gift box follows the mouse";
 	core::array<scene::ISceneNode*> nodes;

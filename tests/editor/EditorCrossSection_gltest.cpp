@@ -29,7 +29,7 @@ protected:
 		ASSERT_NE(cs, nullptr) << "built with the editor's windows";
 		buttons = editor->getCrossSectionButtons();
 		ASSERT_NE(buttons, nullptr);
-		road = static_cast<Road*>(view->getTrack()->createRoad(L"TCR", "RoadMesh_1"));
+		road = static_cast<Road*>(editor->getDocument().getTrack()->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		for (f32 x : {10.f, 20.f, 30.f})
 			road->getSpline()->addControlPoint(core::vector3df(x, 0, 25), core::vector3df(0, 1, 0));
 		road->refresh();
@@ -47,13 +47,13 @@ protected:
 
 TEST_F(EditorCrossSection, TheEightButtonsAreRoutedToTheEditorAndTheView)
 {
-	EXPECT_EQ(cs, CrossSectionEditor::getCrossSectionEditor());
 	EXPECT_FALSE(buttons->getButton(0)->isVisible());
 	report(GuiId::CrossSectionSave);
 	EXPECT_FALSE(view->isCrossSectionOpen()) << "a stray click while closed opens nothing";
 
 	view->toggleCrossSection(false);
 	ASSERT_TRUE(view->isCrossSectionOpen());
+	EXPECT_TRUE(cs->isOpen()) << "the view opened the editor's own cross-section editor";
 	frames();
 	report(GuiId::GridCycle);
 	EXPECT_TRUE(cs->isAligned());
@@ -74,15 +74,15 @@ TEST_F(EditorCrossSection, TheEightButtonsAreRoutedToTheEditorAndTheView)
 	EXPECT_TRUE(view->getSelection().isEmpty());
 	frames(3);
 
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = editor->getDocument().getHistory().size();
 	report(GuiId::CrossSectionCancel);
 	EXPECT_FALSE(view->isCrossSectionOpen());
-	EXPECT_EQ(view->getHistory().size(), entries);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), entries);
 	view->toggleCrossSection(false);
 	cs->getNode(4)->setPosition(cs->getNode(4)->getPosition() + core::vector3df(0, 0.5f, 0));
 	report(GuiId::CrossSectionSave);
 	EXPECT_FALSE(view->isCrossSectionOpen());
-	EXPECT_EQ(view->getHistory().size(), entries + 1);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), entries + 1);
 	EXPECT_EQ(road->getCrossSection()[4].Y, 1.f);
 	EXPECT_EQ(editor->getSceneManager()->getActiveCamera()->getID(), 2) << "the editing camera again";
 	frames();

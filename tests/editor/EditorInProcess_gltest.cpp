@@ -48,14 +48,14 @@ scene::ISceneNode* selectedObject(Editor* editor)
 TEST_F(EditorFixture, ANewTrackIsOpenedWithItsTerrainAndDriveLine)
 {
 	ASSERT_TRUE(editor->newTrack(L"Hills", L"Me", "hills.vdl", 100.f, false));
-	Track* track = getViewport()->getTrack();
+	Track* track = editor->getDocument().getTrack();
 	ASSERT_NE(track, nullptr);
-	ASSERT_NE(getViewport()->getTerrain(), nullptr);
-	EXPECT_EQ(getViewport()->getTerrain()->getNX(), 200u);
+	ASSERT_NE(editor->getViewport()->getTerrain(), nullptr);
+	EXPECT_EQ(editor->getViewport()->getTerrain()->getNX(), 200u);
 	EXPECT_EQ(track->getRoads().size(), 1u);
 	frames();
 	editor->closeTrack();
-	EXPECT_EQ(getViewport()->getTrack(), nullptr);
+	EXPECT_EQ(editor->getDocument().getTrack(), nullptr);
 }
 
 TEST_F(EditorFixture, TheBananaButtonTwiceLeavesOneUnplacedBananaFollowingTheMouse)
@@ -66,9 +66,9 @@ TEST_F(EditorFixture, TheBananaButtonTwiceLeavesOneUnplacedBananaFollowingTheMou
 	report(GuiId::Banana);
 	frames();
 	EXPECT_EQ(nodesNamed(editor->getSceneManager(), "banana"), 1);
-	ASSERT_NE(getViewport()->getPlacing(), nullptr);
-	EXPECT_EQ(core::stringc(getViewport()->getPlacing()->getName()), "banana");
-	EXPECT_EQ(getViewport()->getState(), ViewportState::PlaceObject);
+	ASSERT_NE(editor->getViewport()->getPlacing(), nullptr);
+	EXPECT_EQ(core::stringc(editor->getViewport()->getPlacing()->getName()), "banana");
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::PlaceObject);
 }
 
 TEST_F(EditorFixture, EscapeFirstLetsGoOfTheEditedRoadThenAsksTheQuitQuestion)
@@ -99,17 +99,17 @@ TEST_F(EditorFixture, EscapeFirstLetsGoOfTheEditedRoadThenAsksTheQuitQuestion)
 TEST_F(EditorFixture, ShortcutsReachTheViewOnlyWithATrackAndNotWhileADialogIsOpen)
 {
 	key(KEY_KEY_C); // no track: nothing happens
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
 	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
 	key(KEY_KEY_C);
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Camera);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Camera);
 	key(KEY_KEY_C); // the camera key toggles
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
 
-	getViewport()->setDialogOpen(true);
+	editor->getViewport()->setDialogOpen(true);
 	key(KEY_KEY_C);
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
-	getViewport()->setDialogOpen(false);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
+	editor->getViewport()->setDialogOpen(false);
 
 	// the key release is recorded even while blocked, so Shift never sticks
 	SEvent shift;
@@ -119,7 +119,7 @@ TEST_F(EditorFixture, ShortcutsReachTheViewOnlyWithATrackAndNotWhileADialogIsOpe
 	shift.KeyInput.PressedDown = true;
 	editor->getDevice()->postEventFromUser(shift);
 	EXPECT_TRUE(editor->getKeys()->keyShift);
-	getViewport()->setDialogOpen(true);
+	editor->getViewport()->setDialogOpen(true);
 	shift.KeyInput.PressedDown = false;
 	editor->getDevice()->postEventFromUser(shift);
 	EXPECT_FALSE(editor->getKeys()->keyShift);
@@ -129,7 +129,7 @@ TEST_F(EditorFixture, TheShiftedAndControlShortcutsStartTheirTransformsAndNothin
 {
 	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
 	frames();
-	Viewport* view = getViewport();
+	Viewport* view = editor->getViewport();
 	scene::ISceneNode* node = selectedObject(editor);
 	struct Case
 	{
@@ -165,7 +165,7 @@ TEST_F(EditorFixture, TheShiftedAndControlShortcutsStartTheirTransformsAndNothin
 		view->setState(ViewportState::Select);
 		ASSERT_TRUE(view->getSelection().contains(node)) << c.what;
 	}
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 0u);
 	EXPECT_EQ(view->getTransformKind(), TransformKind::Rotate) << "Shift+R chose the rotation";
 }
 
@@ -173,12 +173,12 @@ TEST_F(EditorFixture, DeleteUndoRedoAndThePlainKeysReachTheView)
 {
 	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
 	frames();
-	Viewport* view = getViewport();
+	Viewport* view = editor->getViewport();
 	scene::ISceneNode* node = selectedObject(editor);
 
 	key(KEY_DELETE);
 	EXPECT_FALSE(node->isVisible());
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 1u);
 	chord({KEY_LCONTROL}, KEY_KEY_Z);
 	EXPECT_TRUE(node->isVisible()) << "Ctrl+Z";
 	chord({KEY_LCONTROL}, KEY_KEY_Y);
@@ -196,7 +196,7 @@ TEST_F(EditorFixture, DeleteUndoRedoAndThePlainKeysReachTheView)
 	ASSERT_FALSE(view->isRoadEditing());
 	key(KEY_KEY_R);
 	EXPECT_TRUE(view->isRoadEditing()) << "R edits the drive line";
-	EXPECT_EQ(view->getActiveRoad(), view->getTrack()->getRoads()[0]);
+	EXPECT_EQ(view->getActiveRoad(), editor->getDocument().getTrack()->getRoads()[0]);
 
 	key(KEY_KEY_C);
 	ASSERT_EQ(view->getState(), ViewportState::Camera);
@@ -208,7 +208,7 @@ TEST_F(EditorFixture, TypingIntoTheTextBoxesReachesThemAndNoShortcut)
 {
 	ASSERT_TRUE(editor->newTrack(L"Keys", L"Me", "keys.vdl", 50.f, false));
 	frames();
-	Viewport* view = getViewport();
+	Viewport* view = editor->getViewport();
 	scene::ISceneNode* node = selectedObject(editor);
 	gui::IGUIEnvironment* gui = editor->getGui();
 	// road name, object search and the terrain panel's two number boxes
@@ -258,20 +258,20 @@ TEST_F(EditorFixture, TheWelcomeScreenLeadsToANewTrackAndBackWhenCancelled)
 	click(editor, welcome->getWindow(), GuiId::WelcomeNew);
 	EXPECT_FALSE(welcome->isVisible());
 	EXPECT_TRUE(dialog->isVisible());
-	EXPECT_TRUE(getViewport()->isDialogOpen());
+	EXPECT_TRUE(editor->getViewport()->isDialogOpen());
 	click(editor, dialog->getWindow(), GuiId::CancelNewTrack);
 	EXPECT_FALSE(dialog->isVisible());
-	EXPECT_FALSE(getViewport()->isDialogOpen());
+	EXPECT_FALSE(editor->getViewport()->isDialogOpen());
 	EXPECT_TRUE(welcome->isVisible()) << "with no track open the welcome screen leads on";
 
 	click(editor, welcome->getWindow(), GuiId::WelcomeNew);
 	click(editor, dialog->getWindow(), GuiId::CreateTrack);
-	ASSERT_NE(getViewport()->getTrack(), nullptr);
-	EXPECT_EQ(getViewport()->getTrack()->fileName, core::stringc("file_name"));
-	EXPECT_EQ(getViewport()->getTerrain()->getSizeX(), 50.f);
+	ASSERT_NE(editor->getDocument().getTrack(), nullptr);
+	EXPECT_EQ(editor->getDocument().getTrack()->fileName, core::stringc("file_name"));
+	EXPECT_EQ(editor->getViewport()->getTerrain()->getSizeX(), 50.f);
 	EXPECT_FALSE(dialog->isVisible());
 	EXPECT_FALSE(welcome->isVisible());
-	EXPECT_FALSE(getViewport()->isDialogOpen());
+	EXPECT_FALSE(editor->getViewport()->isDialogOpen());
 	frames();
 }
 
@@ -281,13 +281,13 @@ TEST_F(EditorFixture, AFailedOpenFromTheWelcomeScreenKeepsItUp)
 	// nothing selected: nothing happens
 	click(editor, welcome->getWindow(), GuiId::OpenSelected);
 	EXPECT_TRUE(welcome->isVisible());
-	EXPECT_EQ(getViewport()->getTrack(), nullptr);
+	EXPECT_EQ(editor->getDocument().getTrack(), nullptr);
 	// a track file that is not there
 	EXPECT_FALSE(editor->openTrack((dataDir + "editor/maps/none").c_str()));
 	EXPECT_TRUE(welcome->isVisible());
 	// the sample opens
 	EXPECT_TRUE(editor->openTrack((dataDir + "editor/maps/vandrel_valley").c_str()));
-	ASSERT_NE(getViewport()->getTrack(), nullptr);
+	ASSERT_NE(editor->getDocument().getTrack(), nullptr);
 	frames();
 }
 
@@ -297,23 +297,23 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 	testing::internal::CaptureStderr();
 	click(editor, editor->getGui()->getRootGUIElement(), GuiId::CameraMode);
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
 
 	ASSERT_TRUE(editor->newTrack(L"Buttons", L"Me", "buttons.vdl", 50.f, false));
 	gui::IGUIElement* root = editor->getGui()->getRootGUIElement();
 	click(editor, root, GuiId::CameraMode);
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Camera);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Camera);
 	click(editor, root, GuiId::CameraMode);
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
 	click(editor, root, GuiId::Rotate);
-	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Rotate);
+	EXPECT_EQ(editor->getViewport()->getTransformKind(), TransformKind::Rotate);
 	click(editor, root, GuiId::Scale);
-	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Scale);
+	EXPECT_EQ(editor->getViewport()->getTransformKind(), TransformKind::Scale);
 	click(editor, root, GuiId::Move);
-	EXPECT_EQ(getViewport()->getTransformKind(), TransformKind::Move);
-	const bool shown = getViewport()->getTerrain()->isTerrainShown();
+	EXPECT_EQ(editor->getViewport()->getTransformKind(), TransformKind::Move);
+	const bool shown = editor->getViewport()->getTerrain()->isTerrainShown();
 	click(editor, root, GuiId::HideTerrain);
-	EXPECT_NE(getViewport()->getTerrain()->isTerrainShown(), shown);
+	EXPECT_NE(editor->getViewport()->getTerrain()->isTerrainShown(), shown);
 
 	// an ID in no panel's range, and IDs in a panel's range that no button of it has
 	for (s32 id : {999, GuiId::FlattenBrush + 1, GuiId::CreateTrack - 1, GuiId::GridCycle - 1})
@@ -325,7 +325,7 @@ TEST_F(EditorFixture, TheToolBarButtonsReachTheViewOnlyWithATrack)
 	}
 
 	click(editor, root, GuiId::Music); // music: a file dialog in the music folder, the view blocked meanwhile
-	EXPECT_TRUE(getViewport()->isDialogOpen());
+	EXPECT_TRUE(editor->getViewport()->isDialogOpen());
 	ASSERT_NE(root->getElementFromId(GuiId::MusicDialog, true), nullptr);
 	EXPECT_EQ(root->getElementFromId(GuiId::MusicDialog, true)->getType(), gui::EGUIET_FILE_OPEN_DIALOG);
 }

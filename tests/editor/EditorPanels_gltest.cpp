@@ -81,7 +81,7 @@ TEST_F(EditorFixture, ANewTrackStartsWithTheDefaultSkyWhateverTheTrackBeforeHad)
 	view->getSky()->notify(ash);
 	ASSERT_TRUE(editor->newTrack(L"Fresh", L"Me", "fresh", 50.f, false));
 	ASSERT_NE(view->getSky(), nullptr);
-	EXPECT_EQ(view->getSky(), view->getTrack()->getSky());
+	EXPECT_EQ(view->getSky(), editor->getDocument().getTrack()->getSky());
 	EXPECT_EQ(view->getSky()->getTextureName(5), "summersky_n.jpg") << "the sky is the new track's own";
 	TerrainPanel* panel = editor->getToolBoxPtr()->getTerrainPanel();
 	EXPECT_EQ(buttonImage(editor->getGui(), panel->getSkyButton(4)), driver->getTexture("summersky_n.jpg"));
@@ -198,12 +198,12 @@ TEST_F(EditorFixture, AClickOnAWindowOverTheViewIsTheWindowsAlone)
 	mouse(EMIE_LMOUSE_LEFT_UP, ok);
 	frames(6);
 	EXPECT_FALSE(editor->getMessageWindowPtr()->isVisible()) << "the click answered the message";
-	EXPECT_EQ(view->getHistory().size(), 0u) << "and painted nothing under it";
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 0u) << "and painted nothing under it";
 
 	// the same click where no window is paints
 	mouse(EMIE_LMOUSE_PRESSED_DOWN, ok);
 	frames(3);
 	mouse(EMIE_LMOUSE_LEFT_UP, ok);
 	frames(3);
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(editor->getDocument().getHistory().size(), 1u);
 }

@@ -83,7 +83,7 @@ TEST_F(EditorRoutes, CtrlSAndTheSaveButtonSaveAsTheEditorsSaveDoes)
 
 	// a save the track refuses: every route reports it alike and keeps the old file
 	const std::string before = TempDir::read(file);
-	getViewport()->getTrack()->name = core::stringw(std::string(250, 'n').c_str());
+	editor->getDocument().getTrack()->name = core::stringw(std::string(250, 'n').c_str());
 	for (const Route& route : routes)
 	{
 		editor->getMessageWindowPtr()->buttonClicked(true);
@@ -108,7 +108,7 @@ TEST_F(EditorRoutes, CtrlShiftSAndTheExportButtonExportAsTheEditorsExportDoes)
 	EXPECT_EQ(editor->getMessageWindowPtr()->getText().subString(0, 14), core::stringw(L"Track exported"));
 	EXPECT_FALSE(TempDir::exists(dataDir + "editor/maps/routes")) << "an export saves nothing";
 
-	getViewport()->getTrack()->fileName = "../elsewhere";
+	editor->getDocument().getTrack()->fileName = "../elsewhere";
 	expectSameOutcome([&] { editor->exportTrack(); }, routes, dataDir + "tracks/elsewhere/track.xml",
 		"a refused export");
 	EXPECT_EQ(editor->getMessageWindowPtr()->getText(),
@@ -130,8 +130,8 @@ TEST_F(EditorRoutes, CtrlOAndTheOpenButtonAskForTheTrackToOpen)
 			dialog = dialog->getParent();
 		ASSERT_NE(dialog, nullptr) << route.name;
 		EXPECT_EQ(core::stringw(dialog->getText()), core::stringw(L"Open track:")) << route.name;
-		EXPECT_TRUE(getViewport()->isDialogOpen()) << route.name;
+		EXPECT_TRUE(editor->getViewport()->isDialogOpen()) << route.name;
 		dialog->remove();
-		getViewport()->setDialogOpen(false);
+		editor->getViewport()->setDialogOpen(false);
 	}
 }

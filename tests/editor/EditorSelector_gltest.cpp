@@ -18,13 +18,13 @@ TEST_F(EditorFixture, TheSelectorDeliversOnlyToWhatTheTrackStillHas)
 	Viewport* view = editor->getViewport();
 	TextureSelector* selector = editor->getTextureSelectorPtr();
 	ASSERT_NE(selector, nullptr);
-	Track* track = view->getTrack();
-	RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
+	Track* track = editor->getDocument().getTrack();
+	RoadBase* road = track->createRoad(SplineKind::CatmullRom, "RoadMesh_1");
 	view->addNewRoad(road);
 	video::ITexture* before = road->getMaterial(0).getTexture(0);
 
 	// the road's creation is undone while the selector waits for a choice
-	selector->addSubscriber(dynamic_cast<ISubscriber*>(road));
+	selector->addSubscriber(dynamic_cast<ITextureSubscriber*>(road));
 	view->undo();
 	ASSERT_EQ(track->getRoads().size(), 1u) << "only the drive line";
 	selector->buttonClicked(GuiId::TexturesFirstThumb);

@@ -115,7 +115,7 @@ TEST_F(MissingGame, AGameThatCannotStartIsReportedAndAskedForAgain)
 
 	clickTryYourTrack();
 	EXPECT_TRUE(executableDialogOpen());
-	EXPECT_TRUE(getViewport()->isDialogOpen());
+	EXPECT_TRUE(editor->getViewport()->isDialogOpen());
 }
 
 TEST_F(FailingGame, AGameEndingAtOnceWithAnErrorIsReportedAndAskedForAgain)

@@ -97,7 +97,7 @@ TEST_F(HistoryButtons, UndoAndRedoAreShownEnabledExactlyWhenTheyWouldDoSomething
 		ASSERT_NO_FATAL_FAILURE(step.action()) << step.what;
 		EXPECT_EQ(button(GuiId::Undo)->isEnabled(), step.undo) << step.what;
 		EXPECT_EQ(button(GuiId::Redo)->isEnabled(), step.redo) << step.what;
-		EXPECT_EQ(editor->getViewport()->getHistory().size(), step.size) << step.what;
+		EXPECT_EQ(editor->getDocument().getHistory().size(), step.size) << step.what;
 	}
 }
 

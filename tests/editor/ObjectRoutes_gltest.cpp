@@ -3,7 +3,7 @@
 
 #include "base/GuiIds.h"
 #include "editor/Editor.h"
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 #include "gui/ToolBox.h"
 #include "viewport/Viewport.h"
 
@@ -36,7 +36,7 @@ protected:
 		EditorFixture::SetUp();
 		startErrors = testing::internal::GetCapturedStderr();
 		ASSERT_NE(editor->getToolBoxPtr(), nullptr);
-		panel = editor->getToolBoxPtr()->getEnvPanel();
+		panel = editor->getToolBoxPtr()->getObjectsPanel();
 		ASSERT_NE(panel, nullptr);
 		ASSERT_TRUE(editor->newTrack(L"Objects", L"Me", "objects", 50.f, false));
 		frames();
@@ -68,7 +68,7 @@ protected:
 		return n;
 	}
 
-	EnvPanel* panel = nullptr;
+	ObjectsPanel* panel = nullptr;
 	std::string startErrors;
 };
 } // namespace
@@ -88,12 +88,12 @@ TEST_F(ObjectRoutes, AThumbnailStartsPlacingItsModelAndAMissingModelIsReported)
 {
 	showCategory(L"Buildings");
 	click(panel->getThumbnail(0));
-	EXPECT_EQ(getViewport()->getState(), ViewportState::PlaceObject);
-	ASSERT_NE(getViewport()->getPlacing(), nullptr);
-	EXPECT_STREQ(getViewport()->getPlacing()->getName(), "library/barn/barn.b3d");
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::PlaceObject);
+	ASSERT_NE(editor->getViewport()->getPlacing(), nullptr);
+	EXPECT_STREQ(editor->getViewport()->getPlacing()->getName(), "library/barn/barn.b3d");
 	click(panel->getThumbnail(2));
-	ASSERT_NE(getViewport()->getPlacing(), nullptr);
-	EXPECT_STREQ(getViewport()->getPlacing()->getName(), "obj/tent.b3d") << "the next thumbnail replaces the preview";
+	ASSERT_NE(editor->getViewport()->getPlacing(), nullptr);
+	EXPECT_STREQ(editor->getViewport()->getPlacing()->getName(), "obj/tent.b3d") << "the next thumbnail replaces the preview";
 
 	showCategory(L"Ghosts");
 	testing::internal::CaptureStderr();
@@ -101,8 +101,8 @@ TEST_F(ObjectRoutes, AThumbnailStartsPlacingItsModelAndAMissingModelIsReported)
 	const std::string err = testing::internal::GetCapturedStderr();
 	EXPECT_NE(err.find("Couldn't open object :("), std::string::npos) << err;
 	EXPECT_EQ(err.find("Button click isn't handled!"), std::string::npos) << err;
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
-	EXPECT_EQ(getViewport()->getPlacing(), nullptr);
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
+	EXPECT_EQ(editor->getViewport()->getPlacing(), nullptr);
 }
 
 TEST_F(ObjectRoutes, PagingSearchAndCategoryReachThePanel)
@@ -144,6 +144,6 @@ TEST_F(ObjectRoutes, AResizedWindowRenumbersThePagingButtonsTheRoutesFollow)
 	EXPECT_EQ(panel->getPage(), 1);
 	EXPECT_EQ(shown(), 20);
 	click(panel->getThumbnail(19));
-	ASSERT_NE(getViewport()->getPlacing(), nullptr);
-	EXPECT_STREQ(getViewport()->getPlacing()->getName(), "obj/bush.b3d");
+	ASSERT_NE(editor->getViewport()->getPlacing(), nullptr);
+	EXPECT_STREQ(editor->getViewport()->getPlacing()->getName(), "obj/bush.b3d");
 }

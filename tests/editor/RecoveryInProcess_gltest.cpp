@@ -3,7 +3,7 @@
 #include "base/GuiIds.h"
 #include "base/ObjectIds.h"
 #include "commands/CmdHistory.h"
-#include "commands/CreateCmd.h"
+#include "commands/CreateObjectsCmd.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
 #include "gui/TextureSelector.h"
@@ -25,7 +25,7 @@ void placeCube(Editor* editor)
 	node->setName("cube.b3d");
 	NodeList nodes;
 	nodes.push_back(node);
-	getViewport()->getHistory().add(new CreateCmd(nodes));
+	editor->getDocument().push(std::make_unique<CreateObjectsCmd>(nodes, false));
 }
 
 //! Where a recovery copy can't be written, as on a full disk: a folder has its name.
@@ -87,9 +87,9 @@ TEST_F(EditorFixture, UnsavedEditsAreCopiedEveryTwoMinutesAndTheCopyGoesWithTheS
 	editor->saveTrack();
 	EXPECT_FALSE(TempDir::exists(copy)) << "a successful save removes the copy";
 	EXPECT_FALSE(editor->hasUnsavedEdits());
-	getViewport()->undo();
+	editor->getViewport()->undo();
 	EXPECT_TRUE(editor->hasUnsavedEdits()) << "undo leaves the saved state";
-	getViewport()->redo();
+	editor->getViewport()->redo();
 	EXPECT_FALSE(editor->hasUnsavedEdits());
 }
 
@@ -121,7 +121,7 @@ TEST_F(EditorFixture, ASkyFaceChangedAfterASaveIsKeptWhenTheDesignerQuitsWithEsc
 	ASSERT_FALSE(editor->hasUnsavedEdits());
 
 	// the up face, chosen in the selector as the terrain panel asks for it
-	Sky* sky = getViewport()->getSky();
+	Sky* sky = editor->getViewport()->getSky();
 	TextureSelector* selector = editor->getTextureSelectorPtr();
 	sky->setSlot(1);
 	selector->addSubscriber(sky);

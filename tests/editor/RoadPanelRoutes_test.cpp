@@ -1,7 +1,7 @@
 #include "../viewport/NullScene.h"
 
 #include "base/GuiIds.h"
-#include "base/ISubscriber.h"
+#include "base/ITextureSubscriber.h"
 #include "editor/RoadPanelRoutes.h"
 #include "gui/RoadPanel.h"
 #include "roads/CheckLineList.h"
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace irr;
@@ -32,22 +33,23 @@ class RoadPanelRoutesTest : public testing::Test
 protected:
 	RoadPanelRoutesTest()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, document);
+		view = owned.get();
 		view->setDialogOpen(false);
 		s.scene()->setActiveCamera(s.camera);
 		gui::IGUIEnvironment* gui = s.device()->getGUIEnvironment();
 		window = gui->addWindow(core::recti(1030, 50, 1280, 720), false, L"Road", nullptr, GuiId::RoadTab);
 		panel = new RoadPanel(window, gui, "no-icons/");
-		routes = new RoadPanelRoutes(view, panel, [this](ISubscriber* to) { requests.push_back(to); });
+		routes = new RoadPanelRoutes(view, document, panel, [this](ITextureSubscriber* to) { requests.push_back(to); });
 		track = new Track(s.scene(), 50, 50);
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(document.setTrack(std::unique_ptr<Track>(track)));
 		routes->roadsChanged(); // as the editor does for a new track
 		s.frame();
 	}
 	~RoadPanelRoutesTest() override
 	{
 		delete routes;
-		destroyViewport();
+		owned.reset();
 		delete panel;
 	}
 
@@ -104,12 +106,15 @@ protected:
 	u32 points(RoadBase* road) const { return road->getSpline()->getPointCount(); }
 
 	NullScene s;
+	//! outlives the view, which the fixture destroys first
+	TrackDocument document;
+	std::unique_ptr<Viewport> owned;
 	Viewport* view = nullptr;
 	gui::IGUIWindow* window = nullptr;
 	RoadPanel* panel = nullptr;
 	RoadPanelRoutes* routes = nullptr;
 	Track* track = nullptr;
-	std::vector<ISubscriber*> requests;
+	std::vector<ITextureSubscriber*> requests;
 };
 } // namespace
 
@@ -149,17 +154,17 @@ TEST_F(RoadPanelRoutesTest, TheWidthAndDetailBarsSetTheSelectedRoadAsOneUndoStep
 {
 	Road* road = roadWithThreePoints();
 	ASSERT_NE(road, nullptr);
-	const std::size_t steps = view->getHistory().size();
+	const std::size_t steps = document.getHistory().size();
 	routes->mousePressed();
 	EXPECT_TRUE(moveBar(GuiId::WidthBar, 1));
 	EXPECT_FLOAT_EQ(road->getWidth(), 0.2f);
 	EXPECT_TRUE(moveBar(GuiId::WidthBar, 400));
 	EXPECT_FLOAT_EQ(road->getWidth(), 80.f);
-	EXPECT_EQ(view->getHistory().size(), steps + 1) << "one drag, one step";
+	EXPECT_EQ(document.getHistory().size(), steps + 1) << "one drag, one step";
 	routes->mousePressed();
 	moveBar(GuiId::DetailBar, 50);
 	EXPECT_FLOAT_EQ(road->getDetail(), 0.5f);
-	EXPECT_EQ(view->getHistory().size(), steps + 2);
+	EXPECT_EQ(document.getHistory().size(), steps + 2);
 
 	view->undo();
 	EXPECT_FLOAT_EQ(road->getDetail(), 0.25f);
@@ -190,13 +195,13 @@ TEST_F(RoadPanelRoutesTest, TheTextureBarsChangeARoadButNothingOnTheDriveLine)
 		s32 id, pos;
 	} bars[] = {{GuiId::RepeatUBar, 3}, {GuiId::RepeatVBar, 40}, {GuiId::OffsetUBar, 5}, {GuiId::OffsetVBar, 10}};
 	selectInList(0);
-	const std::size_t steps = view->getHistory().size();
+	const std::size_t steps = document.getHistory().size();
 	for (const auto& b : bars)
 	{
 		routes->mousePressed();
 		EXPECT_TRUE(moveBar(b.id, b.pos)) << b.id;
 	}
-	EXPECT_EQ(view->getHistory().size(), steps) << "the drive line has no texture mapping";
+	EXPECT_EQ(document.getHistory().size(), steps) << "the drive line has no texture mapping";
 	EXPECT_EQ(road->getTexRepeatU(), 1u);
 	EXPECT_EQ(road->getTexRepeatV(), 10u);
 
@@ -210,7 +215,7 @@ TEST_F(RoadPanelRoutesTest, TheTextureBarsChangeARoadButNothingOnTheDriveLine)
 	EXPECT_EQ(road->getTexRepeatV(), 40u);
 	EXPECT_FLOAT_EQ(road->getTexOffsetU(), 0.25f);
 	EXPECT_FLOAT_EQ(road->getTexOffsetV(), 0.5f);
-	EXPECT_EQ(view->getHistory().size(), steps + 4);
+	EXPECT_EQ(document.getHistory().size(), steps + 4);
 	view->undo();
 	view->undo();
 	EXPECT_FLOAT_EQ(road->getTexOffsetU(), 0.f);
@@ -256,7 +261,7 @@ TEST_F(RoadPanelRoutesTest, TextureAsksTheSelectorForTheSelectedRoadButNeverForT
 	selectInList(1);
 	routes->buttonClicked(GuiId::RoadTexture);
 	ASSERT_EQ(requests.size(), 1u);
-	EXPECT_EQ(requests[0], static_cast<ISubscriber*>(road));
+	EXPECT_EQ(requests[0], static_cast<ITextureSubscriber*>(road));
 }
 
 TEST_F(RoadPanelRoutesTest, AddInsertAndFinishPlacePointsOnTheEditedRoad)
@@ -327,14 +332,14 @@ TEST_F(RoadPanelRoutesTest, FitTerrainShapesTheGroundUnderTheEditedRoadButNeverU
 		for (u32 x = 0; x < terrain->getNX(); ++x)
 			terrain->vertex(x, z).Pos.Y = 3.f;
 	view->selectDriveLine();
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = document.getHistory().size();
 	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
-	EXPECT_EQ(view->getHistory().size(), entries) << "the drive line shapes nothing";
+	EXPECT_EQ(document.getHistory().size(), entries) << "the drive line shapes nothing";
 
 	roadWithThreePoints();
-	const std::size_t withRoad = view->getHistory().size();
+	const std::size_t withRoad = document.getHistory().size();
 	EXPECT_TRUE(routes->buttonClicked(GuiId::FitTerrain));
-	EXPECT_EQ(view->getHistory().size(), withRoad + 1);
+	EXPECT_EQ(document.getHistory().size(), withRoad + 1);
 	u32 fitted = 0;
 	for (u32 z = 0; z < terrain->getNZ(); ++z)
 		for (u32 x = 0; x < terrain->getNX(); ++x)
@@ -369,7 +374,7 @@ TEST_F(RoadPanelRoutesTest, TheDetailBarGoesBackWhenTheTracksBudgetRefusesItsDet
 	// a very fine road takes most of the track's vertex budget: 200 points at detail
 	// 0.0025 and 12 outline points take 955 212 of its 1 048 576 vertices, so a
 	// second road of 200 points takes no detail below 0.0256
-	Road* fine = static_cast<Road*>(track->createRoad(L"TCR", "fine"));
+	Road* fine = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "fine"));
 	for (int p = 0; p < 200; ++p)
 		fine->getSpline()->addControlPoint(core::vector3df(10.f * p, 0, (p % 2) * 3.f), core::vector3df(0, 1, 0));
 	ASSERT_TRUE(fine->setDetail(0.0025f));
@@ -379,7 +384,7 @@ TEST_F(RoadPanelRoutesTest, TheDetailBarGoesBackWhenTheTracksBudgetRefusesItsDet
 		road->getSpline()->addControlPoint(core::vector3df(10.f * p, 5, (p % 2) * 3.f), core::vector3df(0, 1, 0));
 	road->refresh();
 	selectInList(2);
-	const std::size_t steps = view->getHistory().size();
+	const std::size_t steps = document.getHistory().size();
 	gui::IGUIScrollBar* bar = panel->getBar(GuiId::DetailBar);
 
 	const struct
@@ -402,6 +407,6 @@ TEST_F(RoadPanelRoutesTest, TheDetailBarGoesBackWhenTheTracksBudgetRefusesItsDet
 		moveBar(GuiId::DetailBar, m.pos);
 		EXPECT_FLOAT_EQ(road->getDetail(), m.detail) << m.what;
 		EXPECT_EQ(bar->getPos(), static_cast<s32>(std::lround(m.detail * 100.f))) << m.what;
-		EXPECT_EQ(view->getHistory().size(), steps + m.newSteps) << m.what;
+		EXPECT_EQ(document.getHistory().size(), steps + m.newSteps) << m.what;
 	}
 }

@@ -75,7 +75,7 @@ protected:
 
 	Road* newRoad()
 	{
-		Road* road = static_cast<Road*>(view->getTrack()->createRoad(L"TCR", "RoadMesh_1"));
+		Road* road = static_cast<Road*>(editor->getDocument().getTrack()->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		road->refresh();
 		view->addNewRoad(road);
 		frames();

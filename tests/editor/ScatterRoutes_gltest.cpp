@@ -65,7 +65,7 @@ TEST_F(EditorFixture, AScatteredCopyIsPickedMovedAndDeletedAloneWithTheMouseAndK
 {
 	ASSERT_TRUE(editor->newTrack(L"Scatter", L"Me", "scatter", 50.f, false));
 	Viewport* view = editor->getViewport();
-	Road* road = static_cast<Road*>(view->getTrack()->createRoad(L"TCR", "RoadMesh_1"));
+	Road* road = static_cast<Road*>(editor->getDocument().getTrack()->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 	road->getSpline()->addControlPoint(core::vector3df(5, 0, 25), core::vector3df(0, 1, 0));
 	road->getSpline()->addControlPoint(core::vector3df(45, 0, 25), core::vector3df(0, 1, 0));
 	road->refresh();

@@ -27,7 +27,7 @@ TEST_F(EditorFixture, AWheelTurnOverTheViewZoomsWithoutChangingTheChosenRoad)
 	changed.GUIEvent.EventType = gui::EGET_COMBO_BOX_CHANGED;
 	editor->OnEvent(changed);
 	frames();
-	RoadBase* chosen = getViewport()->getActiveRoad();
+	RoadBase* chosen = editor->getViewport()->getActiveRoad();
 	ASSERT_NE(chosen, nullptr);
 	ASSERT_EQ(list->getSelected(), 1);
 
@@ -37,6 +37,6 @@ TEST_F(EditorFixture, AWheelTurnOverTheViewZoomsWithoutChangingTheChosenRoad)
 		frames();
 	}
 	EXPECT_EQ(list->getSelected(), 1) << "the list kept its road";
-	EXPECT_EQ(getViewport()->getActiveRoad(), chosen);
+	EXPECT_EQ(editor->getViewport()->getActiveRoad(), chosen);
 	EXPECT_NE(editor->getGui()->getFocus(), list);
 }

@@ -1,7 +1,7 @@
 // A picture file of any content, read as heights and as paint the way the extra
 // panel's imports read it. Neither may crash, hang or allocate without bound;
 // either may refuse. What is read must write and read back the same.
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/ImageResampler.h"
 
 #include <cstdlib>

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 //! The 3D view on the null driver with the demo data's textures and icons, and
 //! what a panel is built with; texture requests are kept for the test to read.
 class PanelFixture : public ::testing::Test
@@ -21,7 +23,8 @@ protected:
 	{
 		irr::io::IFileSystem* fs = s.device()->getFileSystem();
 		fs->addFileArchive(VTE_DEMO_DATA "/textures", false, false, irr::io::EFAT_FOLDER);
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		services.gui = s.device()->getGUIEnvironment();
 		services.sceneManager = s.scene();
 		services.iconDir = VTE_DEMO_DATA "/editor/icons/";
@@ -31,7 +34,6 @@ protected:
 		services.sky = [this] { return view->getSky(); };
 		services.textures = &requests;
 	}
-	~PanelFixture() override { destroyViewport(); }
 
 	irr::video::ITexture* texture(const char* name) { return s.device()->getVideoDriver()->getTexture(name); }
 	irr::video::ITexture* image(irr::gui::IGUIButton* button) { return buttonImage(services.gui, button); }
@@ -45,6 +47,9 @@ protected:
 	Viewport* view = nullptr;
 	PendingTextureRequests requests;
 	PanelServices services;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 
 #endif

@@ -165,8 +165,8 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine"}));
 	EXPECT_EQ(panel->getName(), L"RoadMesh_1");
 
-	track.createRoad(L"Bezier", "RoadMesh_1");
-	track.createRoad(L"Catmull-Rom", "Along the lake");
+	track.createRoad(SplineKind::Bezier, "RoadMesh_1");
+	track.createRoad(SplineKind::CatmullRom, "Along the lake");
 	panel->refreshRoadList(&track);
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1", L"Along the lake"}));
 	for (u32 i = 0; i < 3; ++i)
@@ -179,7 +179,7 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesButNotTheBars)
 {
 	Track track(scene(), 50, 50);
-	RoadBase* road = track.createRoad(L"Bezier", "RoadMesh_1");
+	RoadBase* road = track.createRoad(SplineKind::Bezier, "RoadMesh_1");
 	panel->refreshRoadList(&track);
 	panel->getBar(GuiId::WidthBar)->setPos(3);
 	road->closed = true;
@@ -212,7 +212,7 @@ TEST_F(RoadPanelTest, AddAndInsertChooseHowPointsGoInAndCreateRefillsTheList)
 	EXPECT_FALSE(panel->isInsertMode());
 
 	Track track(scene(), 50, 50);
-	track.createRoad(L"Bezier", "RoadMesh_1");
+	track.createRoad(SplineKind::Bezier, "RoadMesh_1");
 	panel->buttonClicked(GuiId::CreateRoad, &track);
 	EXPECT_EQ(listItems(), (std::vector<std::wstring>{L"DriveLine", L"RoadMesh_1"}));
 	EXPECT_EQ(panel->getName(), L"RoadMesh_2");

@@ -109,7 +109,7 @@ protected:
 	int frames = 0;
 	bool dialogOpen = true;
 	//! set before `build`: which queued subscribers still exist
-	std::function<bool(ISubscriber*)> alive;
+	std::function<bool(ITextureSubscriber*)> alive;
 };
 
 #endif

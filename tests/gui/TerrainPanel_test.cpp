@@ -266,7 +266,7 @@ TEST_F(TerrainPanelTest, TheButtonsSetEdgeColourAndModeAndMoveTheFrame)
 TEST_F(TerrainPanelTest, VaryQueuesTheGroundButtonAndTheTerrainForItsLayer)
 {
 	Track* track = new Track(s.scene(), 100.f, 100.f);
-	ASSERT_TRUE(view->setTrack(track));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 	Terrain* terrain = view->getTerrain();
 	const u32 colour = panel.getBrush().color;
 	for (s32 k = 1; k <= 4; ++k)
@@ -276,7 +276,7 @@ TEST_F(TerrainPanelTest, VaryQueuesTheGroundButtonAndTheTerrainForItsLayer)
 		ASSERT_EQ(requests.getButtons().size(), 1u) << k;
 		EXPECT_EQ(requests.getButtons()[0], panel.getGroundButton(static_cast<u32>(k - 1)));
 		ASSERT_EQ(requests.getSubscribers().size(), 1u);
-		EXPECT_EQ(requests.getSubscribers()[0], static_cast<ISubscriber*>(terrain));
+		EXPECT_EQ(requests.getSubscribers()[0], static_cast<ITextureSubscriber*>(terrain));
 		EXPECT_EQ(terrain->getTextureSlot(), k + 1);
 	}
 	EXPECT_EQ(panel.getBrush().color, colour) << "choosing a texture is not choosing a ground type";
@@ -288,7 +288,7 @@ TEST_F(TerrainPanelTest, VaryQueuesTheGroundButtonAndTheTerrainForItsLayer)
 	requests.getSubscribers()[0]->notify(chosen);
 	EXPECT_EQ(terrain->getMaterial(0).getTexture(3), chosen);
 	EXPECT_EQ(image(panel.getGroundButton(1)), chosen);
-	view->closeTrack();
+	doc.close();
 }
 
 TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
@@ -298,7 +298,7 @@ TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
 	EXPECT_TRUE(requests.getButtons().empty());
 	EXPECT_TRUE(requests.getSubscribers().empty());
 
-	ASSERT_TRUE(view->setTrack(new Track(s.scene(), 10.f, 10.f)));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), 10.f, 10.f))));
 	Sky* sky = view->getSky();
 	ASSERT_NE(sky, nullptr) << "a new track makes its first sky";
 	EXPECT_FALSE(sky->getNode()->isVisible()) << "shown only in the camera state";
@@ -312,10 +312,10 @@ TEST_F(TerrainPanelTest, ASkyButtonQueuesItsFaceOfTheViewsSky)
 		ASSERT_EQ(requests.getButtons().size(), 1u) << f;
 		EXPECT_EQ(requests.getButtons()[0], panel.getSkyButton(static_cast<u32>(f - 1)));
 		ASSERT_EQ(requests.getSubscribers().size(), 1u);
-		EXPECT_EQ(requests.getSubscribers()[0], static_cast<ISubscriber*>(sky));
+		EXPECT_EQ(requests.getSubscribers()[0], static_cast<ITextureSubscriber*>(sky));
 		EXPECT_EQ(sky->getSlot(), f);
 	}
-	view->closeTrack();
+	doc.close();
 }
 
 TEST_F(TerrainPanelTest, VaryWithoutATerrainAsksForNothing)
@@ -352,7 +352,7 @@ TEST_F(TerrainPanelTest, APanelFillsTheBrushItIsHandedAndChoosesForTheTerrainAnd
 {
 	Brush own;
 	Track* track = new Track(s.scene(), 100.f, 100.f);
-	ASSERT_TRUE(view->setTrack(track));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 	PanelServices handed = services;
 	handed.brush = &own;
 	handed.terrain = {};
@@ -367,5 +367,5 @@ TEST_F(TerrainPanelTest, APanelFillsTheBrushItIsHandedAndChoosesForTheTerrainAnd
 	alone.buttonClicked(GuiId::Vary1);
 	alone.buttonClicked(GuiId::SkyUp);
 	EXPECT_TRUE(requests.getSubscribers().empty());
-	view->closeTrack();
+	doc.close();
 }

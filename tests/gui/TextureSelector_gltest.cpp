@@ -12,7 +12,7 @@ using namespace irr;
 
 namespace
 {
-struct Receiver : ISubscriber
+struct Receiver : ITextureSubscriber
 {
 	void notify(video::ITexture* texture) override { last = texture; }
 	video::ITexture* last = nullptr;

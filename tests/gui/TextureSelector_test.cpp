@@ -8,7 +8,7 @@ using namespace irr;
 namespace
 {
 //! Whatever wants a texture: counts what it is given.
-struct Receiver : ISubscriber
+struct Receiver : ITextureSubscriber
 {
 	void notify(video::ITexture* texture) override
 	{
@@ -340,7 +340,7 @@ TEST_F(SelectorFolder, ASubscriberThatIsGoneMeanwhileIsLeftOut)
 {
 	texture("dirt.png");
 	Receiver kept, gone;
-	alive = [&](ISubscriber* s) { return s == &kept; };
+	alive = [&](ITextureSubscriber* s) { return s == &kept; };
 	build(800, 400);
 	selector->addSubscriber(&gone);
 	selector->buttonClicked(GuiId::TexturesFirstThumb);

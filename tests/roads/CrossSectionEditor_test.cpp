@@ -459,16 +459,6 @@ TEST_F(CrossSectionEditorTest, DegenerateOutlinesStillBuildAFiniteRoad)
 	}
 }
 
-TEST_F(CrossSectionEditorTest, TheSingleInstanceIsBuiltOnceFromTheFirstCall)
-{
-	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(), nullptr) << "nothing to build it from";
-	CrossSectionEditor* first = CrossSectionEditor::getCrossSectionEditor(scene.scene());
-	ASSERT_NE(first, nullptr);
-	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(), first);
-	EXPECT_EQ(CrossSectionEditor::getCrossSectionEditor(scene.scene()), first);
-	EXPECT_EQ(scene.scene()->getActiveCamera(), viewCamera);
-}
-
 TEST_F(CrossSectionEditorTest, AResizedWindowGetsTheButtonsAndTheViewLaidOutAgain)
 {
 	editor->openFor(road);

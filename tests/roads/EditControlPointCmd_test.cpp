@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 using core::vector3df;
 
@@ -29,10 +31,10 @@ protected:
 	//! Places a point the way the 3D view does: made, moved with the mouse, handed over.
 	void place(const vector3df& at, bool insert = false)
 	{
-		EditControlPointCmd* cmd = new EditControlPointCmd(road, insert, false);
+		auto cmd = std::make_unique<EditControlPointCmd>(road, insert, false);
 		cmd->update(at + vector3df(0, 0, 3)); // a frame before the click
 		cmd->update(at);
-		history.add(cmd);
+		history.push(std::move(cmd));
 	}
 	Spline* spline() const { return road->getSpline(); }
 	vector3df pos(u32 i) const { return spline()->getControlPoint(i).pos; }
@@ -70,10 +72,10 @@ TEST_F(RoadCmdTest, DeletingAPointAndUndoingRestoresIt)
 	road->refresh();
 	const ControlPoint second = spline()->getControlPoint(1);
 
-	EditControlPointCmd* del = new EditControlPointCmd(road, true, true);
+	auto del = std::make_unique<EditControlPointCmd>(road, true, true);
 	del->setIndex(1);
 	del->redo();
-	history.add(del);
+	history.push(std::move(del));
 	ASSERT_EQ(spline()->getPointCount(), 3u);
 	EXPECT_EQ(pos(1), vector3df(20, 0, 0));
 	EXPECT_FALSE(second.node->isVisible());
@@ -119,10 +121,10 @@ TEST_F(RoadCmdTest, ACommandForAnExistingLastPointUndoesIt)
 {
 	for (f32 x : {0.f, 10.f})
 		spline()->addControlPoint(vector3df(x, 0, 0), vector3df(0, 1, 0));
-	EditControlPointCmd* cmd = new EditControlPointCmd(road);
+	auto cmd = std::make_unique<EditControlPointCmd>(road);
 	EXPECT_EQ(cmd->getIndex(), 1);
 	EXPECT_TRUE(cmd->isPresent());
-	history.add(cmd);
+	history.push(std::move(cmd));
 	history.undo();
 	EXPECT_EQ(spline()->getPointCount(), 1u);
 	history.redo();
@@ -137,7 +139,7 @@ TEST_F(RoadCmdTest, CrossSectionChangesUndoAtOnce)
 	const core::array<core::vector2df> after = Road::defaultCrossSection(16);
 	road->setCrossSection(after);
 	road->refresh();
-	history.add(new ChangeCrossSectionCmd(road, before, after));
+	history.push(std::make_unique<ChangeCrossSectionCmd>(road, before, after));
 	EXPECT_EQ(road->getMeshBuffer()->getVertexCount(), 5u * 16u);
 	history.undo();
 	EXPECT_EQ(road->getCrossSection().size(), 12u);
@@ -152,13 +154,13 @@ TEST_F(RoadCmdTest, CheckLineCommandsUndoPlacementAndRemoval)
 	list.startCheckLine();
 	list.nextPoint();
 	list.nextPoint();
-	history.add(new AddCheckLineCmd(&list));
+	history.push(std::make_unique<AddCheckLineCmd>(&list));
 	const CheckLine& line = list.getLines().front();
 
 	core::list<scene::ISceneNode*> both;
 	both.push_back(line.p1);
 	both.push_back(line.p2);
-	history.add(new RemoveCheckLineCmd(&list, both)); // applied when made
+	history.push(std::make_unique<RemoveCheckLineCmd>(&list, both)); // applied when made
 	EXPECT_TRUE(line.removed);
 	EXPECT_TRUE(list.keptLines().empty());
 	history.undo();

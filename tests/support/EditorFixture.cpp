@@ -22,7 +22,8 @@ void EditorFixture::SetUp()
 		"<config>\n  <data_dir path=\"" + dataDir + "\" />\n  <res x=\"1280\" y=\"720\" />\n" + extraConfig() + "</config>\n");
 	setenv("HOME", (dir / "home").c_str(), 1);
 	PHYSFS_init("vte-tests");
-	editor = getEditor();
+	owned = Editor::create();
+	editor = owned.get();
 	ASSERT_NE(editor, nullptr);
 }
 
@@ -34,6 +35,8 @@ void EditorFixture::TearDown()
 		editor->getDevice()->closeDevice();
 		editor->run();
 	}
+	owned.reset();
+	editor = nullptr;
 	PHYSFS_deinit();
 }
 

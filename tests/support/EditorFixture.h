@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 
 class Editor;
 
 //! The real Editor in the test's own process, on the display in $DISPLAY, started
-//! on a copy of the demo data with a temporary HOME. One per process: the Editor
-//! is a singleton, and every test runs in a process of its own.
+//! on a copy of the demo data with a temporary HOME, torn down and destroyed after
+//! the test. Every test runs in a process of its own: the engine's window and
+//! PhysicsFS are the process's.
 class EditorFixture : public ::testing::Test
 {
 protected:
@@ -42,6 +44,7 @@ protected:
 
 	TempDir dir;
 	std::string dataDir;
+	std::unique_ptr<Editor> owned;
 	Editor* editor = nullptr;
 };
 

@@ -9,9 +9,9 @@
 // So the box must shrink with the heights as well as grow, and the steps below
 // lower the top and raise the bottom on purpose.
 #include "commands/CmdHistory.h"
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/HeightImage.h"
-#include "terrain/HeightModCmd.h"
+#include "terrain/HeightModificationCmd.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainShaper.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,18 +146,18 @@ protected:
 
 	void heightStroke(HeldBrush b, bool raise)
 	{
-		HeightModCmd* cmd = new HeightModCmd(terrain, NX, NZ);
-		b.cmd = cmd;
+		auto cmd = std::make_unique<HeightModificationCmd>(terrain, NX, NZ);
+		b.cmd = cmd.get();
 		b.raise = raise;
 		drag(b, [&] { terrain->modify(b, b); });
 		cmd->finish();
-		history.add(cmd);
+		history.push(std::move(cmd));
 	}
 
 	void shapeStroke(HeldBrush b, bool smooth)
 	{
-		HeightSetCmd* cmd = new HeightSetCmd(terrain);
-		b.cmd = cmd;
+		auto cmd = std::make_unique<HeightSetCmd>(terrain);
+		b.cmd = cmd.get();
 		f32 level = 0.f;
 		ASSERT_TRUE(TerrainShaper::heightUnder(*terrain, b.ray, level));
 		drag(b, [&] {
@@ -166,7 +167,7 @@ protected:
 				TerrainShaper::flatten(*terrain, b, b, level);
 		});
 		cmd->finish();
-		history.add(cmd);
+		history.push(std::move(cmd));
 	}
 
 	//! A flat brush too small to reach a neighbour moves one vertex by `by`.
@@ -178,11 +179,11 @@ protected:
 		b.intensity = std::abs(by);
 		b.raise = by > 0.f;
 		b.ray = down(f32(x), f32(z));
-		HeightModCmd* cmd = new HeightModCmd(terrain, NX, NZ);
-		b.cmd = cmd;
+		auto cmd = std::make_unique<HeightModificationCmd>(terrain, NX, NZ);
+		b.cmd = cmd.get();
 		terrain->modify(b, b);
 		cmd->finish();
-		history.add(cmd);
+		history.push(std::move(cmd));
 	}
 
 	void lowerTheHighest()
@@ -205,9 +206,9 @@ protected:
 		PngImage image = PngImage::makeGrey16(3, 3);
 		const u16 greys[9] = {0, 65535, 9000, 30000, 2000, 65535, 12000, 0, 40000};
 		std::copy(greys, greys + 9, image.grey.begin());
-		HeightSetCmd* cmd = HeightImage::importHeights(*terrain, image, -0.5f, 0.75f);
+		std::unique_ptr<HeightSetCmd> cmd = HeightImage::importHeights(*terrain, image, -0.5f, 0.75f);
 		ASSERT_NE(cmd, nullptr);
-		history.add(cmd);
+		history.push(std::move(cmd));
 	}
 
 	std::string saved()

@@ -2,7 +2,7 @@
 #include "NullDeviceTest.h"
 #include "PngFiles.h"
 #include "TempDir.h"
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/HeightImage.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"

@@ -2,7 +2,7 @@
 // splat data live in the terrain's image).
 #include "NullDeviceTest.h"
 #include "TempDir.h"
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "terrain/PaintImage.h"
 #include "terrain/ReplaceSplatCmd.h"
 #include "terrain/Terrain.h"

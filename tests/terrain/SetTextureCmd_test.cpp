@@ -65,7 +65,7 @@ TEST_F(SetTextureCmdTest, AGroundTypeGetsItsTextureAndGivesBackTheOldOne)
 	Terrain* terrain = new Terrain(root(), scene(), 1, 20.f, 20.f, 11, 11);
 	terrain->drop();
 	const std::string before = saved(*terrain);
-	std::unique_ptr<SetGroundTextureCmd> cmd(SetGroundTextureCmd::change(terrain, 3, texture("other.jpg")));
+	std::unique_ptr<ICmd> cmd = SetGroundTextureCmd::change(terrain, 3, texture("other.jpg"));
 	ASSERT_NE(cmd, nullptr);
 	EXPECT_EQ(terrain->getGroundTexture(3), texture("other.jpg"));
 	EXPECT_NE(terrain->getGroundTexture(2), texture("other.jpg")) << "the other ground types keep theirs";
@@ -101,7 +101,7 @@ TEST_F(SetTextureCmdTest, ASkyFaceGetsItsTextureAndGivesBackTheOldOneNameAndAll)
 		SCOPED_TRACE(face);
 		const std::string before = saved(sky);
 		sky.setVisible(face == 6);
-		std::unique_ptr<SetSkyTextureCmd> cmd(SetSkyTextureCmd::change(&sky, face, texture("other.jpg")));
+		std::unique_ptr<ICmd> cmd = SetSkyTextureCmd::change(&sky, face, texture("other.jpg"));
 		ASSERT_NE(cmd, nullptr);
 		EXPECT_EQ(sky.getTexture(face), texture("other.jpg"));
 		expectExactSteps(sky, *cmd, before);

@@ -1,5 +1,5 @@
 // Painting the splat map pixel for pixel, on the real OpenGL driver with the real locked texture.
-#include "terrain/TexModCmd.h"
+#include "terrain/TextureModificationCmd.h"
 #include "terrain/Terrain.h"
 
 #include "GlDevice.h"
@@ -219,7 +219,7 @@ TEST_F(PaintTest, BrushUnderOnePixelPaintsNothing)
 TEST_F(PaintTest, StrokeUndoAndRedoRestoreExactBytes)
 {
 	const Bytes before = pixels();
-	TexModCmd cmd(terrain);
+	TextureModificationCmd cmd(terrain);
 	HeldBrush b;
 	b.mode = BrushMode::SoftPaint;
 	b.edge = BrushEdge::Round;

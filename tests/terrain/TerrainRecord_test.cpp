@@ -3,7 +3,7 @@
 #include "terrain/Sky.h"
 #include "terrain/TerrainShader.h"
 #include "base/SceneLight.h"
-#include "terrain/TexModCmd.h"
+#include "terrain/TextureModificationCmd.h"
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 
@@ -286,7 +286,7 @@ TEST_F(RecordTest, PaintingStrokeSavesEachByteOnceAndUndoRedoSwap)
 	const std::vector<u8> before(pixels, pixels + Terrain::SplatBytes);
 	t->unlockSplat();
 
-	TexModCmd cmd(t);
+	TextureModificationCmd cmd(t);
 	HeldBrush b;
 	b.mode = BrushMode::SoftPaint;
 	b.edge = BrushEdge::Flat;

@@ -1,5 +1,5 @@
 // The terrain's geometry and brush on the null device.
-#include "terrain/HeightModCmd.h"
+#include "terrain/HeightModificationCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/Brush.h"
 
@@ -309,7 +309,7 @@ TEST_F(TerrainTest, HeightStrokeUndoesToTheHeightsBeforeIt)
 	Terrain* t = make(50.f, 100);
 	// raising and lowering by the same amount cancels out
 	{
-		HeightModCmd cmd(t, 100, 100);
+		HeightModificationCmd cmd(t, 100, 100);
 		HeldBrush b = flatBrush(1.f, 0.25f);
 		b.ray = down(10.f, 10.f);
 		b.cmd = &cmd;
@@ -322,7 +322,7 @@ TEST_F(TerrainTest, HeightStrokeUndoesToTheHeightsBeforeIt)
 	// a stroke clamped at its limit: undo returns to the height before, not below it
 	t->vertex(20, 20).Pos.Y = 2.9f;
 	t->recalculateNormals();
-	HeightModCmd cmd(t, 100, 100);
+	HeightModificationCmd cmd(t, 100, 100);
 	HeldBrush b = flatBrush(1.f, 0.5f);
 	b.ray = down(10.f, 10.f);
 	b.maxOn = true;
@@ -349,7 +349,7 @@ TEST_F(TerrainTest, StrokeClampedAwayLeavesNoEntryButUndoStillRecomputesNormals)
 	b.ray = down(10.f, 10.f);
 	b.maxOn = true;
 	b.max = 0.f;
-	HeightModCmd cmd(t, 100, 100);
+	HeightModificationCmd cmd(t, 100, 100);
 	b.cmd = &cmd;
 	t->modify(b, b);
 	cmd.finish();

@@ -59,7 +59,7 @@ public:
 		for (u32 z = 0; z < terrain->getNZ(); ++z)
 			for (u32 x = 0; x < terrain->getNX(); ++x)
 				terrain->vertex(x, z).Pos.Y = ground(terrain->vertex(x, z).Pos.X);
-		road = static_cast<Road*>(track->createRoad(L"TCR", "ring"));
+		road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "ring"));
 		for (u32 i = 0; i < Points; ++i)
 		{
 			const core::vector3df p = at(360.f * i / Points, Radius);

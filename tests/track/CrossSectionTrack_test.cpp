@@ -26,7 +26,7 @@ protected:
 	{
 		std::unique_ptr<Track> track(new Track(s.scene(), 50.f, 50.f));
 		track->fileName = "shaped";
-		Road* road = static_cast<Road*>(track->createRoad(L"TCR", "shaped"));
+		Road* road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "shaped"));
 		for (int p = 0; p < 4; ++p)
 			road->getSpline()->addControlPoint(core::vector3df(5.f + 10.f * p, 1.f, 20.f),
 				core::vector3df(0, 1, 0));

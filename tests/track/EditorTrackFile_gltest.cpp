@@ -33,13 +33,13 @@ protected:
 TEST_F(EditorTrackFile, TheSampleOpensSavesWithCtrlSAndExportsWithCtrlShiftS)
 {
 	ASSERT_TRUE(editor->openTrack((dataDir + "editor/maps/vandrel_valley").c_str()));
-	Track* track = getViewport()->getTrack();
+	Track* track = editor->getDocument().getTrack();
 	ASSERT_NE(track, nullptr);
 	EXPECT_EQ(track->fileName, "vandrel_valley");
-	ASSERT_NE(getViewport()->getSky(), nullptr) << "the file brings its sky";
-	EXPECT_EQ(getViewport()->getSky()->getTextureName(1), "summersky_t.jpg");
-	EXPECT_EQ(getViewport()->getState(), ViewportState::Select);
-	EXPECT_FALSE(getViewport()->isRoadEditing());
+	ASSERT_NE(editor->getViewport()->getSky(), nullptr) << "the file brings its sky";
+	EXPECT_EQ(editor->getViewport()->getSky()->getTextureName(1), "summersky_t.jpg");
+	EXPECT_EQ(editor->getViewport()->getState(), ViewportState::Select);
+	EXPECT_FALSE(editor->getViewport()->isRoadEditing());
 	frames();
 
 	const std::string saved = TempDir::read(dataDir + "editor/maps/vandrel_valley");
@@ -96,7 +96,7 @@ TEST_F(EditorTrackFile, ADamagedFileIsRefusedWithItsReason)
 	dir.write("data/editor/maps/damaged", "not a track at all");
 	EXPECT_FALSE(editor->openTrack((dataDir + "editor/maps/damaged").c_str()));
 	EXPECT_EQ(message(), "File can not be opened: signature failed.");
-	EXPECT_EQ(getViewport()->getTrack(), nullptr) << "the open track was closed first";
+	EXPECT_EQ(editor->getDocument().getTrack(), nullptr) << "the open track was closed first";
 	frames();
 }
 
@@ -104,5 +104,5 @@ TEST_F(EditorTrackFile, ANewTrackNeedsAPlainFileName)
 {
 	EXPECT_FALSE(editor->newTrack(L"Out", L"Me", "../out", 50.f, false));
 	EXPECT_EQ(message().rfind("The file name must be a plain name", 0), 0u) << message();
-	EXPECT_EQ(getViewport()->getTrack(), nullptr);
+	EXPECT_EQ(editor->getDocument().getTrack(), nullptr);
 }

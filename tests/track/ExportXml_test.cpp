@@ -107,7 +107,7 @@ TEST_F(ExportXml, EveryFileIsWellFormedForEveryName)
 		video::ITexture* texture = driver->addTexture((c.name + ".png").c_str(), image);
 		ASSERT_TRUE(texture) << c.what;
 		track.getTerrain()->getMaterial(0).setTexture(2, texture);
-		RoadBase* road = track.createRoad(L"TCR", "road");
+		RoadBase* road = track.createRoad(SplineKind::CatmullRom, "road");
 		road->getSpline()->addControlPoint(core::vector3df(0, 0, 0), core::vector3df(0, 1, 0));
 		road->getSpline()->addControlPoint(core::vector3df(10, 0, 0), core::vector3df(0, 1, 0));
 		static_cast<Road*>(road)->notify(texture);

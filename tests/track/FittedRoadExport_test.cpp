@@ -91,7 +91,7 @@ TEST(FittedRoadExport, TheRoadAndTheGroundUnderItMeetWithinTheRoadsThickness)
 		}
 	terrain->recalculateNormals();
 	terrain->recalculateBoundingBox();
-	RoadBase* road = track->createRoad(L"TCR", "fitted");
+	RoadBase* road = track->createRoad(SplineKind::CatmullRom, "fitted");
 	for (int i = 0; i < 5; ++i)
 		road->getSpline()->addControlPoint(core::vector3df(6.f + 9.f * i, 1.f, 25.f + 2.f * (i % 2)), core::vector3df(0, 1, 0));
 	road->setWidth(40.f);

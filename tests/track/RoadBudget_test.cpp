@@ -30,7 +30,7 @@ protected:
 	}
 	Road* road(Track& track, u32 points)
 	{
-		Road* r = static_cast<Road*>(track.createRoad(L"TCR", "road"));
+		Road* r = static_cast<Road*>(track.createRoad(SplineKind::CatmullRom, "road"));
 		for (u32 p = 0; p < points; ++p)
 			r->getSpline()->addControlPoint(core::vector3df(10.f * p, 0, (p % 2) * 3.f), core::vector3df(0, 1, 0));
 		r->refresh();

@@ -31,7 +31,7 @@ protected:
 
 	Road* road(std::initializer_list<core::vector3df> points, f32 width = 24.f, bool closed = false)
 	{
-		Road* r = static_cast<Road*>(track.createRoad(L"TCR", "RoadMesh_1"));
+		Road* r = static_cast<Road*>(track.createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		for (const core::vector3df& p : points)
 			r->getSpline()->addControlPoint(p, core::vector3df(0, 1, 0));
 		r->closed = closed;
@@ -138,7 +138,7 @@ TEST_F(ScatterPlanTest, ARingIsLinedOutsideAndInsideAllRound)
 	// counter-clockwise seen from above (+x right, +z up the screen): the left side is inside
 	const f32 radius = 30.f;
 	const u32 points = 24;
-	Road* r = static_cast<Road*>(track.createRoad(L"TCR", "Ring"));
+	Road* r = static_cast<Road*>(track.createRoad(SplineKind::CatmullRom, "Ring"));
 	for (u32 i = 0; i < points; ++i)
 	{
 		const f32 a = 2.f * core::PI * static_cast<f32>(i) / points;

@@ -33,7 +33,7 @@ TEST_F(TrackExport, TheWholeFolderIsWrittenForTheGame)
 {
 	std::unique_ptr<Track> track = s.richTrack();
 	// a road with a single point has no mesh to export
-	track->createRoad(L"TCR", "stub")->getSpline()->addControlPoint(core::vector3df(1, 1, 1), core::vector3df(0, 1, 0));
+	track->createRoad(SplineKind::CatmullRom, "stub")->getSpline()->addControlPoint(core::vector3df(1, 1, 1), core::vector3df(0, 1, 0));
 	const TrackReport report = exportTrack(*track);
 	EXPECT_TRUE(report.ok);
 	// written whole, though the game would not race it: the track check says why

@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "commands/CmdHistory.h"
-#include "commands/DelCmd.h"
+#include "commands/CreateObjectsCmd.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
 #include "roads/Spline.h"
@@ -99,7 +99,7 @@ public:
 			splat[i + (i / 4096) % 4] = static_cast<u8>(i / 1024);
 		terrain->unlockSplat();
 
-		const wchar_t* kinds[3] = {L"Bezier", L"TCR", L"TCR"};
+		const SplineKind kinds[3] = {SplineKind::Bezier, SplineKind::CatmullRom, SplineKind::CatmullRom};
 		video::ITexture* asphalt = device()->getVideoDriver()->getTexture("other.jpg");
 		for (int r = 0; r < 3; ++r)
 		{
@@ -140,14 +140,14 @@ public:
 		banana->setPosition(core::vector3df(4, 0, 4));
 		track->addObject(banana);
 		Track* owner = track.get();
-		DelCmd* deletion = new DelCmd({banana}, [owner](scene::ISceneNode* node, bool placed) {
+		auto deletion = std::make_unique<CreateObjectsCmd>(NodeList{banana}, true, [owner](scene::ISceneNode* node, bool placed) {
 			if (placed)
 				owner->addObject(node);
 			else
 				owner->removeObject(node);
 		});
 		deletion->redo();
-		history.add(deletion);
+		history.push(std::move(deletion));
 		place(*track, "obj/rock.b3d", core::vector3df(7, 1, 7), core::vector3df(), core::vector3df(2, 2, 2));
 		scene::ISceneNode* nitro = track->createItem("big-nitro");
 		nitro->setID(takeObjectId());

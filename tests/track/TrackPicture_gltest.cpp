@@ -127,7 +127,7 @@ protected:
 	//! a red frame; a drive line with its points; an object, selected; a checkline.
 	void buildTrack()
 	{
-		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
+		road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		for (f32 x : {8.f, 20.f, 32.f, 44.f})
 			road->getSpline()->addControlPoint(vector3df(x, 0.3f, RoadZ), vector3df(0, 1, 0));
 		road->setWidth(40.f); // some 5 units across

@@ -1,7 +1,7 @@
 #include "../roads/RoadScene.h"
 
 #include "commands/CmdHistory.h"
-#include "commands/DelCmd.h"
+#include "commands/CreateObjectsCmd.h"
 #include "roads/Bezier.h"
 #include "roads/CreateRoadCmd.h"
 #include "roads/DriveLine.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 using namespace irr;
@@ -66,8 +67,8 @@ TEST_F(TrackTest, ANewTrackHasATerrainAndTheDriveLine)
 TEST_F(TrackTest, CreatedRoadsTakeTheirSplineTypeAndJoinTheList)
 {
 	Track track(scene.scene(), 50, 50);
-	RoadBase* bezier = track.createRoad(L"Bezier", "RoadMesh_1");
-	RoadBase* other = track.createRoad(L"Catmull-Rom", "RoadMesh_2");
+	RoadBase* bezier = track.createRoad(SplineKind::Bezier, "RoadMesh_1");
+	RoadBase* other = track.createRoad(SplineKind::CatmullRom, "RoadMesh_2");
 	EXPECT_NE(dynamic_cast<Bezier*>(bezier->getSpline()), nullptr);
 	EXPECT_NE(dynamic_cast<CatmullRom*>(other->getSpline()), nullptr);
 	EXPECT_NE(dynamic_cast<Road*>(bezier), nullptr);
@@ -81,8 +82,8 @@ TEST_F(TrackTest, CreatedRoadsTakeTheirSplineTypeAndJoinTheList)
 TEST_F(TrackTest, RemovingARoadKeepsTheOthersInOrder)
 {
 	Track track(scene.scene(), 50, 50);
-	RoadBase* a = track.createRoad(L"TCR", "a");
-	RoadBase* b = track.createRoad(L"TCR", "b");
+	RoadBase* a = track.createRoad(SplineKind::CatmullRom, "a");
+	RoadBase* b = track.createRoad(SplineKind::CatmullRom, "b");
 	track.removeRoad(nullptr); // absent: nothing changes
 	ASSERT_EQ(track.getRoads().size(), 3u);
 	track.removeRoad(a); // the middle of three
@@ -112,7 +113,7 @@ TEST_F(TrackTest, RemovingSceneNodesTakesOutTheListedObjectsOnly)
 	{
 		SCOPED_TRACE(counter);
 		Track track(scene.scene(), 50, 50);
-		RoadBase* road = track.createRoad(L"TCR", "RoadMesh_1");
+		RoadBase* road = track.createRoad(SplineKind::CatmullRom, "RoadMesh_1");
 		road->getSpline()->addControlPoint(core::vector3df(1, 0, 1), core::vector3df(0, 1, 0));
 		Terrain* terrain = track.getTerrain();
 		scene::ISceneNode* spline = road->getSpline();
@@ -127,7 +128,7 @@ TEST_F(TrackTest, RemovingSceneNodesTakesOutTheListedObjectsOnly)
 			track.addObject(node);
 		scene::ISceneNode* deleted = held(scene.scene()->addEmptySceneNode(nullptr, takeObjectId()));
 		track.addObject(deleted);
-		DelCmd* deletion = new DelCmd({deleted}, [&track](scene::ISceneNode* node, bool placed) {
+		auto deletion = std::make_unique<CreateObjectsCmd>(NodeList{deleted}, true, [&track](scene::ISceneNode* node, bool placed) {
 			if (placed)
 				track.addObject(node);
 			else
@@ -148,7 +149,7 @@ TEST_F(TrackTest, RemovingSceneNodesTakesOutTheListedObjectsOnly)
 		for (scene::ISceneNode* node : listed)
 			EXPECT_FALSE(inScene(node)) << node->getID();
 		EXPECT_TRUE(inScene(deleted) && !deleted->isVisible()) << "kept hidden for undo";
-		delete deletion;
+		deletion.reset();
 		EXPECT_FALSE(inScene(deleted)) << "its command takes it out when it goes";
 		EXPECT_TRUE(inScene(stranger));
 
@@ -163,16 +164,16 @@ TEST_F(TrackTest, RemovingSceneNodesTakesOutTheListedObjectsOnly)
 TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
 {
 	Track track(scene.scene(), 50, 50);
-	RoadBase* a = track.createRoad(L"TCR", "a");
-	RoadBase* b = track.createRoad(L"TCR", "b");
+	RoadBase* a = track.createRoad(SplineKind::CatmullRom, "a");
+	RoadBase* b = track.createRoad(SplineKind::CatmullRom, "b");
 	a->grab();
 	std::vector<RoadBase*> selected;
 	CreateRoadCmd::Hooks hooks;
 	hooks.selectRoad = [&](RoadBase* road) { selected.push_back(road); };
 	CmdHistory history;
-	CreateRoadCmd* del = new CreateRoadCmd(a, true, &track, hooks);
+	auto del = std::make_unique<CreateRoadCmd>(a, true, &track, hooks);
 	del->redo();
-	history.add(del);
+	history.push(std::move(del));
 	EXPECT_EQ(track.indexOfRoad(a), track.getRoads().size());
 	EXPECT_FALSE(a->isVisible());
 	EXPECT_FALSE(a->getSpline()->isVisible());
@@ -192,7 +193,7 @@ TEST_F(TrackTest, ADeletedRoadStaysHiddenUntilItsCommandGoes)
 TEST_F(TrackTest, TheMusicAndARoadsTextureChangeAsStepsOfTheHistory)
 {
 	Track track(scene.scene(), 50.f, 50.f);
-	Road* road = dynamic_cast<Road*>(track.createRoad(L"TCR", "RoadMesh_1"));
+	Road* road = dynamic_cast<Road*>(track.createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 	ASSERT_NE(road, nullptr);
 	video::IVideoDriver* driver = scene.scene()->getVideoDriver();
 	video::ITexture* asphalt = driver->addTexture(core::dimension2du(4, 4), "asphalt.png");
@@ -202,8 +203,8 @@ TEST_F(TrackTest, TheMusicAndARoadsTextureChangeAsStepsOfTheHistory)
 	CmdHistory history;
 	ASSERT_EQ(SetMusicCmd::change(&track, "Origin.music"), nullptr) << "the music it has";
 	ASSERT_EQ(SetRoadTextureCmd::change(road, asphalt), nullptr) << "the texture it has";
-	history.add(SetMusicCmd::change(&track, "Night_Circuit.music"));
-	history.add(SetRoadTextureCmd::change(road, checker));
+	history.push(SetMusicCmd::change(&track, "Night_Circuit.music"));
+	history.push(SetRoadTextureCmd::change(road, checker));
 	EXPECT_EQ(track.getMusic(), "Night_Circuit.music");
 	EXPECT_EQ(road->getTextureName(), "checker.png");
 

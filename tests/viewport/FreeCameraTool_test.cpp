@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using irr::core::vector3df;
 
@@ -22,16 +23,16 @@ class FreeCameraTest : public testing::Test
 protected:
 	void open(float size)
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		free = s.scene()->addCameraSceneNode(nullptr, vector3df(0, 70, -70), vector3df(0, 0, 0), -1, false);
 		free->setFarValue(20000.f);
 		view->setMayaCamera(free);
 		view->setViewArea(irr::core::recti(16, 50, 1031, 705));
 		view->setDialogOpen(false);
 		s.scene()->setActiveCamera(s.camera);
-		ASSERT_TRUE(view->setTrack(new Track(s.scene(), size, size)));
+		ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), size, size))));
 	}
-	~FreeCameraTest() override { destroyViewport(); }
 
 	const FreeCameraTool::Orbit& orbit() const { return view->getFreeCameraTool().getOrbit(); }
 	void frame(irr::u32 ms = 16)
@@ -43,6 +44,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	irr::scene::ICameraSceneNode* free = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -70,7 +74,9 @@ TEST_F(FreeCameraTest, StartsAboveAndBehindTheMiddleOfTheEditingViewShowingItsAr
 		view->setState(ViewportState::Camera);
 		EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 		EXPECT_EQ(s.camera->getPosition(), editing);
-		destroyViewport();
+		// the next size on a view and a document of their own, as before
+		owned.reset();
+		doc.discard();
 	}
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -95,12 +96,12 @@ protected:
 		maya->setInputReceiverEnabled(false);
 		editing = smgr->addCameraSceneNode(nullptr, core::vector3df(25, 50, 30),
 			core::vector3df(5, 10, 6), -1, true);
-		view = getViewport(editing, &mouse, &keys, ModelName);
+		owned = std::make_unique<Viewport>(editing, &mouse, &keys, ModelName, doc);
+		view = owned.get();
 		view->setMayaCamera(maya);
 		smgr->setActiveCamera(editing);
 		indicator = view->getIndicator();
 	}
-	~IndicatorTest() override { destroyViewport(); }
 
 	void addModel()
 	{
@@ -195,6 +196,9 @@ protected:
 	scene::ICameraSceneNode* editing = nullptr;
 	Viewport* view = nullptr;
 	Indicator* indicator = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using namespace irr;
@@ -27,23 +28,23 @@ protected:
 	ObjectScatterTest()
 	{
 		resetObjectIds();
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 		track = new Track(s.scene(), 100.f, 100.f);
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 		// 60 long along +x: six copies a side at the default spacing
-		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
+		road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		road->getSpline()->addControlPoint(core::vector3df(20, 0, 50), core::vector3df(0, 1, 0));
 		road->getSpline()->addControlPoint(core::vector3df(80, 0, 50), core::vector3df(0, 1, 0));
 		road->refresh();
 		s.frame();
 	}
-	~ObjectScatterTest() override { destroyViewport(); }
 
 	ObjectScatter::Outcome scatter(const io::path& model = NullScene::ModelName)
 	{
-		return ObjectScatter::scatter(*view, model, ScatterPlan::Settings());
+		return ObjectScatter::scatter(view->getToolHost(), model, ScatterPlan::Settings());
 	}
 	//! What a save writes: the track's objects, which must be the ones the scene shows.
 	std::size_t objectsSaved() const
@@ -56,6 +57,9 @@ protected:
 	Viewport* view = nullptr;
 	Track* track = nullptr;
 	Road* road = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -83,7 +87,7 @@ TEST_F(ObjectScatterTest, WithoutAnObjectOrARoadTheButtonSaysWhatToChooseFirst)
 		const ObjectScatter::Outcome outcome = scatter(c.model);
 		EXPECT_EQ(outcome.placed, 0u);
 		EXPECT_EQ(outcome.message.find(c.says), 0) << core::stringc(outcome.message).c_str();
-		EXPECT_EQ(view->getHistory().size(), 0u);
+		EXPECT_EQ(doc.getHistory().size(), 0u);
 		EXPECT_EQ(nextObjectId, counter);
 	}
 }
@@ -94,7 +98,7 @@ TEST_F(ObjectScatterTest, AllCopiesAreOneStepOfTheHistory)
 	const ObjectScatter::Outcome outcome = scatter();
 	ASSERT_EQ(outcome.placed, 12u);
 	EXPECT_EQ(std::string(core::stringc(outcome.message).c_str()), "Scattered 12 copies along RoadMesh_1.");
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	const std::vector<scene::ISceneNode*> copies = ObjectWalk::objects(s.scene(), nextObjectId);
 	ASSERT_EQ(copies.size(), 12u);
 	for (u32 i = 0; i < copies.size(); ++i)
@@ -113,7 +117,7 @@ TEST_F(ObjectScatterTest, AllCopiesAreOneStepOfTheHistory)
 
 	// a second scatter along the same road is a step of its own, and a row of its own
 	ASSERT_EQ(scatter().placed, 12u);
-	EXPECT_EQ(view->getHistory().size(), 2u);
+	EXPECT_EQ(doc.getHistory().size(), 2u);
 	const std::vector<scene::ISceneNode*> both = ObjectWalk::objects(s.scene(), nextObjectId);
 	ASSERT_EQ(both.size(), 24u);
 	EXPECT_NE(both[0]->getPosition(), both[12]->getPosition());
@@ -155,7 +159,7 @@ TEST_F(ObjectScatterTest, AScatterThatWouldPassTheObjectLimitPlacesNone)
 			EXPECT_EQ(std::string(core::stringc(outcome.message).c_str()),
 				"Scattering would place 12 objects, but the track has room for only 11 more: nothing was placed.");
 			EXPECT_EQ(nextObjectId, SceneId::LastObject - c.free);
-			EXPECT_EQ(view->getHistory().size(), 0u);
+			EXPECT_EQ(doc.getHistory().size(), 0u);
 		}
 		else
 			EXPECT_EQ(nextObjectId, SceneId::LastObject);
@@ -165,7 +169,7 @@ TEST_F(ObjectScatterTest, AScatterThatWouldPassTheObjectLimitPlacesNone)
 TEST_F(ObjectScatterTest, APointFollowingTheMouseIsNoPartOfTheRoadScattered)
 {
 	// a new road's point placing: its next point follows the mouse far off
-	Road* fresh = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_2"));
+	Road* fresh = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "RoadMesh_2"));
 	fresh->getSpline()->addControlPoint(core::vector3df(20, 0, 20), core::vector3df(0, 1, 0));
 	fresh->getSpline()->addControlPoint(core::vector3df(40, 0, 20), core::vector3df(0, 1, 0));
 	fresh->refresh();

@@ -28,21 +28,21 @@ class ViewportCrossSection : public ::testing::Test
 protected:
 	ViewportCrossSection()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 		editor.reset(new CrossSectionEditor(s.scene()));
 		view->setCrossSectionEditor(editor.get());
 		track = new Track(s.scene(), 100.f, 100.f);
-		EXPECT_TRUE(view->setTrack(track));
-		road = static_cast<Road*>(track->createRoad(L"TCR", "RoadMesh_1"));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
+		road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "RoadMesh_1"));
 		for (f32 x : {10.f, 30.f, 50.f})
 			road->getSpline()->addControlPoint(vector3df(x, 0, 50), vector3df(0, 1, 0));
 		road->refresh();
 		view->selectRoad(road);
 		s.frame();
 	}
-	~ViewportCrossSection() override { destroyViewport(); }
 
 	//! One frame of the editor's loop with the mouse at (x, y).
 	void frame(s32 x, s32 y, u32 elapsedMs = 16)
@@ -93,6 +93,9 @@ protected:
 	std::unique_ptr<CrossSectionEditor> editor;
 	Track* track = nullptr;
 	Road* road = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 
 //! 1280 pixels across 10 units
@@ -121,7 +124,7 @@ TEST_F(ViewportCrossSection, LeavingWithoutSaveChangesNeitherTheRoadNorTheHistor
 {
 	const core::array<vector2df> outline = road->getCrossSection();
 	const vector3df vertex = firstVertex();
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = doc.getHistory().size();
 	view->toggleCrossSection(false);
 	editor->getNode(0)->setPosition(vector3df(CrossSectionEditor::CentreX - 2.f, 1.f, 0.f));
 	view->toggleCrossSection(false);
@@ -130,14 +133,14 @@ TEST_F(ViewportCrossSection, LeavingWithoutSaveChangesNeitherTheRoadNorTheHistor
 	EXPECT_EQ(s.scene()->getActiveCamera(), s.camera);
 	EXPECT_EQ(road->getCrossSection(), outline);
 	EXPECT_EQ(firstVertex(), vertex);
-	EXPECT_EQ(view->getHistory().size(), entries);
+	EXPECT_EQ(doc.getHistory().size(), entries);
 }
 
 TEST_F(ViewportCrossSection, SaveAndLeaveIsOneUndoStepForOutlineAndMesh)
 {
 	const core::array<vector2df> outline = road->getCrossSection();
 	const vector3df vertex = firstVertex();
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = doc.getHistory().size();
 	view->toggleCrossSection(false);
 	editor->getNode(0)->setPosition(vector3df(CrossSectionEditor::CentreX - 2.f, 1.f, 0.f));
 	const core::array<vector2df> edited = editor->readPoints();
@@ -147,7 +150,7 @@ TEST_F(ViewportCrossSection, SaveAndLeaveIsOneUndoStepForOutlineAndMesh)
 	EXPECT_EQ(road->getCrossSection(), edited);
 	const vector3df reshaped = firstVertex();
 	EXPECT_NE(reshaped, vertex);
-	EXPECT_EQ(view->getHistory().size(), entries + 1);
+	EXPECT_EQ(doc.getHistory().size(), entries + 1);
 
 	view->undo();
 	EXPECT_EQ(road->getCrossSection(), outline);
@@ -170,10 +173,10 @@ TEST_F(ViewportCrossSection, TheCameraIsIdleAndTheHistoryStillWhileOpen)
 	const core::array<vector2df> outline = road->getCrossSection();
 	road->getSpline()->getNode(0)->setPosition(vector3df(0, 0, 0));
 	view->addRoadCmd(road);
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = doc.getHistory().size();
 	view->undo();
-	EXPECT_TRUE(view->getHistory().canUndo() && !view->getHistory().canRedo()) << "nothing was undone";
-	EXPECT_EQ(view->getHistory().size(), entries);
+	EXPECT_TRUE(doc.getHistory().canUndo() && !doc.getHistory().canRedo()) << "nothing was undone";
+	EXPECT_EQ(doc.getHistory().size(), entries);
 	view->setState(ViewportState::Camera);
 	EXPECT_EQ(view->getState(), ViewportState::Select) << "the free camera has nothing to show here";
 	EXPECT_EQ(s.scene()->getActiveCamera(), editor->getCamera());
@@ -189,14 +192,14 @@ TEST_F(ViewportCrossSection, TheMoveToolDragsASphereInTheOutlinesPlaneAndRecords
 {
 	view->toggleCrossSection(false);
 	frame(0, 0);
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = doc.getHistory().size();
 	// the view looks along -z: a drag to the left is toward the outline's +x
 	drag(3, -64, -32);
 	EXPECT_NEAR(point(3).X, 1.f / 6 + 64 / PixelsPerUnit, Eps);
 	EXPECT_NEAR(point(3).Y, 0.5f + 32 / PixelsPerUnit, Eps);
 	EXPECT_EQ(editor->getNode(3)->getPosition().Z, 0.f);
 	EXPECT_NEAR(point(2).X, -1.f / 6, Eps) << "only the clicked sphere moves";
-	EXPECT_EQ(view->getHistory().size(), entries) << "the outline is recorded when saved, as one step";
+	EXPECT_EQ(doc.getHistory().size(), entries) << "the outline is recorded when saved, as one step";
 	EXPECT_EQ(road->getCrossSection().size(), 12u);
 	EXPECT_NEAR(road->getCrossSection()[3].X, 1.f / 6, Eps) << "the road waits for the save";
 }
@@ -256,7 +259,7 @@ TEST_F(ViewportCrossSection, PointButtonsAndClosingTheTrackLeaveNoStaleSpheres)
 	frame(at.X, at.Y);
 	ASSERT_FALSE(view->getSelection().isEmpty());
 
-	view->closeTrack();
+	doc.close();
 	EXPECT_FALSE(view->isCrossSectionOpen());
 	EXPECT_FALSE(editor->isOpen());
 	EXPECT_TRUE(view->getSelection().isEmpty());

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 
 namespace
@@ -24,19 +26,19 @@ class ViewportDeleteTest : public ::testing::Test
 protected:
 	ViewportDeleteTest()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 		track = new Track(s.scene(), 100.f, 100.f);
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 		s.frame();
 	}
-	~ViewportDeleteTest() override { destroyViewport(); }
 
 	//! A road along X at the given depth through n points 10 apart, rebuilt and solid.
 	RoadBase* addRoad(u32 n, f32 z)
 	{
-		RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
+		RoadBase* road = track->createRoad(SplineKind::CatmullRom, "RoadMesh_1");
 		for (u32 i = 0; i < n; ++i)
 			road->getSpline()->addControlPoint(core::vector3df(30.f + 10.f * i, 0, z), core::vector3df(0, 1, 0));
 		road->setWidth(160.f);
@@ -69,6 +71,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	Track* track = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -80,7 +85,7 @@ TEST_F(ViewportDeleteTest, EveryPointOfARoadSelectedDeletesTheRoadInOneStep)
 	view->deleteSelection();
 	EXPECT_EQ(track->getRoads().size(), 1u) << "only the drive line is left";
 	EXPECT_FALSE(road->isVisible());
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	EXPECT_EQ(view->getActiveRoad(), track->getDriveLine());
 	EXPECT_TRUE(view->getSelection().isEmpty());
 
@@ -104,7 +109,7 @@ TEST_F(ViewportDeleteTest, OtherMarkersOfAsManyNodesDoNotDeleteTheRoad)
 	view->deleteSelection();
 	EXPECT_EQ(track->getRoads().size(), 2u);
 	EXPECT_EQ(points(road).size(), 3u);
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportDeleteTest, AnotherDeleteAfterARoadWentLeavesTheDriveLineAlone)
@@ -119,7 +124,7 @@ TEST_F(ViewportDeleteTest, AnotherDeleteAfterARoadWentLeavesTheDriveLineAlone)
 	view->deleteSelection();
 	view->deleteSelection();
 	EXPECT_EQ(points(track->getDriveLine()).size(), 3u);
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 }
 
 TEST_F(ViewportDeleteTest, EveryPointOfTheDriveLineGoesPointByPoint)
@@ -133,7 +138,7 @@ TEST_F(ViewportDeleteTest, EveryPointOfTheDriveLineGoesPointByPoint)
 	view->deleteSelection();
 	EXPECT_EQ(spline->getPointCount(), 0u);
 	EXPECT_EQ(track->getRoads().size(), 1u) << "the drive line stays";
-	EXPECT_EQ(view->getHistory().size(), 3u);
+	EXPECT_EQ(doc.getHistory().size(), 3u);
 	for (int i = 0; i < 3; ++i)
 		view->undo();
 	EXPECT_EQ(points(track->getDriveLine()), before);
@@ -150,7 +155,7 @@ TEST_F(ViewportDeleteTest, SomePointsOfARoadGoAndComeBackInTheirPlaces)
 	view->deleteSelection();
 	EXPECT_EQ(points(road), (std::vector<core::vector3df>{before[0], before[2]}));
 	EXPECT_TRUE(selection.isEmpty());
-	EXPECT_EQ(view->getHistory().size(), 2u);
+	EXPECT_EQ(doc.getHistory().size(), 2u);
 	view->undo();
 	view->undo();
 	EXPECT_EQ(points(road), before);
@@ -170,7 +175,7 @@ TEST_F(ViewportDeleteTest, SelectedCheckLineSpheresRemoveTheirCheckLineUndoably)
 	ASSERT_EQ(list->getLines().size(), 1u);
 	EXPECT_TRUE(list->getLines().front().removed);
 	EXPECT_FALSE(object->isVisible());
-	EXPECT_EQ(view->getHistory().size(), 2u) << "one for the checkline, one for the object";
+	EXPECT_EQ(doc.getHistory().size(), 2u) << "one for the checkline, one for the object";
 	view->undo();
 	view->undo();
 	EXPECT_FALSE(list->getLines().front().removed);
@@ -223,13 +228,13 @@ TEST_F(ViewportDeleteTest, DraggingMarkersRebuildsTheRoadAsItGoes)
 	EXPECT_GT(during.MinEdge.Z, before.MinEdge.Z + 10.f) << "rebuilt while the drag runs";
 	event(EMIE_RMOUSE_PRESSED_DOWN, core::position2di(start.X, start.Y - 100)); // cancel
 	EXPECT_NEAR(road->getBoundingBox().MinEdge.Z, before.MinEdge.Z, 1e-3f);
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportDeleteTest, UndoInTheMiddleOfAMoveTakesTheMoveBackBeforeStepping)
 {
 	// a new road: its creation is the last step in the history
-	RoadBase* road = track->createRoad(L"TCR", "RoadMesh_2");
+	RoadBase* road = track->createRoad(SplineKind::CatmullRom, "RoadMesh_2");
 	view->addNewRoad(road);
 	view->setState(ViewportState::Select);
 	for (u32 i = 0; i < 3; ++i)
@@ -276,8 +281,8 @@ TEST_F(ViewportDeleteTest, ClosingTheTrackWhileTheMovedPointsOfADeletedRoadFollo
 	ASSERT_EQ(view->getState(), ViewportState::Transform);
 
 	// the dropped deletion deletes the road: the drag must be over before
-	view->closeTrack();
+	doc.close();
 	EXPECT_EQ(view->getState(), ViewportState::Select);
 	EXPECT_EQ(view->getPending(), nullptr);
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using namespace irr;
@@ -23,14 +24,14 @@ protected:
 		// the item models are the demo data's, found as in the editor's data directory
 		s.device()->getFileSystem()->addFileArchive(VTE_BINARY_DIR "/demo-data", false, false,
 			io::EFAT_FOLDER);
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 		track = new Track(s.scene(), 100.f, 100.f);
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 		view->setRoadEditing(false);
 	}
-	~ViewportItemsTest() override { destroyViewport(); }
 
 	int countNamed(const char* name) const
 	{
@@ -51,6 +52,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	Track* track = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -73,7 +77,7 @@ TEST_F(ViewportItemsTest, APlacedGiftBoxIsAnObjectNamedItem)
 	EXPECT_GT(box->getID(), 0x2000);
 	EXPECT_LT(box->getID(), 0x3000);
 	EXPECT_STREQ(box->getName(), "item");
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	// the next preview is a copy of the same item
 	ASSERT_NE(view->getPlacing(), box);
 	EXPECT_STREQ(view->getPlacing()->getName(), "item");

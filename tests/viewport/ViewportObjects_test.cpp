@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,15 +32,15 @@ class ViewportObjectsTest : public ::testing::Test
 protected:
 	ViewportObjectsTest()
 	{
-		viewport = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		viewport = owned.get();
 		s.scene()->setActiveCamera(s.camera); // the indicator made its own camera active
 		viewport->setDialogOpen(false);
 		// a new track starts with the drive line edited; these tests are about objects
-		EXPECT_TRUE(viewport->setTrack(new Track(s.scene(), 100.f, 100.f)));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), 100.f, 100.f))));
 		viewport->setRoadEditing(false);
 		s.frame();
 	}
-	~ViewportObjectsTest() override { destroyViewport(); }
 
 	scene::ISceneNode* addObject(const core::vector3df& at, s32 id)
 	{
@@ -93,6 +94,9 @@ protected:
 
 	NullScene s;
 	Viewport* viewport = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -152,7 +156,7 @@ TEST_F(ViewportObjectsTest, LeavingTheTransformStateTakesTheTransformBack)
 	viewport->setState(ViewportState::Camera); // e.g. the camera button in the middle of it
 	EXPECT_EQ(viewport->getPending(), nullptr);
 	EXPECT_EQ(node->getScale(), core::vector3df(1, 1, 1));
-	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportObjectsTest, RotatingAgainTogglesTheModeAndStartsAfresh)
@@ -210,7 +214,7 @@ TEST_F(ViewportObjectsTest, DeletingObjectsHidesThemUndoablyAndEmptiesTheSelecti
 	EXPECT_FALSE(a->isVisible());
 	EXPECT_FALSE(b->isVisible());
 	EXPECT_TRUE(viewport->getSelection().isEmpty());
-	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	viewport->undo();
 	EXPECT_TRUE(a->isVisible());
 	EXPECT_TRUE(b->isVisible());
@@ -246,7 +250,7 @@ TEST_F(ViewportObjectsTest, AClickOnTheSquareOfASmallObjectPicksItWhenTheTrackPl
 TEST_F(ViewportObjectsTest, DeletingNothingAddsNothing)
 {
 	viewport->deleteSelection();
-	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportObjectsTest, EscapeDeselectsFirstAndThenAsksToQuit)
@@ -288,7 +292,7 @@ TEST_F(ViewportObjectsTest, ARightDragStartsTheToolOnlyOnceTheMouseMoves)
 	frame();
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
 	EXPECT_EQ(viewport->getPending(), nullptr);
-	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	viewport->undo();
 	EXPECT_EQ(node->getPosition(), core::vector3df(0, 0, 0));
 }
@@ -320,7 +324,7 @@ TEST_F(ViewportObjectsTest, TheRightDragStartsTheToolChosenLast)
 		event(EMIE_RMOUSE_LEFT_UP);
 		EXPECT_EQ(viewport->getState(), ViewportState::Select);
 	}
-	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportObjectsTest, AMoveDraggedAndCancelledLeavesTheNodesAndTheHistory)
@@ -337,7 +341,7 @@ TEST_F(ViewportObjectsTest, AMoveDraggedAndCancelledLeavesTheNodesAndTheHistory)
 	event(EMIE_RMOUSE_PRESSED_DOWN);
 	frame();
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
-	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 	EXPECT_NEAR(a->getPosition().getDistanceFrom(core::vector3df(0, 0, 0)), 0.f, 1e-4f);
 	EXPECT_NEAR(b->getPosition().getDistanceFrom(core::vector3df(-30, 0, 10)), 0.f, 1e-4f);
 }
@@ -379,7 +383,7 @@ TEST_F(ViewportObjectsTest, PlacingCopiesGivesConsecutiveIdsAndEachIsItsOwnUndo)
 	EXPECT_EQ(placed[0]->getID(), 8193);
 	EXPECT_EQ(placed[1]->getID(), 8194);
 	EXPECT_EQ(placed[2]->getID(), 8195);
-	EXPECT_EQ(viewport->getHistory().size(), 3u);
+	EXPECT_EQ(doc.getHistory().size(), 3u);
 	scene::ISceneNode* preview = viewport->getPlacing();
 	EXPECT_NE(preview, placed[2]);
 	EXPECT_EQ(preview->getID(), -1);
@@ -400,7 +404,7 @@ TEST_F(ViewportObjectsTest, SpaceHeldPlacesNothingAndARightClickLeaves)
 	viewport->setObjectToPlace(NullScene::ModelName);
 	s.keys.keySpace = true;
 	clickAt(core::position2di(300, 300));
-	EXPECT_EQ(viewport->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 	s.keys.keySpace = false;
 	event(EMIE_RMOUSE_PRESSED_DOWN);
 	frame();
@@ -440,7 +444,7 @@ TEST_F(ViewportObjectsTest, ThePreviewRestsOnTheTerrainUnderTheMouse)
 	event(EMIE_LMOUSE_PRESSED_DOWN);
 	frame();
 	EXPECT_GT(preview->getID(), 8192);
-	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	EXPECT_NE(viewport->getPlacing(), preview);
 }
 
@@ -449,7 +453,7 @@ TEST_F(ViewportObjectsTest, WithTheObjectRangeUsedUpAClickPlacesNothingAndSaysSo
 	viewport->setObjectToPlace(NullScene::ModelName);
 	scene::ISceneNode* placed = viewport->getPlacing();
 	clickAt(core::position2di(300, 300));
-	ASSERT_EQ(viewport->getHistory().size(), 1u);
+	ASSERT_EQ(doc.getHistory().size(), 1u);
 	ASSERT_GT(placed->getID(), 0x2000);
 
 	nextObjectId = 0x2FFF; // the last object ID is taken
@@ -458,7 +462,7 @@ TEST_F(ViewportObjectsTest, WithTheObjectRangeUsedUpAClickPlacesNothingAndSaysSo
 	clickAt(core::position2di(500, 300));
 	const std::string message = testing::internal::GetCapturedStderr();
 	EXPECT_NE(message.find("Can't place more than 4095 objects"), std::string::npos) << message;
-	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	EXPECT_EQ(viewport->getPlacing(), preview) << "the preview stays a preview";
 	EXPECT_EQ(preview->getID(), -1);
 	EXPECT_EQ(viewport->getState(), ViewportState::PlaceObject);
@@ -492,5 +496,5 @@ TEST_F(ViewportObjectsTest, TheTransformToolTellsItsHookEveryFrameWhetherAnythin
 	EXPECT_EQ(calls, expected);
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
 	EXPECT_GT(node->getPosition().X, 5.f);
-	EXPECT_EQ(viewport->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,18 +40,20 @@ protected:
 			s.scene()->getMeshCache()->addMesh(model, mesh);
 			mesh->drop();
 		}
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 		track = new Track(s.scene(), 100.f, 100.f);
 		track->fileName = "placed";
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 		view->setRoadEditing(false);
 		s.frame();
 	}
 	~ViewportPlacedObjectsTest() override
 	{
-		destroyViewport();
+		owned.reset();
+		doc.discard();
 		resetObjectIds();
 	}
 
@@ -102,6 +105,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	Track* track = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -170,7 +176,7 @@ TEST_F(ViewportPlacedObjectsTest, ClosingTheTrackLetsGoOfItsObjects)
 	scene::ISceneNode* deleted = place(Boulder, core::vector3df(20, 0, 20));
 	remove({deleted});
 	kept->grab();
-	view->closeTrack();
+	doc.close();
 	EXPECT_EQ(kept->getParent(), nullptr) << "out of the scene";
 	EXPECT_EQ(kept->getReferenceCount(), 1) << "and held by nobody but this test";
 	kept->drop();

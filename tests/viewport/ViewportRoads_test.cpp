@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace irr;
@@ -24,14 +25,14 @@ class ViewportRoadsTest : public testing::Test
 protected:
 	ViewportRoadsTest()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		view->setDialogOpen(false);
 		s.scene()->setActiveCamera(s.camera);
 		track = new Track(s.scene(), 50, 50);
-		EXPECT_TRUE(view->setTrack(track));
+		EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 		s.frame();
 	}
-	~ViewportRoadsTest() override { destroyViewport(); }
 
 	//! One frame with the mouse at (x, y), after a left or right click there if asked.
 	void frame(s32 x, s32 y, bool left = false, bool right = false)
@@ -47,7 +48,7 @@ protected:
 	u32 count(RoadBase* road) const { return spline(road)->getPointCount(); }
 	RoadBase* newRoad()
 	{
-		RoadBase* road = track->createRoad(L"TCR", "RoadMesh_1");
+		RoadBase* road = track->createRoad(SplineKind::CatmullRom, "RoadMesh_1");
 		road->refresh();
 		view->addNewRoad(road);
 		return road;
@@ -56,6 +57,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	Track* track = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -160,14 +164,14 @@ TEST_F(ViewportRoadsTest, ACheckLineNeedsTwoClicksAndLeavingEarlyLeavesNothing)
 	EXPECT_TRUE(lines->getLines().empty());
 	EXPECT_EQ(second->getParent(), nullptr);
 	second->drop();
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 
 	view->setState(ViewportState::PlaceCheckline);
 	frame(500, 300);
 	frame(500, 300, true);
 	frame(600, 300, true);
 	ASSERT_EQ(lines->getLines().size(), 1u);
-	EXPECT_EQ(view->getHistory().size(), 1u);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 	const CheckLine& line = lines->getLines().front();
 	EXPECT_GT(line.p1->getPosition().getDistanceFrom(line.p2->getPosition()), 1.f);
 	view->undo();
@@ -208,7 +212,7 @@ TEST_F(ViewportRoadsTest, ANewRoadWhileACheckLineIsHalfPlacedKeepsTheFinishedOne
 	EXPECT_EQ(view->getState(), ViewportState::PlaceRoadPoint);
 	EXPECT_EQ(view->getActiveRoad(), road);
 	ASSERT_EQ(lines->keptLines().size(), 1u) << "the finished line is still there";
-	EXPECT_EQ(view->getHistory().size(), 2u) << "the line and the road";
+	EXPECT_EQ(doc.getHistory().size(), 2u) << "the line and the road";
 	view->undo(); // the road
 	view->undo(); // the line
 	EXPECT_TRUE(lines->keptLines().empty());
@@ -223,11 +227,11 @@ TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
 	frame(800, 400, true);
 	frame(800, 400, false, true);
 	ASSERT_EQ(count(road), 3u);
-	const std::size_t steps = view->getHistory().size();
+	const std::size_t steps = doc.getHistory().size();
 	view->attachToDriveLine();
 	DriveLine* line = track->getDriveLine();
 	ASSERT_EQ(count(line), 3u);
-	EXPECT_EQ(view->getHistory().size(), steps + 3);
+	EXPECT_EQ(doc.getHistory().size(), steps + 3);
 	EXPECT_GT(line->getSegmentCount(), 0u);
 	view->undo();
 	EXPECT_EQ(count(line), 2u);
@@ -243,11 +247,11 @@ TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
 	view->getCheckLines()->startCheckLine();
 	view->getCheckLines()->nextPoint();
 	view->getCheckLines()->nextPoint();
-	view->closeTrack();
+	doc.close();
 	EXPECT_EQ(view->getTrack(), nullptr);
 	EXPECT_EQ(view->getActiveRoad(), nullptr);
 	EXPECT_EQ(view->getCheckLines(), nullptr) << "the checklines went with their track";
-	EXPECT_TRUE(view->setTrack(new Track(s.scene(), 50, 50)));
+	EXPECT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), 50, 50))));
 	EXPECT_TRUE(view->getCheckLines()->getLines().empty());
 	EXPECT_EQ(takeObjectId(), 8193);
 }
@@ -259,16 +263,16 @@ TEST_F(ViewportRoadsTest, FittingTheTerrainToTheActiveRoadIsOneUndoableStepAndNe
 		for (u32 x = 0; x < terrain->getNX(); ++x)
 			terrain->vertex(x, z).Pos.Y = 4.f * std::sin(0.3f * static_cast<f32>(x));
 	terrain->recalculateNormals();
-	const std::size_t entries = view->getHistory().size();
+	const std::size_t entries = doc.getHistory().size();
 	EXPECT_FALSE(view->fitTerrainToActiveRoad()) << "the drive line shapes no ground";
-	EXPECT_EQ(view->getHistory().size(), entries);
+	EXPECT_EQ(doc.getHistory().size(), entries);
 
 	RoadBase* road = newRoad();
 	view->setState(ViewportState::Select);
 	for (int i = 0; i < 4; ++i)
 		road->getSpline()->addControlPoint(core::vector3df(8.f + 10.f * i, 1.f, 25.f), core::vector3df(0, 1, 0));
 	road->refresh();
-	const std::size_t withRoad = view->getHistory().size();
+	const std::size_t withRoad = doc.getHistory().size();
 	std::vector<f32> before;
 	for (u32 x = 0; x < terrain->getNX(); ++x)
 		before.push_back(terrain->vertex(x, 50).Pos.Y);
@@ -276,7 +280,7 @@ TEST_F(ViewportRoadsTest, FittingTheTerrainToTheActiveRoadIsOneUndoableStepAndNe
 		road->getSpline()->getControlPoint(3).pos};
 
 	ASSERT_TRUE(view->fitTerrainToActiveRoad());
-	EXPECT_EQ(view->getHistory().size(), withRoad + 1);
+	EXPECT_EQ(doc.getHistory().size(), withRoad + 1);
 	EXPECT_EQ(road->getSpline()->getControlPoint(0).pos, points[0]) << "the road stays where it was placed";
 	EXPECT_EQ(road->getSpline()->getControlPoint(3).pos, points[1]);
 	bool changed = false;

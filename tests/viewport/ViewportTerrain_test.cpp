@@ -9,16 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 class ViewportSkyTest : public testing::Test
 {
 protected:
-	ViewportSkyTest() { view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName); }
-	~ViewportSkyTest() override { destroyViewport(); }
+	ViewportSkyTest()
+	{
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
+	}
 
 	NullScene s;
 	Viewport* view = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -26,7 +34,7 @@ TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 {
 	EXPECT_EQ(view->getSky(), nullptr) << "no track, no sky";
 	Track* track = new Track(s.scene(), 10.f, 10.f);
-	ASSERT_TRUE(view->setTrack(track));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(track)));
 	Sky* sky = view->getSky();
 	ASSERT_NE(sky, nullptr);
 	EXPECT_EQ(sky, track->getSky()) << "the view shows the track's own sky";
@@ -44,7 +52,7 @@ TEST_F(ViewportSkyTest, SkyShowsOnlyInTheCameraMode)
 
 	// the sky goes with its track, also from the camera mode
 	view->setState(ViewportState::Camera);
-	view->closeTrack();
+	doc.close();
 	EXPECT_EQ(view->getSky(), nullptr);
 	EXPECT_EQ(view->getCheckLines(), nullptr);
 	view->setState(ViewportState::Select);
@@ -62,14 +70,14 @@ TEST_F(ViewportSkyTest, BrushStartsWithThePanelSettingsAndNoTerrainIsHarmless)
 	view->toggleTerrain();
 	view->setState(ViewportState::TerrainEdit);
 	view->setState(ViewportState::Select);
-	view->closeTrack();
+	doc.close();
 	EXPECT_FALSE(view->isTerrainStrokeRunning());
 }
 
 TEST_F(ViewportSkyTest, UndoWhileAStrokeIsSculptedTakesBackThatStroke)
 {
 	using namespace irr;
-	ASSERT_TRUE(view->setTrack(new Track(s.scene(), 50.f, 50.f)));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), 50.f, 50.f))));
 	view->setDialogOpen(false);
 	view->setState(ViewportState::TerrainEdit);
 	// as the editor does: the editing camera is the active one, and a first frame

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace irr;
 
 namespace
@@ -20,11 +22,11 @@ class ViewportTrackTest : public ::testing::Test
 protected:
 	ViewportTrackTest()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		s.scene()->setActiveCamera(s.camera);
 		view->setDialogOpen(false);
 	}
-	~ViewportTrackTest() override { destroyViewport(); }
 
 	size_t skies() const { return SceneCount::ofType(s.scene()->getRootSceneNode(), scene::ESNT_SKY_BOX); }
 	size_t spheres() const { return SceneCount::ofType(s.scene()->getRootSceneNode(), scene::ESNT_SPHERE); }
@@ -39,6 +41,9 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	TempDir dir;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
@@ -50,7 +55,7 @@ TEST_F(ViewportTrackTest, AnOpenedTrackBringsItsSkyAndCheckLinesAndTheOldOnesGo)
 	first->fileName = "first";
 	addLine(*first, 1.f);
 	addLine(*first, 2.f);
-	ASSERT_TRUE(view->setTrack(first));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(first)));
 	EXPECT_EQ(view->getSky(), first->getSky());
 	EXPECT_EQ(view->getCheckLines(), &first->getCheckLines());
 	ASSERT_TRUE(first->save(dir.path().c_str()).ok);
@@ -63,14 +68,14 @@ TEST_F(ViewportTrackTest, AnOpenedTrackBringsItsSkyAndCheckLinesAndTheOldOnesGo)
 	TrackReport report;
 	Track* opened = new Track(s.scene(), (dir / "first").c_str(), report);
 	ASSERT_TRUE(opened->isValid()) << core::stringc(report.message).c_str();
-	ASSERT_TRUE(view->setTrack(opened));
+	ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(opened)));
 	EXPECT_EQ(view->getSky(), opened->getSky());
 	EXPECT_EQ(view->getCheckLines(), &opened->getCheckLines());
 	EXPECT_EQ(opened->getCheckLines().keptLines().size(), 2u) << "the file's lines, not the ones placed since";
 	EXPECT_EQ(skies(), 1u) << "the first track's sky went with it";
 	EXPECT_EQ(spheres(), ownSpheres + 4) << "and so did its checklines";
 
-	view->closeTrack();
+	doc.close();
 	EXPECT_EQ(view->getSky(), nullptr);
 	EXPECT_EQ(view->getCheckLines(), nullptr);
 	EXPECT_EQ(skies(), 0u);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using irr::core::vector3df;
 
 namespace
@@ -26,7 +28,7 @@ struct TrackWithoutTerrain : Track
 {
 	explicit TrackWithoutTerrain(irr::scene::ISceneManager* manager) : Track(manager) {}
 };
-// the 3D view deletes it as a Track
+// the document deletes it as a Track
 static_assert(sizeof(TrackWithoutTerrain) == sizeof(Track), "no state of its own");
 
 class ViewportTest : public testing::Test
@@ -34,13 +36,13 @@ class ViewportTest : public testing::Test
 protected:
 	ViewportTest()
 	{
-		view = getViewport(s.camera, &s.mouse, &s.keys, NullScene::ModelName);
+		owned = std::make_unique<Viewport>(s.camera, &s.mouse, &s.keys, NullScene::ModelName, doc);
+		view = owned.get();
 		maya = s.scene()->addCameraSceneNodeMaya(nullptr, -1500.f, 200.f, 1500.f, -1, 70.f, true);
 		maya->setInputReceiverEnabled(false);
 		view->setMayaCamera(maya);
 		s.scene()->setActiveCamera(s.camera);
 	}
-	~ViewportTest() override { destroyViewport(); }
 
 	//! Whether a node kept alive with `grab` is still in the scene.
 	static bool inScene(irr::scene::ISceneNode* node) { return node->getParent() != nullptr; }
@@ -48,12 +50,14 @@ protected:
 	NullScene s;
 	Viewport* view = nullptr;
 	irr::scene::ICameraSceneNode* maya = nullptr;
+	// last, so that they go first: the view before the document it listens to
+	TrackDocument doc;
+	std::unique_ptr<Viewport> owned;
 };
 } // namespace
 
 TEST_F(ViewportTest, StartsInSelectWithInputBlockedUntilTheEditorIsReady)
 {
-	EXPECT_EQ(getViewport(), view) << "later calls return the one instance";
 	EXPECT_EQ(view->getState(), ViewportState::Select);
 	EXPECT_EQ(view->getTransformKind(), TransformKind::Move);
 	EXPECT_TRUE(view->isDialogOpen());
@@ -62,7 +66,7 @@ TEST_F(ViewportTest, StartsInSelectWithInputBlockedUntilTheEditorIsReady)
 	ASSERT_NE(view->getIndicator(), nullptr);
 	EXPECT_EQ(view->getIndicator(), view->getCamera().getIndicator());
 
-	irr::scene::IMeshSceneNode* marker = view->getMarker();
+	irr::scene::IMeshSceneNode* marker = view->getToolHost().getMarker();
 	ASSERT_NE(marker, nullptr);
 	EXPECT_FALSE(marker->isVisible());
 	EXPECT_EQ(marker->getID(), -1);
@@ -168,8 +172,8 @@ TEST_F(ViewportTest, UndoAndRedoStepThroughTheHistory)
 {
 	int value = 0;
 	view->undo(); // nothing to undo
-	view->getHistory().add(new Counter(value));
-	view->getHistory().add(new Counter(value));
+	doc.push(std::make_unique<Counter>(value));
+	doc.push(std::make_unique<Counter>(value));
 	view->undo();
 	view->undo();
 	view->undo();
@@ -196,11 +200,11 @@ TEST_F(ViewportTest, RestoreCameraWorksOutsideTheCameraModeOnly)
 TEST_F(ViewportTest, ClosingTheTrackEmptiesTheHistoryAndResetsObjectIds)
 {
 	int value = 0;
-	view->getHistory().add(new Counter(value));
+	doc.push(std::make_unique<Counter>(value));
 	nextObjectId = 8200;
 	view->setState(ViewportState::TerrainEdit);
-	view->closeTrack();
-	EXPECT_EQ(view->getHistory().size(), 0u);
+	doc.close();
+	EXPECT_EQ(doc.getHistory().size(), 0u);
 	EXPECT_EQ(view->getState(), ViewportState::Select);
 	EXPECT_EQ(nextObjectId, 8192);
 	EXPECT_EQ(takeObjectId(), 8193);
@@ -241,15 +245,15 @@ TEST_F(ViewportTest, AFrameRunsOnlyWithATrackAndItsTerrainOutsideDialogsAndTheCa
 	};
 	for (const Case& c : cases)
 	{
-		view->closeTrack();
+		doc.close();
 		view->setDialogOpen(c.dialog);
 		if (c.open == FlatTrack)
 		{
-			ASSERT_TRUE(view->setTrack(new Track(s.scene(), 100.f, 100.f)));
+			ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(new Track(s.scene(), 100.f, 100.f))));
 		}
 		if (c.open == NoTerrain)
 		{
-			ASSERT_TRUE(view->setTrack(new TrackWithoutTerrain(s.scene())));
+			ASSERT_TRUE(doc.setTrack(std::unique_ptr<Track>(new TrackWithoutTerrain(s.scene()))));
 		}
 		if (c.cameraMode)
 			view->setState(ViewportState::Camera);

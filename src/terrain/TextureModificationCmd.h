@@ -1,5 +1,5 @@
-#ifndef VTE_TERRAIN_TEXMODCMD_H
-#define VTE_TERRAIN_TEXMODCMD_H
+#ifndef VTE_TERRAIN_TEXTUREMODIFICATIONCMD_H
+#define VTE_TERRAIN_TEXTUREMODIFICATIONCMD_H
 
 #include "terrain/TerrainCmd.h"
 
@@ -11,10 +11,10 @@
 //! A painting stroke. While it runs, the value each splat byte had before the
 //! stroke first changed it; after `finish`, one entry per changed byte. Undo and
 //! redo swap the entries with the splat map, so each leaves the other's values behind.
-class TexModCmd : public TerrainCmd
+class TextureModificationCmd : public TerrainCmd
 {
 public:
-	explicit TexModCmd(Terrain* terrain);
+	explicit TextureModificationCmd(Terrain* terrain);
 
 	void addModification(TerrainChange& change) override;
 	void finish() override;

@@ -1,4 +1,4 @@
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 
 #include "base/GuiIds.h"
 #include "gui/ToolBox.h"
@@ -27,7 +27,7 @@ core::recti previousBox(u32 height)
 }
 } // namespace
 
-s32 EnvPanel::pageSizeFor(u32 height)
+s32 ObjectsPanel::pageSizeFor(u32 height)
 {
 	if (height < 200)
 		return 0;
@@ -37,7 +37,7 @@ s32 EnvPanel::pageSizeFor(u32 height)
 	return 4 * core::min_(rows, mostRows);
 }
 
-EnvPanel::EnvPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const io::path& iconDir,
+ObjectsPanel::ObjectsPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const io::path& iconDir,
 	const io::path& imgDir, io::IFileArchive* libraryFiles, u32 height)
 	: gui(gui), library(L"env", pageSizeFor(height), libraryFiles), window(window),
 	  pageSize(pageSizeFor(height)), sheet(gui->getVideoDriver(), gui->getFileSystem(), imgDir)
@@ -63,7 +63,7 @@ EnvPanel::EnvPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const io:
 	refresh();
 }
 
-void EnvPanel::addThumbnails()
+void ObjectsPanel::addThumbnails()
 {
 	buttons.clear();
 	buttons.reserve(static_cast<std::size_t>(pageSize));
@@ -78,7 +78,7 @@ void EnvPanel::addThumbnails()
 	}
 }
 
-void EnvPanel::refresh()
+void ObjectsPanel::refresh()
 {
 	const s32 selected = categoryBox->getSelected();
 	const core::stringw category = selected >= 0 ? categoryBox->getItem(static_cast<u32>(selected)) : L"";
@@ -101,7 +101,7 @@ void EnvPanel::refresh()
 	}
 }
 
-void EnvPanel::changePage(s32 direction)
+void ObjectsPanel::changePage(s32 direction)
 {
 	if (direction < 0 && page > 0)
 		--page;
@@ -110,31 +110,31 @@ void EnvPanel::changePage(s32 direction)
 	refresh();
 }
 
-void EnvPanel::filterChanged()
+void ObjectsPanel::filterChanged()
 {
 	page = 0;
 	refresh();
 }
 
-bool EnvPanel::isThumbnail(s32 id) const
+bool ObjectsPanel::isThumbnail(s32 id) const
 {
 	return id >= GuiId::ObjectsFirstThumb && id < GuiId::ObjectsFirstThumb + pageSize;
 }
 
-core::stringw EnvPanel::getModel(s32 id) const
+core::stringw ObjectsPanel::getModel(s32 id) const
 {
 	if (!isThumbnail(id))
 		return core::stringw();
 	return buttons[static_cast<std::size_t>(id - GuiId::ObjectsFirstThumb)].model;
 }
 
-void EnvPanel::placePagingButtons(u32 height)
+void ObjectsPanel::placePagingButtons(u32 height)
 {
 	nextButton->setRelativePosition(nextBox(height));
 	previousButton->setRelativePosition(previousBox(height));
 }
 
-void EnvPanel::reallocate(u32, u32 height)
+void ObjectsPanel::reallocate(u32, u32 height)
 {
 	window->setMinSize(ToolBox::panelSize(height));
 	placePagingButtons(height);

@@ -1,20 +1,21 @@
 // The extra panel's terrain pictures: heights and paint to and from PNG files.
 #include "editor/Editor.h"
 
-#include "editor/TerrainImageRoutes.h"
+#include "editor/TerrainPictures.h"
 #include "gui/ToolBox.h"
 
 using namespace irr;
 
-void Editor::buildTerrainImageRoutes()
+void Editor::buildTerrainPictures()
 {
-	TerrainImageRoutes::Setup setup;
-	setup.view = viewport;
+	TerrainPictures::Setup setup;
+	setup.view = viewport.get();
+	setup.document = &document;
 	setup.gui = gui;
 	setup.messages = messageWindow;
 	setup.terrainPanel = toolBox ? toolBox->getTerrainPanel() : nullptr;
 	setup.mapsDir = [this] { return mapsDir; };
 	setup.retire = [this](gui::IGUIElement* element) { retire(element); };
-	delete terrainImages;
-	terrainImages = new TerrainImageRoutes(setup);
+	delete terrainPictures;
+	terrainPictures = new TerrainPictures(setup);
 }

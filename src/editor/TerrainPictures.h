@@ -1,5 +1,5 @@
-#ifndef VTE_EDITOR_TERRAINIMAGEROUTES_H
-#define VTE_EDITOR_TERRAINIMAGEROUTES_H
+#ifndef VTE_EDITOR_TERRAINPICTURES_H
+#define VTE_EDITOR_TERRAINPICTURES_H
 
 #include <irrlicht.h>
 
@@ -10,18 +10,22 @@ class FileChoiceDialog;
 class MessageWindow;
 class Terrain;
 class TerrainPanel;
+class TrackDocument;
 class Viewport;
 
 //! What the extra panel's terrain buttons do: the heights and the paint of the
 //! open track's terrain to and from PNG pictures in the maps folder. Imports ask
 //! for the file in a dialog that takes the file it shows, typed or picked; every import is one undo
 //! step, every outcome is told in the message window (and on standard output).
-class TerrainImageRoutes
+class TerrainPictures
 {
 public:
 	struct Setup
 	{
 		Viewport* view = nullptr;
+		//! the open track, whose terrain the pictures are of; every import goes
+		//! into its history as a step
+		TrackDocument* document = nullptr;
 		irr::gui::IGUIEnvironment* gui = nullptr;
 		MessageWindow* messages = nullptr;
 		//! where the Min and Max boxes are that black and white of imported heights stand for
@@ -31,10 +35,10 @@ public:
 		//! takes an element off the screen from inside its own event handler
 		std::function<void(irr::gui::IGUIElement*)> retire;
 	};
-	explicit TerrainImageRoutes(const Setup& setup);
-	~TerrainImageRoutes();
-	TerrainImageRoutes(const TerrainImageRoutes&) = delete;
-	TerrainImageRoutes& operator=(const TerrainImageRoutes&) = delete;
+	explicit TerrainPictures(const Setup& setup);
+	~TerrainPictures();
+	TerrainPictures(const TerrainPictures&) = delete;
+	TerrainPictures& operator=(const TerrainPictures&) = delete;
 
 	//! Any event of an import dialog; true when it was the terrain pictures' and is used up.
 	bool event(const irr::SEvent& event);
@@ -67,6 +71,8 @@ private:
 	void say(const std::string& message);
 	//! A change goes on top of whatever is finished, never under a running edit.
 	void endRunningEdit();
+	//! The open track's terrain; null when no track is open.
+	Terrain* openTerrain() const;
 
 	Setup setup;
 	//! the dialog of an import while it is open; owned

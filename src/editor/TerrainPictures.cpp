@@ -1,7 +1,7 @@
-#include "editor/TerrainImageRoutes.h"
+#include "editor/TerrainPictures.h"
 
 #include "base/GuiIds.h"
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 #include "gui/MessageWindow.h"
 #include "gui/TerrainPanel.h"
 #include "gui/FileChoiceDialog.h"
@@ -12,6 +12,7 @@
 #include "terrain/Terrain.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
+#include "track/TrackDocument.h"
 #include "viewport/Viewport.h"
 
 #include <charconv>
@@ -20,14 +21,14 @@
 
 using namespace irr;
 
-TerrainImageRoutes::TerrainImageRoutes(const Setup& setup) : setup(setup) {}
+TerrainPictures::TerrainPictures(const Setup& setup) : setup(setup) {}
 
-TerrainImageRoutes::~TerrainImageRoutes()
+TerrainPictures::~TerrainPictures()
 {
 	delete dialog;
 }
 
-bool TerrainImageRoutes::event(const SEvent& event)
+bool TerrainPictures::event(const SEvent& event)
 {
 	if (event.EventType == EET_GUI_EVENT)
 		return guiEvent(event.GUIEvent);
@@ -36,7 +37,7 @@ bool TerrainImageRoutes::event(const SEvent& event)
 	return false;
 }
 
-bool TerrainImageRoutes::guiEvent(const SEvent::SGUIEvent& event)
+bool TerrainPictures::guiEvent(const SEvent::SGUIEvent& event)
 {
 	if (!dialog || !dialog->owns(event.Caller))
 		return false;
@@ -70,7 +71,7 @@ bool TerrainImageRoutes::guiEvent(const SEvent::SGUIEvent& event)
 	}
 }
 
-bool TerrainImageRoutes::keyEvent(const SEvent::SKeyInput& key)
+bool TerrainPictures::keyEvent(const SEvent::SKeyInput& key)
 {
 	if (!dialog || key.Key != KEY_RETURN || !dialog->hasKeyboard())
 		return false;
@@ -83,7 +84,7 @@ bool TerrainImageRoutes::keyEvent(const SEvent::SKeyInput& key)
 	return true;
 }
 
-void TerrainImageRoutes::closeDialog()
+void TerrainPictures::closeDialog()
 {
 	if (dialog)
 	{
@@ -95,7 +96,7 @@ void TerrainImageRoutes::closeDialog()
 	setup.view->setDialogOpen(false);
 }
 
-bool TerrainImageRoutes::buttonClicked(s32 id)
+bool TerrainPictures::buttonClicked(s32 id)
 {
 	switch (id)
 	{
@@ -107,7 +108,7 @@ bool TerrainImageRoutes::buttonClicked(s32 id)
 	}
 }
 
-void TerrainImageRoutes::ask(s32 id, const wchar_t* title)
+void TerrainPictures::ask(s32 id, const wchar_t* title)
 {
 	// one import dialog at a time: a second click starts over
 	closeDialog();
@@ -116,7 +117,7 @@ void TerrainImageRoutes::ask(s32 id, const wchar_t* title)
 	setup.view->setDialogOpen(true);
 }
 
-void TerrainImageRoutes::chosen(const io::path& file)
+void TerrainPictures::chosen(const io::path& file)
 {
 	closeDialog();
 	if (dialogId == GuiId::ImportHeightsDialog)
@@ -125,7 +126,7 @@ void TerrainImageRoutes::chosen(const io::path& file)
 		importPaint(file);
 }
 
-void TerrainImageRoutes::say(const std::string& message)
+void TerrainPictures::say(const std::string& message)
 {
 	std::string line = message;
 	for (char& c : line)
@@ -137,7 +138,7 @@ void TerrainImageRoutes::say(const std::string& message)
 		setup.messages->show(core::stringw(message.c_str()));
 }
 
-std::string TerrainImageRoutes::heightText(f32 height)
+std::string TerrainPictures::heightText(f32 height)
 {
 	// the shortest text that reads back to the same float, whatever the locale
 	char text[32];
@@ -145,21 +146,27 @@ std::string TerrainImageRoutes::heightText(f32 height)
 	return std::string(text, end.ptr);
 }
 
-void TerrainImageRoutes::endRunningEdit()
+void TerrainPictures::endRunningEdit()
 {
 	if (setup.view->isTerrainStrokeRunning() || setup.view->getState() == ViewportState::Transform)
 		setup.view->setState(ViewportState::Select);
 }
 
-io::path TerrainImageRoutes::exportPath(const char* suffix) const
+Terrain* TerrainPictures::openTerrain() const
 {
-	const Track* track = setup.view->getTrack();
+	const Track* track = setup.document->getTrack();
+	return track ? track->getTerrain() : nullptr;
+}
+
+io::path TerrainPictures::exportPath(const char* suffix) const
+{
+	const Track* track = setup.document->getTrack();
 	return setup.mapsDir() + "/" + (track ? track->fileName : core::stringc()) + suffix;
 }
 
-bool TerrainImageRoutes::importHeights(const io::path& file)
+bool TerrainPictures::importHeights(const io::path& file)
 {
-	Terrain* terrain = setup.view->getTerrain();
+	Terrain* terrain = openTerrain();
 	if (!terrain || !setup.terrainPanel)
 		return false;
 	const std::string name(file.c_str());
@@ -178,18 +185,18 @@ bool TerrainImageRoutes::importHeights(const io::path& file)
 		return false;
 	}
 	endRunningEdit();
-	HeightSetCmd* cmd = HeightImage::importHeights(*terrain, image, black, white);
-	if (cmd)
-		setup.view->getHistory().add(cmd);
+	std::unique_ptr<HeightSetCmd> cmd = HeightImage::importHeights(*terrain, image, black, white);
+	const bool changed = cmd != nullptr;
+	setup.document->push(std::move(cmd));
 	say("Heights imported from " + name + "\nblack at " + heightText(black) + ", white at " + heightText(white)
-		+ (cmd ? "." : ": the ground was already so."));
-	return cmd != nullptr;
+		+ (changed ? "." : ": the ground was already so."));
+	return changed;
 }
 
-Terrain* TerrainImageRoutes::exportTarget(const char* suffix, std::string& path)
+Terrain* TerrainPictures::exportTarget(const char* suffix, std::string& path)
 {
-	Terrain* terrain = setup.view->getTerrain();
-	const Track* track = setup.view->getTrack();
+	Terrain* terrain = openTerrain();
+	const Track* track = setup.document->getTrack();
 	if (!terrain || !track)
 		return nullptr;
 	// the file name becomes part of a path in the maps folder
@@ -202,7 +209,7 @@ Terrain* TerrainImageRoutes::exportTarget(const char* suffix, std::string& path)
 	return terrain;
 }
 
-bool TerrainImageRoutes::exportHeights()
+bool TerrainPictures::exportHeights()
 {
 	std::string path;
 	Terrain* terrain = exportTarget("_heights.png", path);
@@ -221,9 +228,9 @@ bool TerrainImageRoutes::exportHeights()
 	return true;
 }
 
-bool TerrainImageRoutes::importPaint(const io::path& file)
+bool TerrainPictures::importPaint(const io::path& file)
 {
-	Terrain* terrain = setup.view->getTerrain();
+	Terrain* terrain = openTerrain();
 	if (!terrain)
 		return false;
 	const std::string name(file.c_str());
@@ -235,19 +242,19 @@ bool TerrainImageRoutes::importPaint(const io::path& file)
 		return false;
 	}
 	endRunningEdit();
-	ReplaceSplatCmd* cmd = PaintImage::importPaint(*terrain, image, why);
+	std::unique_ptr<ReplaceSplatCmd> cmd = PaintImage::importPaint(*terrain, image, why);
 	if (!why.empty())
 	{
 		say("Couldn't import " + name + ": " + why + ".");
 		return false;
 	}
-	if (cmd)
-		setup.view->getHistory().add(cmd);
-	say("Paint imported from " + name + (cmd ? "." : ": the ground was already so."));
-	return cmd != nullptr;
+	const bool changed = cmd != nullptr;
+	setup.document->push(std::move(cmd));
+	say("Paint imported from " + name + (changed ? "." : ": the ground was already so."));
+	return changed;
 }
 
-bool TerrainImageRoutes::exportPaint()
+bool TerrainPictures::exportPaint()
 {
 	std::string path;
 	Terrain* terrain = exportTarget("_paint.png", path);

@@ -2,7 +2,7 @@
 // files that are no usable picture without allocating for what they claim.
 #include "PngFiles.h"
 #include "TempDir.h"
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 
 #include <png.h>
 

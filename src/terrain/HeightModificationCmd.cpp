@@ -1,16 +1,16 @@
-#include "terrain/HeightModCmd.h"
+#include "terrain/HeightModificationCmd.h"
 
 #include "terrain/Terrain.h"
 #include "terrain/TerrainChange.h"
 
 using namespace irr;
 
-HeightModCmd::HeightModCmd(Terrain* terrain, u32 nx, u32 nz)
+HeightModificationCmd::HeightModificationCmd(Terrain* terrain, u32 nx, u32 nz)
 	: TerrainCmd(terrain), nx(nx), nz(nz), deltas(nx * nz, 0.f)
 {
 }
 
-void HeightModCmd::addModification(TerrainChange& change)
+void HeightModificationCmd::addModification(TerrainChange& change)
 {
 	if (finished || change.x < 0 || change.z < 0 || static_cast<u32>(change.x) >= nx
 		|| static_cast<u32>(change.z) >= nz)
@@ -19,7 +19,7 @@ void HeightModCmd::addModification(TerrainChange& change)
 	deltas[i] += change.delta;
 }
 
-void HeightModCmd::finish()
+void HeightModificationCmd::finish()
 {
 	if (finished)
 		return;
@@ -30,7 +30,7 @@ void HeightModCmd::finish()
 	finished = true;
 }
 
-void HeightModCmd::apply(f32 sign)
+void HeightModificationCmd::apply(f32 sign)
 {
 	// the box needs only the changed vertices measured again; an empty list leaves it be
 	core::recti changed(static_cast<s32>(nx), static_cast<s32>(nz), -1, -1);
@@ -45,12 +45,12 @@ void HeightModCmd::apply(f32 sign)
 		changed.LowerRightCorner.Y);
 }
 
-void HeightModCmd::redo()
+void HeightModificationCmd::redo()
 {
 	apply(1.f);
 }
 
-void HeightModCmd::undo()
+void HeightModificationCmd::undo()
 {
 	apply(-1.f);
 }

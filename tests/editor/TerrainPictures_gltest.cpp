@@ -6,7 +6,7 @@
 #include "base/GuiIds.h"
 #include "commands/CmdHistory.h"
 #include "editor/Editor.h"
-#include "editor/TerrainImageRoutes.h"
+#include "editor/TerrainPictures.h"
 #include "gui/MessageWindow.h"
 #include "gui/TerrainPanel.h"
 #include "gui/ToolBox.h"
@@ -22,7 +22,7 @@ using namespace irr;
 
 namespace
 {
-class TerrainImageRoutesTest : public EditorFixture
+class TerrainPicturesTest : public EditorFixture
 {
 protected:
 	void SetUp() override
@@ -132,7 +132,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TerrainImageRoutesTest, TheExtraPanelShowsTheFourButtonsUnderTerrain)
+TEST_F(TerrainPicturesTest, TheExtraPanelShowsTheFourButtonsUnderTerrain)
 {
 	gui::IGUIElement* panel = editor->getToolBoxPtr()->getExtraWindow();
 	struct Button
@@ -160,7 +160,7 @@ TEST_F(TerrainImageRoutesTest, TheExtraPanelShowsTheFourButtonsUnderTerrain)
 	EXPECT_TRUE(label);
 }
 
-TEST_F(TerrainImageRoutesTest, ExportedHeightsComeBackThroughTheDialogWithTheTypedPathAndEnter)
+TEST_F(TerrainPicturesTest, ExportedHeightsComeBackThroughTheDialogWithTheTypedPathAndEnter)
 {
 	sculpt();
 	const std::vector<f32> sculpted = heights();
@@ -181,12 +181,12 @@ TEST_F(TerrainImageRoutesTest, ExportedHeightsComeBackThroughTheDialogWithTheTyp
 			terrain->vertex(x, z).Pos.Y = 0.f;
 	const std::vector<f32> flat = heights();
 	setLimits(range[1], range[2]);
-	const std::size_t steps = editor->getViewport()->getHistory().size();
+	const std::size_t steps = editor->getDocument().getHistory().size();
 	importByEnter(GuiId::ImportHeights, GuiId::ImportHeightsDialog, file);
 	EXPECT_EQ(nullptr, dialog(GuiId::ImportHeightsDialog));
 	EXPECT_FALSE(editor->getViewport()->isDialogOpen());
 	EXPECT_NE(std::string::npos, message().find("Heights imported from " + file)) << message();
-	EXPECT_EQ(steps + 1, editor->getViewport()->getHistory().size());
+	EXPECT_EQ(steps + 1, editor->getDocument().getHistory().size());
 	const f32 step = (std::stof(range[2]) - std::stof(range[1])) / 65535.f;
 	const std::vector<f32> imported = heights();
 	for (std::size_t i = 0; i < imported.size(); ++i)
@@ -200,7 +200,7 @@ TEST_F(TerrainImageRoutesTest, ExportedHeightsComeBackThroughTheDialogWithTheTyp
 	EXPECT_EQ(imported, heights());
 }
 
-TEST_F(TerrainImageRoutesTest, ExportedPaintComesBackExactlyThroughTheDialogsOk)
+TEST_F(TerrainPicturesTest, ExportedPaintComesBackExactlyThroughTheDialogsOk)
 {
 	paint(3);
 	const std::vector<u8> painted = splat();
@@ -226,7 +226,7 @@ TEST_F(TerrainImageRoutesTest, ExportedPaintComesBackExactlyThroughTheDialogsOk)
 	EXPECT_TRUE(splat() == painted);
 }
 
-TEST_F(TerrainImageRoutesTest, FilesThatAreNoUsablePictureAreRefusedByNameAndChangeNothing)
+TEST_F(TerrainPicturesTest, FilesThatAreNoUsablePictureAreRefusedByNameAndChangeNothing)
 {
 	sculpt();
 	paint(5);
@@ -247,7 +247,7 @@ TEST_F(TerrainImageRoutesTest, FilesThatAreNoUsablePictureAreRefusedByNameAndCha
 		{"wide.png", png_files::withSides(good, 9000, 4), "9000 x 4 pixels"},
 		{"dot.png", png_files::pngBytes(1, 1, 8, PNG_COLOR_TYPE_GRAY, {9}), "1 x 1 pixels"},
 	};
-	const std::size_t steps = editor->getViewport()->getHistory().size();
+	const std::size_t steps = editor->getDocument().getHistory().size();
 	for (const Case& c : cases)
 		for (const s32 button : {GuiId::ImportHeights, GuiId::ImportPaint})
 		{
@@ -265,10 +265,10 @@ TEST_F(TerrainImageRoutesTest, FilesThatAreNoUsablePictureAreRefusedByNameAndCha
 		<< message();
 	EXPECT_EQ(before, heights());
 	EXPECT_TRUE(splat() == paintBefore);
-	EXPECT_EQ(steps, editor->getViewport()->getHistory().size());
+	EXPECT_EQ(steps, editor->getDocument().getHistory().size());
 }
 
-TEST_F(TerrainImageRoutesTest, AFolderTypedInTheDialogOpensItAndACancelledDialogImportsNothing)
+TEST_F(TerrainPicturesTest, AFolderTypedInTheDialogOpensItAndACancelledDialogImportsNothing)
 {
 	dir.mkdir("pictures");
 	const std::string good = png_files::pngBytes(2, 2, 8, PNG_COLOR_TYPE_GRAY, {0, 255, 255, 0});
@@ -309,7 +309,7 @@ TEST_F(TerrainImageRoutesTest, AFolderTypedInTheDialogOpensItAndACancelledDialog
 	EXPECT_EQ(imported, heights());
 }
 
-TEST_F(TerrainImageRoutesTest, ThePictureImportedIsTheOneTheListShows)
+TEST_F(TerrainPicturesTest, ThePictureImportedIsTheOneTheListShows)
 {
 	// typing in the list selects as it goes: "h" the first picture, "hil" the second;
 	// the engine's dialog kept the first as its choice

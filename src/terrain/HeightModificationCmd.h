@@ -1,5 +1,5 @@
-#ifndef VTE_TERRAIN_HEIGHTMODCMD_H
-#define VTE_TERRAIN_HEIGHTMODCMD_H
+#ifndef VTE_TERRAIN_HEIGHTMODIFICATIONCMD_H
+#define VTE_TERRAIN_HEIGHTMODIFICATIONCMD_H
 
 #include "terrain/TerrainCmd.h"
 
@@ -10,10 +10,10 @@
 
 //! A height stroke. While it runs, one summed change per vertex of the grid; after
 //! `finish`, only the vertices whose height really changed, with their total change.
-class HeightModCmd : public TerrainCmd
+class HeightModificationCmd : public TerrainCmd
 {
 public:
-	HeightModCmd(Terrain* terrain, irr::u32 nx, irr::u32 nz);
+	HeightModificationCmd(Terrain* terrain, irr::u32 nx, irr::u32 nz);
 
 	void addModification(TerrainChange& change) override;
 	void finish() override;

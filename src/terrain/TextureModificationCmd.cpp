@@ -1,17 +1,17 @@
-#include "terrain/TexModCmd.h"
+#include "terrain/TextureModificationCmd.h"
 
 #include "terrain/Terrain.h"
 #include "terrain/TerrainChange.h"
 
 using namespace irr;
 
-TexModCmd::TexModCmd(Terrain* terrain)
+TextureModificationCmd::TextureModificationCmd(Terrain* terrain)
 	: TerrainCmd(terrain), savedBytes(new u8[Terrain::SplatBytes]()), recorded(new bool[Terrain::SplatBytes]()),
 	  firstRow(Terrain::SplatHeight), firstColumn(Terrain::SplatWidth)
 {
 }
 
-void TexModCmd::addModification(TerrainChange& change)
+void TextureModificationCmd::addModification(TerrainChange& change)
 {
 	if (finished || change.x < 0 || change.z < 0 || static_cast<u32>(change.x) >= Terrain::SplatWidth
 		|| static_cast<u32>(change.z) >= Terrain::SplatHeight)
@@ -36,7 +36,7 @@ void TexModCmd::addModification(TerrainChange& change)
 	}
 }
 
-void TexModCmd::finish()
+void TextureModificationCmd::finish()
 {
 	if (finished)
 		return;
@@ -58,7 +58,7 @@ void TexModCmd::finish()
 	finished = true;
 }
 
-void TexModCmd::swap()
+void TextureModificationCmd::swap()
 {
 	if (!finished || entryOffsets.empty())
 		return;
@@ -74,12 +74,12 @@ void TexModCmd::swap()
 	terrain->unlockSplat();
 }
 
-void TexModCmd::redo()
+void TextureModificationCmd::redo()
 {
 	swap();
 }
 
-void TexModCmd::undo()
+void TextureModificationCmd::undo()
 {
 	swap();
 }

@@ -1,5 +1,5 @@
-#ifndef VTE_GUI_ENVPANEL_H
-#define VTE_GUI_ENVPANEL_H
+#ifndef VTE_GUI_OBJECTSPANEL_H
+#define VTE_GUI_OBJECTSPANEL_H
 
 #include "gui/ObjectLibrary.h"
 #include "images/ThumbnailSheet.h"
@@ -16,16 +16,16 @@
 //! As many thumbnails as the window's height allows; their IDs follow the first
 //! thumbnail's, and the paging buttons' IDs follow the last thumbnail's, so they
 //! change with the page size.
-class EnvPanel
+class ObjectsPanel
 {
 public:
 	//! The panel lives in `window`. Icons come from `iconDir`, thumbnails from
 	//! `imgDir` (both ending in a separator), the objects from the files of
 	//! `libraryFiles` (may be null: no objects). `height` is the editor window's height.
-	EnvPanel(irr::gui::IGUIWindow* window, irr::gui::IGUIEnvironment* gui, const irr::io::path& iconDir,
+	ObjectsPanel(irr::gui::IGUIWindow* window, irr::gui::IGUIEnvironment* gui, const irr::io::path& iconDir,
 		const irr::io::path& imgDir, irr::io::IFileArchive* libraryFiles, irr::u32 height);
-	EnvPanel(const EnvPanel&) = delete;
-	EnvPanel& operator=(const EnvPanel&) = delete;
+	ObjectsPanel(const ObjectsPanel&) = delete;
+	ObjectsPanel& operator=(const ObjectsPanel&) = delete;
 
 	//! Filters by the category box and the search box and shows the current page.
 	void refresh();

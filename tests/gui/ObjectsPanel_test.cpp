@@ -1,4 +1,4 @@
-#include "gui/EnvPanel.h"
+#include "gui/ObjectsPanel.h"
 
 #include "LibraryFolder.h"
 #include "base/GuiIds.h"
@@ -25,12 +25,12 @@ struct Panel
 				folder.dir / (std::string("img/") + picture));
 	}
 
-	EnvPanel& build()
+	ObjectsPanel& build()
 	{
 		gui::IGUIEnvironment* env = folder.device()->getGUIEnvironment();
 		window = env->addWindow(core::recti(0, 0, 250, static_cast<s32>(height) - 50), false, L"Objects", nullptr,
 			GuiId::ObjectsTab);
-		panel.reset(new EnvPanel(window, env, (std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str(),
+		panel.reset(new ObjectsPanel(window, env, (std::string(VTE_DEMO_DATA) + "/editor/icons/").c_str(),
 			(folder.dir / "img/").c_str(), folder.mount(), height));
 		return *panel;
 	}
@@ -54,7 +54,7 @@ struct Panel
 	u32 height;
 	LibraryFolder folder;
 	gui::IGUIWindow* window = nullptr;
-	std::unique_ptr<EnvPanel> panel;
+	std::unique_ptr<ObjectsPanel> panel;
 };
 
 //! What an element tells of itself in its attributes: a button's image, a window's least size.
@@ -83,10 +83,10 @@ bool sameCell(IrrlichtDevice* device, const ThumbnailSheet& sheet, u32 i, const 
 }
 } // namespace
 
-TEST(EnvPanel, WithoutLibraryFilesOnlyAllIsOfferedAndNothingPages)
+TEST(ObjectsPanel, WithoutLibraryFilesOnlyAllIsOfferedAndNothingPages)
 {
 	Panel p;
-	EnvPanel& panel = p.build();
+	ObjectsPanel& panel = p.build();
 	ASSERT_EQ(panel.getCategoryBox()->getItemCount(), 1u);
 	EXPECT_STREQ(panel.getCategoryBox()->getItem(0), L"All");
 	EXPECT_EQ(panel.getCategoryBox()->getSelected(), 0);
@@ -98,10 +98,10 @@ TEST(EnvPanel, WithoutLibraryFilesOnlyAllIsOfferedAndNothingPages)
 	EXPECT_EQ(panel.getModel(GuiId::ObjectsFirstThumb), L"");
 }
 
-TEST(EnvPanel, AWindow720HighHas32ThumbnailsInRowsOfFourThenThePagingButtons)
+TEST(ObjectsPanel, AWindow720HighHas32ThumbnailsInRowsOfFourThenThePagingButtons)
 {
 	Panel p;
-	EnvPanel& panel = p.build();
+	ObjectsPanel& panel = p.build();
 	ASSERT_EQ(panel.getPageSize(), 32);
 	EXPECT_EQ(p.window->getRelativePosition().UpperLeftCorner, core::position2di(0, 50));
 	for (s32 i = 0; i < 32; ++i)
@@ -123,7 +123,7 @@ TEST(EnvPanel, AWindow720HighHas32ThumbnailsInRowsOfFourThenThePagingButtons)
 	EXPECT_EQ(panel.getCategoryBox()->getID(), 301);
 }
 
-TEST(EnvPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
+TEST(ObjectsPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
 {
 	Panel p;
 	for (int i = 0; i < 33; ++i)
@@ -134,7 +134,7 @@ TEST(EnvPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
 			"<model path=\"tree" + std::to_string(i) + ".b3d\"/>" + (i == 0 ? "<img path=\"barn.png\"/>" : ""));
 	}
 	p.folder.object("zz.xml", "<object name=\"Rock\" category=\"Nature\">");
-	EnvPanel& panel = p.build();
+	ObjectsPanel& panel = p.build();
 	EXPECT_EQ(p.visibleCount(), 32);
 	EXPECT_EQ(panel.getModel(302), L"library/tree0.b3d");
 	EXPECT_EQ(panel.getModel(333), L"library/tree31.b3d");
@@ -174,13 +174,13 @@ TEST(EnvPanel, ThirtyThreeMatchesGiveASecondPageWithOneThumbnail)
 	EXPECT_EQ(p.visibleCount(), 32);
 }
 
-TEST(EnvPanel, TheEmptyCategoryIsListedAsAnEmptyItemRightAfterAll)
+TEST(ObjectsPanel, TheEmptyCategoryIsListedAsAnEmptyItemRightAfterAll)
 {
 	Panel p;
 	p.folder.object("a.xml", "<object name=\"A\" category=\"Zebra\">");
 	p.folder.object("b.xml", "<object name=\"B\">");
 	p.folder.object("c.xml", "<object name=\"C\" category=\"Apples\">");
-	EnvPanel& panel = p.build();
+	ObjectsPanel& panel = p.build();
 	gui::IGUIComboBox* box = panel.getCategoryBox();
 	ASSERT_EQ(box->getItemCount(), 4u);
 	EXPECT_STREQ(box->getItem(0), L"All");
@@ -193,13 +193,13 @@ TEST(EnvPanel, TheEmptyCategoryIsListedAsAnEmptyItemRightAfterAll)
 	EXPECT_EQ(panel.getModel(302), L"obj/");
 }
 
-TEST(EnvPanel, AWindowTooShortForARowHasNoThumbnailsAndPagesNowhere)
+TEST(ObjectsPanel, AWindowTooShortForARowHasNoThumbnailsAndPagesNowhere)
 {
 	for (u32 height : {259u, 200u, 199u, 60u, 1u, 0u})
 	{
 		Panel p(height);
 		p.folder.object("a.xml", "<object name=\"A\">");
-		EnvPanel& panel = p.build();
+		ObjectsPanel& panel = p.build();
 		EXPECT_EQ(panel.getPageSize(), 0) << height;
 		EXPECT_EQ(panel.getPreviousButton()->getID(), 302);
 		EXPECT_EQ(panel.getNextButton()->getID(), 303);
@@ -209,29 +209,29 @@ TEST(EnvPanel, AWindowTooShortForARowHasNoThumbnailsAndPagesNowhere)
 		EXPECT_EQ(panel.getPage(), 0);
 		EXPECT_EQ(panel.getModel(302), L"");
 	}
-	EXPECT_EQ(EnvPanel::pageSizeFor(260), 4);
-	EXPECT_EQ(EnvPanel::pageSizeFor(319), 4);
-	EXPECT_EQ(EnvPanel::pageSizeFor(320), 8);
-	EXPECT_EQ(EnvPanel::pageSizeFor(1080), 56);
+	EXPECT_EQ(ObjectsPanel::pageSizeFor(260), 4);
+	EXPECT_EQ(ObjectsPanel::pageSizeFor(319), 4);
+	EXPECT_EQ(ObjectsPanel::pageSizeFor(320), 8);
+	EXPECT_EQ(ObjectsPanel::pageSizeFor(1080), 56);
 }
 
-TEST(EnvPanel, ATallWindowNeverGivesThumbnailsTheRoadPanelsIds)
+TEST(ObjectsPanel, ATallWindowNeverGivesThumbnailsTheRoadPanelsIds)
 {
 	for (u32 height : {1640u, 1700u, 2160u, 100000u})
 	{
-		const s32 size = EnvPanel::pageSizeFor(height);
+		const s32 size = ObjectsPanel::pageSizeFor(height);
 		EXPECT_EQ(size % 4, 0);
 		EXPECT_LT(GuiId::objectsNext(size), GuiId::AddPoint) << height;
 		EXPECT_EQ(size, 96) << height;
 	}
 }
 
-TEST(EnvPanel, ReallocateRebuildsThumbnailsAndRenumbersThePagingButtons)
+TEST(ObjectsPanel, ReallocateRebuildsThumbnailsAndRenumbersThePagingButtons)
 {
 	Panel p;
 	for (int i = 0; i < 40; ++i)
 		p.folder.object("o" + std::to_string(100 + i) + ".xml", "<object name=\"O\">");
-	EnvPanel& panel = p.build();
+	ObjectsPanel& panel = p.build();
 	panel.changePage(1);
 	ASSERT_EQ(panel.getPage(), 1);
 	EXPECT_EQ(p.visibleCount(), 8);

@@ -1,4 +1,4 @@
-#include "base/PngImage.h"
+#include "images/PngImage.h"
 
 #include "base/AtomicFile.h"
 

@@ -1,5 +1,5 @@
-#ifndef VTE_BASE_PNGIMAGE_H
-#define VTE_BASE_PNGIMAGE_H
+#ifndef VTE_IMAGES_PNGIMAGE_H
+#define VTE_IMAGES_PNGIMAGE_H
 
 #include <irrlicht.h>
 
