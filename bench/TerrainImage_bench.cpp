@@ -12,12 +12,14 @@
 #include "NullDevice.h"
 
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace irr;
 
@@ -100,9 +102,10 @@ void BM_ExportPaint(benchmark::State& state)
 }
 BENCHMARK(BM_ExportPaint)->Unit(benchmark::kMillisecond);
 
-void BM_ImportPaint(benchmark::State& state)
+//! Two paint pictures of the map's own size, each the other's negative, so that
+//! every import changes every pixel; returns their byte count.
+std::size_t writeTwoPaintPictures(Scene& scene)
 {
-	Scene scene;
 	std::string error;
 	PngImage first;
 	PaintImage::exportPaint(*scene.terrain, first, error);
@@ -110,6 +113,14 @@ void BM_ImportPaint(benchmark::State& state)
 	for (std::size_t i = 0; i < first.rgba.size(); ++i)
 		first.rgba[i] = static_cast<u8>(255 - first.rgba[i]);
 	first.writeFile(scene.folder + "/second.png", error);
+	return first.rgba.size();
+}
+
+void BM_ImportPaint(benchmark::State& state)
+{
+	Scene scene;
+	std::string error;
+	writeTwoPaintPictures(scene);
 	bool second = false;
 	for (auto _ : state)
 	{
@@ -122,4 +133,26 @@ void BM_ImportPaint(benchmark::State& state)
 	}
 }
 BENCHMARK(BM_ImportPaint)->Unit(benchmark::kMillisecond);
+
+//! The floor of an import of paint: libpng reading the same two files into RGBA,
+//! nothing checked, nothing kept.
+void BM_ImportPaintPlainRead(benchmark::State& state)
+{
+	Scene scene;
+	std::vector<u8> pixels(writeTwoPaintPictures(scene));
+	bool second = false;
+	for (auto _ : state)
+	{
+		second = !second;
+		png_image image{};
+		image.version = PNG_IMAGE_VERSION;
+		const std::string path = scene.folder + (second ? "/second.png" : "/first.png");
+		if (!png_image_begin_read_from_file(&image, path.c_str()))
+			state.SkipWithError("libpng could not read the file");
+		image.format = PNG_FORMAT_RGBA;
+		png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+		benchmark::DoNotOptimize(pixels.data());
+	}
+}
+BENCHMARK(BM_ImportPaintPlainRead)->Unit(benchmark::kMillisecond);
 } // namespace

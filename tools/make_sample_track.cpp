@@ -264,7 +264,15 @@ int main(int argc, char** argv)
 		sculpt(track.getTerrain());
 		paint(track.getTerrain());
 		Road* loop = layRoad(track, driver);
-		loop->attachToDriveLine(track.getDriveLine(), nullptr);
+		// the sample's drive line as it has always been: a point half a normal above each of the loop's
+		Spline* loopSpline = loop->getSpline();
+		const u32 k = loopSpline->getPointCount();
+		for (u32 i = 0; i < k; ++i)
+		{
+			const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
+			const core::vector3df normal = loopSpline->getNormal(t);
+			track.getDriveLine()->getSpline()->addControlPoint(loopSpline->getPoint(t) + normal * 0.5f, normal);
+		}
 		// the game's karts keep to the drive line's quads: as wide as the road
 		track.getDriveLine()->setWidth(10.f);
 		track.getDriveLine()->closed = true;

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <filesystem>
+#include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,21 +16,50 @@ namespace
 {
 //! The file a path names once symbolic links are followed, even to a file that
 //! doesn't exist yet; the path itself when it is no link or the links go round.
-std::string linkTarget(const std::string& path)
+//! `found` gets the file's status when it exists; one look at a path that is no
+//! link tells both.
+std::string linkTarget(const std::string& path, struct stat& found, bool& exists)
 {
-	namespace fs = std::filesystem;
-	fs::path p = path;
-	std::error_code error;
+	std::string p = path;
 	for (int hops = 0; hops < 40; ++hops)
 	{
-		if (!fs::is_symlink(fs::symlink_status(p, error)))
-			return p.string();
-		const fs::path next = fs::read_symlink(p, error);
-		if (error)
-			return path;
-		p = next.is_absolute() ? next : p.parent_path() / next;
+		exists = ::lstat(p.c_str(), &found) == 0;
+		if (!exists || !S_ISLNK(found.st_mode))
+			return p;
+		std::string next(static_cast<std::size_t>(found.st_size > 0 ? found.st_size : 255) + 1, '\0');
+		const ssize_t n = ::readlink(p.c_str(), &next[0], next.size());
+		if (n < 0 || static_cast<std::size_t>(n) >= next.size())
+			break;
+		next.resize(static_cast<std::size_t>(n));
+		const std::size_t slash = p.rfind('/');
+		p = next[0] == '/' || slash == std::string::npos ? next : p.substr(0, slash + 1) + next;
 	}
+	// a link that goes round or can't be read: the path itself, as it is
+	exists = ::stat(path.c_str(), &found) == 0;
 	return path;
+}
+
+//! The process's file-creation mask, read once: the editor never changes it, and
+//! reading it means setting it twice.
+mode_t creationMask()
+{
+	static const mode_t mask = [] {
+		const mode_t m = ::umask(0);
+		::umask(m);
+		return m;
+	}();
+	return mask;
+}
+
+//! Six letters or digits, as mkstemp makes them, from a generator seeded once.
+std::string tempSuffix()
+{
+	static std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32);
+	static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+	std::string suffix(6, 'a');
+	for (char& c : suffix)
+		c = letters[random() % (sizeof letters - 1)];
+	return suffix;
 }
 } // namespace
 
@@ -38,29 +69,32 @@ void AtomicFile::ignoreFileSizeSignal()
 	(void)ignored;
 }
 
-AtomicFile::AtomicFile(const std::string& path) : Path(linkTarget(path))
+AtomicFile::AtomicFile(const std::string& path)
 {
 	ignoreFileSizeSignal();
-	// the file replaced keeps its permissions; a new one gets the usual mode
 	struct stat old;
-	const bool existed = ::stat(Path.c_str(), &old) == 0;
-	TempPath = Path + TempMark + "XXXXXX";
-	const int fd = mkstemp(&TempPath[0]);
+	bool existed = false;
+	Path = linkTarget(path, old, existed);
+	// the file replaced keeps its permissions, a new one gets the usual mode; the
+	// kernel applies the mask as it makes the file, so only permissions the mask
+	// would take away need a second call
+	const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
+	int fd = -1;
+	for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
+	{
+		TempPath = Path + TempMark + tempSuffix();
+		fd = ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+		if (fd < 0 && errno != EEXIST)
+			break;
+	}
 	if (fd < 0)
 	{
 		TempPath.clear();
 		fail("can't create a temporary file");
 		return;
 	}
-	// mkstemp makes the file private
-	if (existed)
-		::fchmod(fd, old.st_mode & 07777);
-	else
-	{
-		const mode_t mask = ::umask(0);
-		::umask(mask);
-		::fchmod(fd, 0666 & ~mask);
-	}
+	if (existed && (mode & creationMask()) != 0)
+		::fchmod(fd, mode);
 	File = fdopen(fd, "wb");
 	if (!File)
 	{
@@ -137,7 +171,7 @@ bool AtomicFile::writeWhole(const std::string& path, const std::string& contents
 
 namespace
 {
-//! The six characters mkstemp puts in place of "XXXXXX".
+//! The six letters or digits of a temporary's name (made as mkstemp made them).
 bool isTempSuffix(const std::string& name, std::size_t from)
 {
 	if (name.size() != from + 6)

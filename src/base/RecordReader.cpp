@@ -79,10 +79,12 @@ core::stringc RecordReader::readCString(u8* count)
 	return core::stringc(text);
 }
 
-core::stringc RecordReader::readTextureName()
+core::stringc RecordReader::readTextureName(core::stringc* asWritten)
 {
 	u8 n = 0;
 	const core::stringc name = readCString(&n);
+	if (asWritten)
+		*asWritten = Ok ? name : core::stringc();
 	if (!Ok)
 		return "";
 	if (n < 1 || n > MaxStringCount)

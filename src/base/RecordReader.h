@@ -24,8 +24,9 @@ public:
 	//! A texture reference: a counted name of which only the part after the last
 	//! "/" or "\\" is kept, so a file can't lead the lookup out of the data folders.
 	//! A count outside 1 to `MaxStringCount` is reported on the error stream and gives
-	//! no name; only a short read fails.
-	irr::core::stringc readTextureName();
+	//! no name; only a short read fails. `asWritten`, when given, receives the name
+	//! as the file holds it, so that a caller can tell what it did not use.
+	irr::core::stringc readTextureName(irr::core::stringc* asWritten = nullptr);
 	//! A counted UTF-16 string, ending at the first zero unit.
 	irr::core::stringw readWString(irr::u8* count = nullptr);
 	//! Fills the buffer or fails.

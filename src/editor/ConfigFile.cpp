@@ -23,6 +23,10 @@ bool ConfigFile::read(const std::string& path)
 		else if (e.name == "data_dir")
 		{
 			dataDir = e.attribute("path");
+			// a folder named without its closing slash is the same folder: the
+			// editor's paths go on from it
+			if (!dataDir.empty() && dataDir.back() != '/')
+				dataDir += '/';
 			hasDataDir = true;
 		}
 		else if (e.name == "exe")

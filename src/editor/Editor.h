@@ -204,6 +204,8 @@ private:
 	void textureWarning(const std::string& line);
 	void checkLibraryModels();
 	void showDataWarnings();
+	//! The open track file's names the editor could not use, in the data warnings and on screen.
+	void showTrackNameWarnings();
 	DataFolderWarnings dataWarnings;
 	bool dataWarningsShown = false;
 	bool viewIsBusy() const;
@@ -219,6 +221,8 @@ private:
 	//! Shows on the tool bar and the tool box which tool, mode and choice are in
 	//! use, and the music (EditorActiveTools.cpp); every frame, whatever changed them.
 	void showActiveTools();
+	//! The road panel's CHECKLINE button, pressed while its tool is in use.
+	void showCheckLinePressed(bool inUse);
 	//! The input's part of the editor: the view's area, its shortcuts (EditorEvents.cpp).
 	EditorInput::Setup inputSetup();
 	ViewArea viewArea() const;

@@ -44,14 +44,30 @@ void Editor::showActiveTools()
 		toolBar->showPressed(GuiId::Rotate, kind == TransformKind::Rotate);
 		toolBar->showPressed(GuiId::Scale, kind == TransformKind::Scale);
 		toolBar->showPressed(GuiId::CameraMode, state == ViewportState::Camera);
-		toolBar->showPressed(GuiId::SelectDriveLine,
-			track && viewport->getActiveRoad() && viewport->getActiveRoad() == track->getDriveLine());
+		// the drive line stays the active road after its editing ends: pressed only
+		// while its points are shown and edited
+		toolBar->showPressed(GuiId::SelectDriveLine, track && viewport->isRoadEditing()
+			&& viewport->getActiveRoad() && viewport->getActiveRoad() == track->getDriveLine());
 		toolBar->showPressed(GuiId::HideTerrain, viewport->getTerrain() && !viewport->getTerrain()->isTerrainShown());
 		toolBar->setMusicName(track ? core::stringw(track->getMusic().c_str()) : core::stringw());
 	}
 	if (toolBox)
 	{
+		showCheckLinePressed(state == ViewportState::PlaceCheckline);
 		toolBox->getTerrainPanel()->showActive(state == ViewportState::TerrainEdit);
 		toolBox->getExtraPanel()->showActive(itemBeingPlaced(*viewport));
 	}
+}
+
+void Editor::showCheckLinePressed(bool inUse)
+{
+	// the road panel's button is pressed for as long as its tool places lines
+	gui::IGUIElement* element = gui->getRootGUIElement()->getElementFromId(GuiId::Checkline, true);
+	if (!element || element->getType() != gui::EGUIET_BUTTON)
+		return;
+	gui::IGUIButton* button = static_cast<gui::IGUIButton*>(element);
+	if (!button->isPushButton())
+		button->setIsPushButton(true);
+	if (button->isPressed() != inUse)
+		button->setPressed(inUse);
 }

@@ -6,6 +6,7 @@
 #include "gui/MessageWindow.h"
 #include "gui/ToolBox.h"
 #include "track/ExportText.h"
+#include "track/Track.h"
 
 #include <cstdio>
 
@@ -58,4 +59,17 @@ void Editor::showDataWarnings()
 	const bool written = dataWarnings.writeList();
 	if (messageWindow)
 		messageWindow->show(dataWarnings.summary(written).c_str());
+}
+
+void Editor::showTrackNameWarnings()
+{
+	const Track* track = document.getTrack();
+	if (!track)
+		return;
+	// each went to the error stream as the file was read
+	for (const UnusableName& name : track->getUnusableNames())
+		dataWarnings.add(DataFolderWarnings::Kind::TrackName, name.warning(), true);
+	const bool written = dataWarnings.writeList();
+	if (messageWindow && !track->getUnusableNames().empty())
+		messageWindow->show(dataWarnings.trackSummary(written).c_str());
 }

@@ -7,6 +7,7 @@
 #include "editor/ExtraPanelRoutes.h"
 #include "editor/ObjectsPanelRoutes.h"
 #include "editor/RoadPanelRoutes.h"
+#include "track/NewRoadTexture.h"
 #include "editor/TerrainPanelRoutes.h"
 #include "editor/TextureSelectorRoutes.h"
 #include "editor/ToolBarRoutes.h"
@@ -65,7 +66,8 @@ void Editor::buildPanelRoutes()
 	ITextureRequests* textures = textureSelector.get();
 	roadRoutes = routes.install(RouteName::RoadPanel,
 		std::make_unique<RoadPanelRoutes>(viewport.get(), document, toolBox->getRoadPanel(),
-			[textures](ITextureSubscriber* road) { textures->addSubscriber(road); }));
+			[textures](ITextureSubscriber* road) { textures->addSubscriber(road); },
+			[this] { return NewRoadTexture::pick(driver, device->getFileSystem(), texturesArchive); }));
 	ExtraPanelRoutes::Setup extra;
 	extra.view = viewport.get();
 	extra.panel = toolBox->getExtraPanel();

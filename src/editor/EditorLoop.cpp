@@ -161,10 +161,14 @@ void Editor::render()
 		indicator->clearScreen();
 	sceneManager->drawAll();
 	if (viewport)
+	{
 		viewport->drawOverlay();
+		viewport->drawSelectionAndCursor();
+	}
 	// the cross-section editor covers the view with its own scene
 	if (viewport && document.getTrack() && !viewport->isCrossSectionOpen())
-		raceOverlay.draw(sceneManager, document.getTrack()->getDriveLine(), viewport->getCheckLines());
+		raceOverlay.draw(sceneManager, document.getTrack()->getDriveLine(), viewport->getCheckLines(),
+			document.getTrack());
 	if (crossSectionEditor)
 		crossSectionEditor->render();
 	showActiveTools();

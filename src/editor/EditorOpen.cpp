@@ -2,6 +2,7 @@
 #include "editor/Editor.h"
 
 #include "gui/MessageWindow.h"
+#include "track/Track.h"
 #include "viewport/Viewport.h"
 
 using namespace irr;
@@ -13,6 +14,8 @@ bool Editor::openTrack(const io::path& path)
 	closeTrack();
 	device->getFileSystem()->changeWorkingDirectoryTo(workingDir);
 	const TrackReport report = document.open(sceneManager, path);
+	// the names of a file closed before are no warnings any more
+	dataWarnings.forget(DataFolderWarnings::Kind::TrackName);
 	if (!report.ok)
 	{
 		if (messageWindow && !report.message.empty())
@@ -22,5 +25,6 @@ bool Editor::openTrack(const io::path& path)
 	showOpenedTrack();
 	viewport->setRoadEditing(false);
 	viewport->setState(ViewportState::Select);
+	showTrackNameWarnings();
 	return true;
 }

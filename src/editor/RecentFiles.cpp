@@ -39,7 +39,10 @@ std::string RecentFiles::add(const std::string& name) const
 	for (const auto& n : names)
 		text += "  <file name=\"" + XmlText::escape(n) + "\" />\n";
 	text += "</files>\n";
-	// an unwritable list is skipped silently: it is only a convenience
-	AtomicFile::writeWhole(Path, text);
+	// the track itself is saved; the list is a convenience, but one that stays
+	// behind unsaid would leave the designer looking for the track on the welcome screen
+	std::string error;
+	if (!AtomicFile::writeWhole(Path, text, &error))
+		return note + "The recent tracks list could not be updated: " + error + "\n";
 	return note;
 }

@@ -3,6 +3,7 @@
 #include "base/GuiIds.h"
 #include "base/ITextureSubscriber.h"
 #include "gui/RoadPanel.h"
+#include "roads/Road.h"
 #include "roads/RoadBase.h"
 #include "track/Track.h"
 #include "track/TrackDocument.h"
@@ -13,8 +14,9 @@
 using namespace irr;
 
 RoadPanelRoutes::RoadPanelRoutes(
-	Viewport* view, TrackDocument& document, RoadPanel* panel, const TextureRequest& chooseTexture)
-	: view(view), document(document), panel(panel), requestTexture(chooseTexture)
+	Viewport* view, TrackDocument& document, RoadPanel* panel, const TextureRequest& chooseTexture,
+	const NewRoadTexture& newRoadTexture)
+	: view(view), document(document), panel(panel), requestTexture(chooseTexture), startTexture(newRoadTexture)
 {
 	view->setRoadObserver(this);
 }
@@ -87,6 +89,11 @@ void RoadPanelRoutes::createRoad()
 	RoadBase* road = open->createRoad(panel->getSplineKind(), core::stringc(panel->getName()));
 	road->refresh();
 	view->addNewRoad(road);
+	// textured and solid from the start: a bare road being edited is a wire frame
+	// that the ground hides
+	if (Road* textured = dynamic_cast<Road*>(road))
+		if (video::ITexture* texture = startTexture ? startTexture() : nullptr)
+			textured->notify(texture);
 	panel->buttonClicked(GuiId::CreateRoad, open);
 	// the list holds the new road only now: its check boxes follow
 	panel->showRoad(open->indexOfRoad(road), road);
@@ -117,7 +124,10 @@ void RoadPanelRoutes::barMoved(s32 id)
 	using Setting = RoadSettingCmd::Setting;
 	switch (id)
 	{
-	case GuiId::WidthBar: change(road, Setting::Width, panel->getWidth()); break;
+	case GuiId::WidthBar:
+		change(road, Setting::Width, panel->getWidth());
+		panel->showWidth(road);
+		break;
 	case GuiId::DetailBar: change(road, Setting::Detail, panel->getDetail()); break;
 	case GuiId::RepeatUBar: change(road, Setting::RepeatU, static_cast<f32>(panel->getRepeatU())); break;
 	case GuiId::RepeatVBar: change(road, Setting::RepeatV, static_cast<f32>(panel->getRepeatV())); break;

@@ -24,10 +24,12 @@ class RoadPanelRoutes : public IGuiRoute, public IRoadObserver
 public:
 	//! Opens the texture selector for a road; null opens it for nobody.
 	using TextureRequest = std::function<void(ITextureSubscriber*)>;
+	//! The texture a new road starts with; null leaves it bare.
+	using NewRoadTexture = std::function<irr::video::ITexture*()>;
 
 	//! Installs itself as the 3D view's road observer. None is owned.
 	RoadPanelRoutes(Viewport* view, TrackDocument& document, RoadPanel* panel,
-		const TextureRequest& chooseTexture = TextureRequest());
+		const TextureRequest& chooseTexture = TextureRequest(), const NewRoadTexture& newRoadTexture = NewRoadTexture());
 	~RoadPanelRoutes() override;
 	RoadPanelRoutes(const RoadPanelRoutes&) = delete;
 	RoadPanelRoutes& operator=(const RoadPanelRoutes&) = delete;
@@ -63,6 +65,7 @@ private:
 	TrackDocument& document;
 	RoadPanel* panel;
 	TextureRequest requestTexture;
+	NewRoadTexture startTexture;
 };
 
 #endif

@@ -71,6 +71,9 @@ void TerrainPanelRoutes::showTrack()
 void TerrainPanelRoutes::trackOpened()
 {
 	showTrack();
-	if (panel)
-		panel->readBrush();
+	if (!panel)
+		return;
+	if (const Terrain* terrain = view->getTerrain())
+		panel->setTerrainSize(core::max_(terrain->getSizeX(), terrain->getSizeZ()));
+	panel->readBrush();
 }

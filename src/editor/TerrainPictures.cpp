@@ -4,12 +4,14 @@
 #include "images/PngImage.h"
 #include "gui/MessageWindow.h"
 #include "gui/TerrainPanel.h"
+#include "track/ExportText.h"
 #include "gui/FileChoiceDialog.h"
 #include "terrain/HeightImage.h"
 #include "terrain/HeightSetCmd.h"
 #include "terrain/PaintImage.h"
 #include "terrain/ReplaceSplatCmd.h"
 #include "terrain/Terrain.h"
+#include "track/HeightsImportCmd.h"
 #include "track/PlainFileName.h"
 #include "track/Track.h"
 #include "track/TrackDocument.h"
@@ -128,14 +130,18 @@ void TerrainPictures::chosen(const io::path& file)
 
 void TerrainPictures::say(const std::string& message)
 {
+	// the message window writes what it shows on standard output itself
+	if (setup.messages)
+	{
+		setup.messages->show(ExportText::wide(message));
+		return;
+	}
 	std::string line = message;
 	for (char& c : line)
 		if (c == '\n')
 			c = ' ';
 	std::printf("%s\n", line.c_str());
 	std::fflush(stdout);
-	if (setup.messages)
-		setup.messages->show(core::stringw(message.c_str()));
 }
 
 std::string TerrainPictures::heightText(f32 height)
@@ -185,9 +191,12 @@ bool TerrainPictures::importHeights(const io::path& file)
 		return false;
 	}
 	endRunningEdit();
+	// what stands on the ground goes up and down with it, in the same step
+	const std::vector<HeightsImportCmd::Standing> standing = HeightsImportCmd::measure(*setup.document->getTrack());
 	std::unique_ptr<HeightSetCmd> cmd = HeightImage::importHeights(*terrain, image, black, white);
 	const bool changed = cmd != nullptr;
-	setup.document->push(std::move(cmd));
+	if (changed)
+		setup.document->push(std::make_unique<HeightsImportCmd>(std::move(cmd), *terrain, standing));
 	say("Heights imported from " + name + "\nblack at " + heightText(black) + ", white at " + heightText(white)
 		+ (changed ? "." : ": the ground was already so."));
 	return changed;

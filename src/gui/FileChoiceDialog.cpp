@@ -68,6 +68,27 @@ FileChoiceDialog::FileChoiceDialog(gui::IGUIEnvironment* gui, const wchar_t* cap
 	// the window's close button, then "OK", then "Cancel"
 	if (buttons.size() == 3)
 		Ok = buttons[1];
+	readyForTyping();
+}
+
+void FileChoiceDialog::readyForTyping()
+{
+	if (!NameBox)
+		return;
+	// the box holds the folder shown: with its closing slash, a name typed at once
+	// goes into it
+	const core::stringw text = NameBox->getText();
+	if (!text.empty() && text[text.size() - 1] != L'/')
+		NameBox->setText((text + L"/").c_str());
+	Gui->setFocus(NameBox);
+	SEvent end;
+	end.EventType = EET_KEY_INPUT_EVENT;
+	end.KeyInput.Key = KEY_END;
+	end.KeyInput.Char = 0;
+	end.KeyInput.PressedDown = true;
+	end.KeyInput.Shift = false;
+	end.KeyInput.Control = false;
+	NameBox->OnEvent(end);
 }
 
 FileChoiceDialog::~FileChoiceDialog()

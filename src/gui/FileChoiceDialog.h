@@ -18,7 +18,7 @@ class FileChoiceDialog
 {
 public:
 	//! Opens the dialog, modal, with its caption and ID, in `startDir` (the working
-	//! folder when empty).
+	//! folder when empty), its name box ready for typing.
 	FileChoiceDialog(irr::gui::IGUIEnvironment* gui, const wchar_t* caption, irr::s32 id,
 		const irr::io::path& startDir = irr::io::path());
 	~FileChoiceDialog();
@@ -53,6 +53,8 @@ private:
 		List
 	};
 
+	//! The keyboard in the name box, the caret after the folder it shows.
+	void readyForTyping();
 	std::string typedPath() const;
 	std::string selectedPath() const;
 

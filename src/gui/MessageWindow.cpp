@@ -35,7 +35,7 @@ void MessageWindow::show(const core::stringw& message, bool withCancel, bool qui
 	this->quitOnOk = quitOnOk;
 	// a new message replaces a question that was never answered
 	pendingAnswer = nullptr;
-	text->setText(message.c_str());
+	shown = message;
 	cancelButton->setVisible(withCancel);
 	const s32 wider = fitToText();
 	const core::vector2di shift(wider / 2, text->getRelativePosition().LowerRightCorner.Y - TextBottom);
@@ -64,6 +64,54 @@ std::string MessageWindow::outputLine(const core::stringw& message)
 	return line;
 }
 
+//! The engine wraps only at spaces: a word wider than the box (a path) would stand
+//! on one line, centred and cut at both ends. Such a word is broken after a '/'
+//! where it can be, anywhere else where it must.
+core::stringw MessageWindow::broken(const core::stringw& message, gui::IGUIFont* font, s32 width)
+{
+	if (!font || width <= 0)
+		return message;
+	core::stringw out, word;
+	auto flush = [&] {
+		core::stringw line;
+		s32 lastSlash = -1;
+		for (u32 i = 0; i < word.size(); ++i)
+		{
+			const wchar_t c[2] = {word[i], 0};
+			core::stringw longer = line + c;
+			if (!line.empty() && static_cast<s32>(font->getDimension(longer.c_str()).Width) > width)
+			{
+				// back to just after the last slash, when the line holds one
+				const s32 cut = lastSlash >= 0 ? lastSlash + 1 : static_cast<s32>(line.size());
+				out += line.subString(0, static_cast<u32>(cut));
+				out += L"\n";
+				line = line.subString(static_cast<u32>(cut), line.size() - static_cast<u32>(cut));
+				lastSlash = line.findLast(L'/');
+				longer = line + c;
+			}
+			line = longer;
+			if (c[0] == L'/')
+				lastSlash = static_cast<s32>(line.size()) - 1;
+		}
+		out += line;
+		word = L"";
+	};
+	for (u32 i = 0; i < message.size(); ++i)
+	{
+		const wchar_t c = message[i];
+		if (c == L' ' || c == L'\n' || c == L'\r' || c == L'\t')
+		{
+			flush();
+			const wchar_t space[2] = {c, 0};
+			out += space;
+		}
+		else
+			word.append(c);
+	}
+	flush();
+	return out;
+}
+
 //! A report can run to several lines (an export's findings): the window grows
 //! downwards with its text and stays centred on the screen. A text too long for
 //! the screen widens the window instead, and what still does not fit is cut off,
@@ -79,6 +127,7 @@ s32 MessageWindow::fitToText()
 	{
 		area = core::recti(10, 20, width - 10, TextBottom);
 		text->setRelativePosition(area);
+		text->setText(broken(shown, text->getActiveFont(), area.getWidth() - 4).c_str());
 		const s32 needed = text->getTextHeight() + 8;
 		if (needed > area.getHeight())
 			area.LowerRightCorner.Y = area.UpperLeftCorner.Y + needed;

@@ -26,7 +26,13 @@ public:
 	void buttonClicked(bool ok);
 
 	bool isVisible() const { return window->isVisible(); }
-	irr::core::stringw getText() const { return text->getText(); }
+	//! The message as given; the window may show it broken into more lines.
+	irr::core::stringw getText() const { return shown; }
+	//! The text as the window shows it.
+	irr::core::stringw getShownText() const { return text->getText(); }
+	//! The message with every word wider than `width` pixels broken into lines that
+	//! fit, after a '/' where one falls in the line.
+	static irr::core::stringw broken(const irr::core::stringw& message, irr::gui::IGUIFont* font, irr::s32 width);
 	irr::gui::IGUIWindow* getWindow() const { return window; }
 
 private:
@@ -38,6 +44,7 @@ private:
 	const irr::core::recti okPlaceWithCancel{48, 110, 102, 130};
 	const irr::core::recti okPlaceAlone{105, 110, 155, 130};
 	bool quitOnOk = false;
+	irr::core::stringw shown;
 	std::function<void(bool)> pendingAnswer;
 	// the text's box and the window's size when the text fits in four lines
 	static constexpr irr::s32 TextBottom = 100;

@@ -1,8 +1,13 @@
 #include "gui/RoadPanel.h"
 
 #include "base/GuiIds.h"
+#include "roads/DriveLine.h"
+#include "roads/Road.h"
 #include "roads/RoadBase.h"
 #include "track/Track.h"
+
+#include <cmath>
+#include <cstdio>
 
 using namespace irr;
 
@@ -11,6 +16,17 @@ namespace
 //! The panel starts below the tool box's tab buttons.
 const s32 TabBand = 50;
 const s32 PanelWidth = 250;
+//! Bar positions per unit of width: a road's width is a scale of its outline,
+//! the drive line's is metres, in steps of 10 cm (half a metre a pixel of drag)
+const f32 RoadWidthSteps = 5.f;
+const f32 DriveLineWidthSteps = 10.f;
+
+core::stringw metres(f32 value)
+{
+	char text[32];
+	std::snprintf(text, sizeof text, "%.1f m", static_cast<double>(value));
+	return core::stringw(text);
+}
 } // namespace
 
 RoadPanel::RoadPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const io::path& iconDir)
@@ -28,6 +44,8 @@ RoadPanel::RoadPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const i
 
 	gui->addStaticText(L"Width:", core::recti(30, 77, 90, 92), false, false, window, GuiId::NoId, false);
 	widthBar = addBar(GuiId::WidthBar, core::recti(100, 80, 210, 90), 1, 400, 80);
+	widthText = gui->addStaticText(L"", core::recti(213, 77, PanelWidth - 1, 92), false, false, window,
+		GuiId::NoId, false);
 	gui->addStaticText(L"Detail:", core::recti(30, 92, 90, 117), false, false, window, GuiId::NoId, false);
 	detailBar = addBar(GuiId::DetailBar, core::recti(100, 95, 210, 105), 1, 100, 25);
 	gui->addButton(core::recti(30, 123, 90, 143), window, GuiId::RoadTexture, L"Texture");
@@ -119,7 +137,24 @@ void RoadPanel::showRoad(u32 index, const RoadBase* road)
 	{
 		closedCheck->setChecked(road->closed);
 		swapUVCheck->setChecked(road->swapUV);
+		showWidth(road);
 	}
+}
+
+void RoadPanel::showWidth(const RoadBase* road)
+{
+	if (!road)
+		return;
+	driveLineWidth = dynamic_cast<const DriveLine*>(road) != nullptr;
+	const f32 steps = driveLineWidth ? DriveLineWidthSteps : RoadWidthSteps;
+	widthBar->setPos(static_cast<s32>(std::lround(road->getWidth() * steps)));
+	const Road* textured = dynamic_cast<const Road*>(road);
+	widthText->setText(metres(textured ? textured->outlineWidth() : road->getWidth()).c_str());
+}
+
+core::stringw RoadPanel::getWidthText() const
+{
+	return widthText->getText();
 }
 
 void RoadPanel::refreshRoadList(const Track* track)
@@ -134,7 +169,10 @@ void RoadPanel::refreshRoadList(const Track* track)
 	roadList->setSelected(static_cast<s32>(roadList->getItemCount()) - 1);
 }
 
-f32 RoadPanel::getWidth() const { return widthBar->getPos() / 5.f; }
+f32 RoadPanel::getWidth() const
+{
+	return static_cast<f32>(widthBar->getPos()) / (driveLineWidth ? DriveLineWidthSteps : RoadWidthSteps);
+}
 f32 RoadPanel::getDetail() const { return detailBar->getPos() / 100.f; }
 u32 RoadPanel::getRepeatU() const { return static_cast<u32>(repeatUBar->getPos()); }
 u32 RoadPanel::getRepeatV() const { return static_cast<u32>(repeatVBar->getPos()); }

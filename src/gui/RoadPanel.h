@@ -28,9 +28,15 @@ public:
 	//! "Add ControlPoint" and "Insert ControlPoint" choose how new points go in;
 	//! "Create New Road Mesh" refills the road list from `track`. Others do nothing.
 	void buttonClicked(irr::s32 id, const Track* track);
-	//! Shows the road at `index` of the track as the selected one, with its check boxes.
-	//! The bars keep their positions: they show the last values set.
+	//! Shows the road at `index` of the track as the selected one, with its check
+	//! boxes and its width (bar and metres). The other bars keep their positions:
+	//! they show the last values set.
 	void showRoad(irr::u32 index, const RoadBase* road);
+	//! The Width bar at the road's width, on the scale for its kind, and the width
+	//! across in metres beside it.
+	void showWidth(const RoadBase* road);
+	//! The text beside the Width bar.
+	irr::core::stringw getWidthText() const;
 	//! The track's roads by name, the last one selected, and the next road's name
 	//! proposed. Nothing happens without a track.
 	void refreshRoadList(const Track* track);
@@ -81,7 +87,10 @@ private:
 	irr::gui::IGUIScrollBar* offsetVBar = nullptr;
 	irr::gui::IGUICheckBox* closedCheck = nullptr;
 	irr::gui::IGUICheckBox* swapUVCheck = nullptr;
+	irr::gui::IGUIStaticText* widthText = nullptr;
 	bool insertMode = false;
+	//! the drive line's bar stands for metres in finer steps than a road's width
+	bool driveLineWidth = false;
 };
 
 #endif

@@ -201,9 +201,17 @@ f32 TerrainPanel::parseLimit(const wchar_t* text)
 	return std::isnan(value) ? 0.f : static_cast<f32>(value);
 }
 
+void TerrainPanel::setTerrainSize(f32 side)
+{
+	// a hill on a large terrain wants a brush as large; the bar keeps its place, so
+	// a small terrain keeps the brush it always had
+	largestRadius = core::max_(SmallestLargestRadius, side / 8.f);
+	readBrush();
+}
+
 void TerrainPanel::readBrush()
 {
-	brush.radius = static_cast<f32>(radiusBar->getPos()) / 10.f;
+	brush.radius = static_cast<f32>(radiusBar->getPos()) / 100.f * largestRadius;
 	brush.intensity = static_cast<f32>(intensityBar->getPos()) / 200.f;
 	brush.maxOn = maxCheck->isChecked();
 	brush.minOn = minCheck->isChecked();

@@ -25,6 +25,12 @@ public:
 
 	//! Copies the control values into the brush.
 	void readBrush();
+	//! The Radius bar reaches an eighth of the terrain's larger side, never less
+	//! than `SmallestLargestRadius`; the brush takes the bar's radius at once.
+	void setTerrainSize(irr::f32 side);
+	irr::f32 getLargestRadius() const { return largestRadius; }
+	//! The radius at the bar's end on a terrain up to 80 units across.
+	static constexpr irr::f32 SmallestLargestRadius = 10.f;
 	//! The reaction to a click on one of the panel's buttons, 202 to 226.
 	void buttonClicked(irr::s32 id);
 	//! Shows the brush's mode (while `brushInUse`: the 3D view is in its terrain
@@ -73,6 +79,8 @@ private:
 	PressedFrame* modeFrames[6] = {};
 	PressedFrame* groundFrames[4] = {};
 	irr::gui::IGUIButton* skyButtons[6] = {};
+	//! the radius at the Radius bar's end
+	irr::f32 largestRadius = SmallestLargestRadius;
 	//! the 3D view's brush
 	Brush& brush;
 	PanelServices services;

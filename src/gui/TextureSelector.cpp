@@ -41,6 +41,13 @@ void TextureSelector::open()
 		setDialogOpen(true);
 	if (!wasOpen)
 	{
+		// a search typed for the last choice would hide textures from this one
+		if (searchBox->getText()[0] != 0)
+		{
+			searchBox->setText(L"");
+			textures.setSearch(L"");
+			page = 0;
+		}
 		// a hidden page asked for no thumbnails
 		layoutPage();
 		waitForPage(PageWaitMs);

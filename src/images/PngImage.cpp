@@ -248,6 +248,11 @@ bool encodeRows(WriteContext& context, const PngImage& image, png_bytep* rows)
 		return false;
 	}
 	png_set_write_fn(png, &context, writeBytes, flushNothing);
+	// the editor writes these files whole and often (every export writes the splat
+	// map): the Sub filter and zlib's fastest level take a quarter of the time of
+	// libpng's defaults for files some three times larger, the pixels the same
+	png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+	png_set_compression_level(png, 1);
 	const bool grey = image.form == PngImage::Form::Grey16;
 	png_set_IHDR(png, info, image.width, image.height, grey ? 16 : 8, grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGBA,
 		PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

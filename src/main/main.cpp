@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "base/FileNameLocale.h"
 #include "editor/Editor.h"
 
 #include <physfs.h>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
 	(void)argc;
 	// a write past a file-size limit must fail and be reported, not end the editor
 	AtomicFile::ignoreFileSizeSignal();
+	// names with letters beyond ASCII are typed, shown and found as they are
+	FileNameLocale::install();
 	PHYSFS_init(argv[0]);
 	std::unique_ptr<Editor> editor = Editor::create();
 	// no display or no window: the editor has said why; a script starting it must see the failure

@@ -108,23 +108,6 @@ bool RoadBase::setWidth(f32 value)
 	return true;
 }
 
-void RoadBase::attachToDriveLine(RoadBase* driveLine, const std::function<void()>& pointAdded)
-{
-	const u32 k = spline ? spline->getPointCount() : 0;
-	if (driveLine == this || !driveLine || k < 2)
-		return;
-	Spline* target = driveLine->getSpline();
-	for (u32 i = 0; i < k && !target->isFull(); ++i)
-	{
-		const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
-		const core::vector3df normal = spline->getNormal(t);
-		target->addControlPoint(spline->getPoint(t) + normal * 0.5f, normal);
-		if (pointAdded)
-			pointAdded();
-	}
-	driveLine->refresh();
-}
-
 void RoadBase::removeWithSpline()
 {
 	if (spline)

@@ -3,8 +3,6 @@
 
 #include <irrlicht.h>
 
-#include <functional>
-
 class IRoadBudget;
 class Spline;
 class RoadRecord;
@@ -54,11 +52,6 @@ public:
 	//! budget.
 	bool setDetail(irr::f32 detail);
 	bool setWidth(irr::f32 width);
-
-	//! Appends this road's control points, half a normal above, to the drive line,
-	//! calling `pointAdded` after each, while the drive line is not full; then
-	//! rebuilds the drive line.
-	void attachToDriveLine(RoadBase* driveLine, const std::function<void()>& pointAdded);
 
 	//! Takes the spline (with its markers) and this node out of the scene for good.
 	void removeWithSpline();

@@ -3,6 +3,7 @@
 #include "images/PngImage.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace irr;
@@ -32,6 +33,12 @@ f64 ImageResampler::grey(const PngImage& image, u32 x, u32 z, u32 nx, u32 nz)
 
 void ImageResampler::rgba(const PngImage& image, u32 width, u32 height, u8* out)
 {
+	// a picture of the map's own size lands pixel on pixel: nothing to blend
+	if (image.width == width && image.height == height && image.rgba.size() == std::size_t(width) * height * 4)
+	{
+		std::memcpy(out, image.rgba.data(), image.rgba.size());
+		return;
+	}
 	std::vector<Span> columns(width);
 	for (u32 x = 0; x < width; ++x)
 		columns[x] = span(x, width, image.width);
@@ -48,7 +55,8 @@ void ImageResampler::rgba(const PngImage& image, u32 width, u32 height, u8* out)
 				const f64 a = top[4 * across.first + k], b = top[4 * across.second + k];
 				const f64 c = bottom[4 * across.first + k], d = bottom[4 * across.second + k];
 				const f64 upper = a + (b - a) * across.share, lower = c + (d - c) * across.share;
-				out[k] = static_cast<u8>(std::lround(upper + (lower - upper) * down.share));
+				// never negative: adding a half and cutting off rounds as lround does
+				out[k] = static_cast<u8>(upper + (lower - upper) * down.share + 0.5);
 			}
 		}
 	}

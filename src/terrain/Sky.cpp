@@ -23,7 +23,7 @@ Sky::Sky(scene::ISceneManager* manager, io::IReadFile* file) : manager(manager)
 	RecordReader in(file);
 	for (s32 i = 0; i < 6 && in.ok(); ++i)
 	{
-		names[i] = in.readTextureName();
+		names[i] = in.readTextureName(&fileNames[i]);
 		bool refused = false;
 		textures[i] = names[i].empty() ? nullptr : DataFile::texture(manager, names[i], &refused);
 		// a name that leads nowhere safe is not kept to be saved and exported again
@@ -82,6 +82,11 @@ video::ITexture* Sky::getTexture(s32 s) const
 core::stringc Sky::getTextureName(s32 s) const
 {
 	return s >= 1 && s <= 6 ? names[s - 1] : core::stringc();
+}
+
+core::stringc Sky::getFileTextureName(s32 s) const
+{
+	return s >= 1 && s <= 6 ? fileNames[s - 1] : core::stringc();
 }
 
 void Sky::setVisible(bool visible)

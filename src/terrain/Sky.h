@@ -36,6 +36,9 @@ public:
 	irr::video::ITexture* getTexture(irr::s32 slot) const;
 	//! The name saved and exported for slot 1 to 6.
 	irr::core::stringc getTextureName(irr::s32 slot) const;
+	//! The name a track file gave slot 1 to 6, as the file holds it; empty for a sky
+	//! not read from a file.
+	irr::core::stringc getFileTextureName(irr::s32 slot) const;
 	void setSlot(irr::s32 s) { slot = s; }
 	irr::s32 getSlot() const { return slot; }
 	irr::scene::ISceneNode* getNode() const { return node; }
@@ -60,6 +63,7 @@ private:
 	irr::scene::ISceneNode* node = nullptr;
 	irr::video::ITexture* textures[6] = {};
 	irr::core::stringc names[6];
+	irr::core::stringc fileNames[6];
 	bool valid = true;
 };
 

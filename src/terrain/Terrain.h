@@ -41,6 +41,9 @@ public:
 	//! vertices), with the splat map written to folder + "/splatt.png". The caller drops it.
 	irr::scene::IMeshBuffer* buildMeshBuffer(const irr::io::path& folder, bool* splatWritten = nullptr,
 		std::string* splatError = nullptr);
+	//! A copy of the grid for the export, as above, without the splat map (the export
+	//! writes that beside the rest, `SplatFileWrite`). The caller drops it.
+	irr::scene::IMeshBuffer* buildMeshBuffer() const;
 	//! Replaces the file with the splat map as a PNG, or keeps the old file and says why.
 	bool writeSplatImage(const irr::io::path& file, std::string* error = nullptr);
 
@@ -101,6 +104,14 @@ public:
 	//! Layers 2 to 5 of the material hold ground types 1 to 4; 0 and 1 the splat map.
 	static bool isGroundLayer(irr::s32 layer) { return layer >= 2 && layer <= 5; }
 	irr::video::ITexture* getGroundTexture(irr::s32 layer) const;
+	//! The name a track file gave ground layer 2 to 5, as the file holds it; empty
+	//! for a terrain not read from a file.
+	irr::core::stringc getFileGroundName(irr::s32 layer) const
+	{
+		return isGroundLayer(layer) ? fileGroundNames[layer - 2] : irr::core::stringc();
+	}
+	//! Why the record read from a file was refused; empty when it was not.
+	const std::string& getReadFault() const { return readFault; }
 	//! Puts the texture into a ground layer; other layers are left alone.
 	void setGroundTexture(irr::s32 layer, irr::video::ITexture* texture);
 	irr::s32 getTextureSlot() const { return textureSlot; }
@@ -122,6 +133,8 @@ private:
 	void normalAt(irr::u32 x, irr::u32 z);
 	bool read(irr::io::IReadFile* file);
 	bool readSplat(RecordReader& in);
+	//! Keeps why the record is refused; false.
+	bool refuse(const std::string& why);
 	void setUpMaterials();
 	void fitBoxToHeights();
 
@@ -135,6 +148,8 @@ private:
 	//! the material layer the next `notify` replaces
 	irr::s32 textureSlot = 2;
 	bool valid = false;
+	std::string readFault;
+	irr::core::stringc fileGroundNames[4];
 	bool showTerrain = true;
 	irr::core::array<irr::video::S3DVertex2TCoords> vertices;
 	irr::core::array<irr::u32> indices;

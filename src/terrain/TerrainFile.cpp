@@ -2,13 +2,16 @@
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 
-#include "base/AtomicWriteFile.h"
 #include "base/DataFile.h"
 #include "base/RecordReader.h"
 #include "base/RecordWriter.h"
+#include "terrain/SplatFileWrite.h"
 
 #include <cmath>
 #include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace irr;
@@ -16,6 +19,15 @@ using namespace irr;
 namespace
 {
 const u32 MaxGrid = 400;
+
+//! A size as the designer would write it, whatever the locale.
+std::string figure(f32 value)
+{
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << value;
+	return out.str();
+}
 } // namespace
 
 Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 id, io::IReadFile* file)
@@ -35,22 +47,28 @@ Terrain::Terrain(scene::ISceneNode* parent, scene::ISceneManager* manager, s32 i
 
 bool Terrain::read(io::IReadFile* file)
 {
+	const char* const CutShort = "the file ends inside it";
 	RecordReader in(file);
 	const f32 sx = in.readF32();
 	const f32 sz = in.readF32();
+	if (!in.ok())
+		return refuse(CutShort);
 	// NaN fails every comparison, so each check is written to let only good sizes through
-	if (!in.ok() || !(sx >= 1.f && sx <= 500.f && sz >= 1.f && sz <= 500.f))
-		return false;
+	if (!(sx >= 1.f && sx <= 500.f && sz >= 1.f && sz <= 500.f))
+		return refuse("its size is " + figure(sx) + " x " + figure(sz) + " m, each side must be 1 to 500 m");
 	const u32 countX = in.readU32();
 	const u32 countZ = in.readU32();
-	if (!in.ok() || countX < 2 || countZ < 2 || countX > MaxGrid || countZ > MaxGrid)
-		return false;
+	if (!in.ok())
+		return refuse(CutShort);
+	if (countX < 2 || countZ < 2 || countX > MaxGrid || countZ > MaxGrid)
+		return refuse("its grid is " + std::to_string(countX) + " x " + std::to_string(countZ)
+			+ " vertices, each side must be 2 to " + std::to_string(MaxGrid));
 	std::vector<f32> heights(countX * countZ);
 	if (!in.readF32s(heights.data(), static_cast<u32>(heights.size())))
-		return false;
+		return refuse(CutShort);
 	for (f32 h : heights)
 		if (!std::isfinite(h))
-			return false;
+			return refuse("a height is not a number");
 	setUp(sx, sz, countX, countZ);
 	for (u32 i = 0; i < vertexCount; ++i)
 		vertices[i].Pos.Y = heights[i];
@@ -58,15 +76,21 @@ bool Terrain::read(io::IReadFile* file)
 	recalculateBoundingBox();
 	setUpMaterials();
 	if (!readSplat(in))
-		return false;
+		return refuse(in.ok() ? "its splat map can't be made" : CutShort);
 	for (u32 layer = 2; layer < 6; ++layer)
 	{
-		const core::stringc name = in.readTextureName();
+		const core::stringc name = in.readTextureName(&fileGroundNames[layer - 2]);
 		if (!in.ok())
-			return false;
+			return refuse(CutShort);
 		material.setTexture(layer, name.empty() ? nullptr : DataFile::texture(SceneManager, name));
 	}
 	return true;
+}
+
+bool Terrain::refuse(const std::string& why)
+{
+	readFault = why;
+	return false;
 }
 
 bool Terrain::readSplat(RecordReader& in)
@@ -116,27 +140,7 @@ bool Terrain::save(io::IWriteFile* file)
 
 bool Terrain::writeSplatImage(const io::path& path, std::string* error)
 {
-	video::IVideoDriver* driver = SceneManager->getVideoDriver();
-	u8* pixels = lockSplat(true);
-	if (!pixels)
-	{
-		if (error)
-			*error = "the splat map can't be read";
-		return false;
-	}
-	video::IImage* image = driver->createImageFromData(video::ECF_A8R8G8B8,
-		core::dimension2du(SplatWidth, SplatHeight), pixels, false, true);
-	unlockSplat();
-	// beside the old file, which stays until the whole new one is on disk: a kill or a
-	// full disk midway once left the game a broken splatt.png
-	AtomicWriteFile file(path);
-	const bool encoded = image && file.ok() && driver->writeImageToFile(image, &file);
-	if (image)
-		image->drop();
-	const bool written = encoded && file.commit();
-	if (!written && error)
-		*error = !file.ok() ? file.reason() : "the image could not be encoded";
-	return written;
+	return SplatFileWrite(*this, path.c_str()).finish(error);
 }
 
 scene::IMeshBuffer* Terrain::buildMeshBuffer(const io::path& folder, bool* splatWritten, std::string* splatError)
@@ -144,6 +148,11 @@ scene::IMeshBuffer* Terrain::buildMeshBuffer(const io::path& folder, bool* splat
 	const bool written = writeSplatImage(folder + "/splatt.png", splatError);
 	if (splatWritten)
 		*splatWritten = written;
+	return buildMeshBuffer();
+}
+
+scene::IMeshBuffer* Terrain::buildMeshBuffer() const
+{
 	scene::IMeshBuffer* out = nullptr;
 	if (vertexCount <= 65536)
 	{

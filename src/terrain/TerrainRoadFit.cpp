@@ -24,16 +24,23 @@ class RoadFootprint
 	const Terrain& terrain;
 
 public:
-	RoadFootprint(const Terrain& terrain, const scene::IMeshBuffer& road, f32 hold)
+	RoadFootprint(const Terrain& terrain, f32 hold)
 		: terrain(terrain), nx(terrain.getNX()), nz(terrain.getNZ()), target(nx * nz, Far), beside(nx * nz, Far),
 		  hold(hold)
 	{
 		cellX = terrain.getSizeX() / static_cast<f32>(nx);
 		cellZ = terrain.getSizeZ() / static_cast<f32>(nz);
+	}
+
+	void add(const scene::IMeshBuffer& road)
+	{
 		const u32 count = road.getIndexCount();
 		for (u32 i = 0; i + 2 < count; i += 3)
 			addTriangle(road, index(road, i), index(road, i + 1), index(road, i + 2));
 	}
+
+	//! The height a road asks of vertex i, under it or beside it; infinity for none.
+	f32 held(std::size_t i) const { return target[i] != Far ? target[i] : beside[i]; }
 
 	u32 nx, nz;
 	std::vector<f32> target;
@@ -161,7 +168,8 @@ void nearestFitted(const RoadFootprint& road, f32 cellX, f32 cellZ, std::vector<
 }
 } // namespace
 
-u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f32 margin, TerrainCmd* cmd)
+u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f32 margin, TerrainCmd* cmd,
+	const std::vector<const scene::IMeshBuffer*>& otherRoads)
 {
 	if (!terrain.isValid() || !(margin >= 0.f))
 		return 0;
@@ -172,7 +180,15 @@ u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f
 	// go just under its surface carried out to them, so that no triangle rises
 	// through the road's side and the side stands in the ground
 	const f32 hold = std::sqrt(cellX * cellX + cellZ * cellZ);
-	const RoadFootprint footprint(terrain, road, hold);
+	RoadFootprint footprint(terrain, hold);
+	footprint.add(road);
+	// the ground under the other roads is theirs: this road's slopes never reach
+	// it, and where the two meet the ground goes under the lower of them (a road
+	// crossing another at a height of its own is the track check's to name)
+	RoadFootprint others(terrain, hold);
+	for (const scene::IMeshBuffer* other : otherRoads)
+		if (other && other != &road)
+			others.add(*other);
 	std::vector<f32> distance, height;
 	nearestFitted(footprint, cellX, cellZ, distance, height);
 
@@ -186,8 +202,14 @@ u32 TerrainShaper::fitToRoad(Terrain& terrain, const scene::IMeshBuffer& road, f
 				continue;
 			f32& y = terrain.vertex(x, z).Pos.Y;
 			f32 fitted = height[i];
+			const f32 theirs = others.held(i);
+			if (theirs != Far && footprint.target[i] == Far)
+				continue;
 			if (footprint.target[i] != Far)
+			{
 				++under;
+				fitted = core::min_(fitted, theirs);
+			}
 			else if (distance[i] > 0.f)
 			{
 				// smoothstep from the fitted height at the road's edge to the ground as it was

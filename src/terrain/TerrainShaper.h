@@ -5,6 +5,8 @@
 
 #include <irrlicht.h>
 
+#include <vector>
+
 class Terrain;
 class TerrainCmd;
 struct BrushStroke;
@@ -32,8 +34,11 @@ public:
 	//! below the lowest of them, and the vertices within one grid cell beyond to the
 	//! nearest such height; those within `margin` further out blend back into the
 	//! untouched ground. Returns the number of vertices under the road.
+	//! The ground under `otherRoads` (and within a cell of them) is left as they
+	//! hold it, so that a junction stays level: where this road lies over one of
+	//! them too, the ground goes just below the lower of the two.
 	static irr::u32 fitToRoad(Terrain& terrain, const irr::scene::IMeshBuffer& road, irr::f32 margin,
-		TerrainCmd* cmd);
+		TerrainCmd* cmd, const std::vector<const irr::scene::IMeshBuffer*>& otherRoads = {});
 	//! The blending margin for a road `width` wide: one road width on each side,
 	//! and at least two grid cells, so that the slope spans more than one vertex.
 	static irr::f32 marginFor(const Terrain& terrain, irr::f32 width);

@@ -8,9 +8,15 @@ s32 MemoryWriteFile::write(const void* buffer, u32 sizeToWrite)
 {
 	if (sizeToWrite > 0x7fffffffu)
 		return -1;
-	if (Position + sizeToWrite > Bytes.size())
-		Bytes.resize(Position + sizeToWrite);
-	std::memcpy(&Bytes[Position], buffer, sizeToWrite);
+	// most writes go on the end: appended, without filling the new bytes first
+	if (Position == Bytes.size())
+		Bytes.append(static_cast<const char*>(buffer), sizeToWrite);
+	else
+	{
+		if (Position + sizeToWrite > Bytes.size())
+			Bytes.resize(Position + sizeToWrite);
+		std::memcpy(&Bytes[Position], buffer, sizeToWrite);
+	}
 	Position += sizeToWrite;
 	return static_cast<s32>(sizeToWrite);
 }

@@ -7,6 +7,33 @@
 
 using namespace irr;
 
+namespace
+{
+//! The highest point of the closed outline straight over x; its highest point of
+//! all when no edge spans x (a degenerate outline).
+f32 topOver(const core::array<core::vector2df>& outline, f32 x)
+{
+	bool found = false;
+	f32 top = 0.f;
+	for (u32 i = 0; i < outline.size(); ++i)
+	{
+		const core::vector2df& a = outline[i];
+		const core::vector2df& b = outline[(i + 1) % outline.size()];
+		if ((a.X - x) * (b.X - x) > 0.f || a.X == b.X)
+			continue;
+		const f32 y = a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
+		top = found ? std::max(top, y) : y;
+		found = true;
+	}
+	if (found)
+		return top;
+	top = outline[0].Y;
+	for (u32 i = 1; i < outline.size(); ++i)
+		top = std::max(top, outline[i].Y);
+	return top;
+}
+} // namespace
+
 RoadCentreLine::RoadCentreLine(const Road& road)
 {
 	const core::array<core::vector2df>& outline = road.getCrossSection();
@@ -22,6 +49,7 @@ RoadCentreLine::RoadCentreLine(const Road& road)
 	const f32 scale = road.getWidth() / static_cast<f32>(outline.size());
 	leftScale = scale * hi;
 	rightScale = -scale * lo;
+	topAtMiddle = topOver(outline, (lo + hi) / 2.f);
 
 	const Spline* spline = road.getSpline();
 	const u32 n = spline ? spline->getPointCount() : 0;
@@ -75,5 +103,8 @@ RoadCentreLine::Place RoadCentreLine::at(f32 distance) const
 	const f32 w = a.widthFactor + (b.widthFactor - a.widthFactor) * f;
 	place.leftReach = leftScale * w;
 	place.rightReach = rightScale * w;
+	place.up = normal;
+	place.up.normalize();
+	place.middle = place.centre + place.side * ((place.leftReach - place.rightReach) / 2.f) + place.up * topAtMiddle;
 	return place;
 }

@@ -26,9 +26,13 @@ public:
 		//! towards the road's left side as seen from above (the side of the outline's
 		//! positive x), normalised
 		irr::core::vector3df side;
+		//! the road's up direction here, normalised (zero where the road has none)
+		irr::core::vector3df up;
 		//! how far the outline reaches from the centre along `side` (left) and
 		//! against it (right), in world units
 		irr::f32 leftReach = 0.f, rightReach = 0.f;
+		//! halfway between the road's edges, on its top: where the karts drive
+		irr::core::vector3df middle;
 	};
 
 	explicit RoadCentreLine(const Road& road);
@@ -51,6 +55,8 @@ private:
 	std::vector<Sample> samples;
 	//! the outline's extent across the road per unit of width factor
 	irr::f32 leftScale = 0.f, rightScale = 0.f;
+	//! how high the outline's top stands over its middle, along the road's up
+	irr::f32 topAtMiddle = 0.f;
 };
 
 #endif

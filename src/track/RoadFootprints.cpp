@@ -51,7 +51,9 @@ bool separatedByEdgesOf(const std::array<core::vector2df, N>& a, const std::arra
 
 s64 RoadFootprints::cellKey(s32 cx, s32 cz)
 {
-	return (static_cast<s64>(cx) << 32) ^ static_cast<s64>(static_cast<u32>(cz));
+	// the bits of both halves side by side, shifted as unsigned: a negative cell
+	// (a road left of the terrain's corner) may not be shifted as a signed number
+	return static_cast<s64>((static_cast<u64>(static_cast<u32>(cx)) << 32) | static_cast<u32>(cz));
 }
 
 s32 RoadFootprints::cellOf(f32 v)

@@ -10,7 +10,9 @@ using namespace irr;
 
 namespace
 {
-constexpr u32 MaxSide = 512;
+//! Cells a side at most: a road near the vertex budget lays its thin triangles
+//! densely, and a coarser grid made every look at a height scan a hundred of them.
+constexpr u32 MaxSide = 2048;
 //! A triangle over more cells than this is asked everywhere instead.
 constexpr u32 MaxCellsPerTriangle = 4096;
 
@@ -38,6 +40,18 @@ void SurfaceMap::addMesh(const scene::IMeshBuffer& mesh, u32 part)
 {
 	const u32 count = mesh.getVertexCount();
 	const u32 indices = mesh.getIndexCount();
+	triangles.reserve(triangles.size() + indices / 3);
+	// a road's vertices, read straight from their array: asking the buffer for each
+	// position and index was a fifth of the check at the vertex budget
+	if (mesh.getVertexType() == video::EVT_2TCOORDS)
+	{
+		const auto* v = static_cast<const video::S3DVertex2TCoords*>(mesh.getVertices());
+		if (mesh.getIndexType() == video::EIT_32BIT)
+			addIndexed(v, reinterpret_cast<const u32*>(mesh.getIndices()), count, indices, part);
+		else
+			addIndexed(v, mesh.getIndices(), count, indices, part);
+		return;
+	}
 	for (u32 i = 0; i + 2 < indices; i += 3)
 	{
 		const u32 a = indexAt(mesh, i), b = indexAt(mesh, i + 1), c = indexAt(mesh, i + 2);
@@ -46,12 +60,22 @@ void SurfaceMap::addMesh(const scene::IMeshBuffer& mesh, u32 part)
 	}
 }
 
+template <typename Index>
+void SurfaceMap::addIndexed(const video::S3DVertex2TCoords* v, const Index* index, u32 count, u32 indices, u32 part)
+{
+	for (u32 i = 0; i + 2 < indices; i += 3)
+		if (index[i] < count && index[i + 1] < count && index[i + 2] < count)
+			addTriangle(v[index[i]].Pos, v[index[i + 1]].Pos, v[index[i + 2]].Pos, part);
+}
+
 void SurfaceMap::addTriangle(const core::vector3df& a, const core::vector3df& b, const core::vector3df& c, u32 part)
 {
 	const f32 area = (b.X - a.X) * (c.Z - a.Z) - (c.X - a.X) * (b.Z - a.Z);
 	// a wall has no height to stand on, and a point at no finite place none at all
 	if (!(std::fabs(area) > 1e-9f) || !std::isfinite(area) || !std::isfinite(a.Y + b.Y + c.Y))
 		return;
+	if (!triangles.empty() && part < triangles.back().part)
+		partsInOrder = false;
 	triangles.push_back(Triangle{a, b, c, part});
 }
 
@@ -124,13 +148,32 @@ bool SurfaceMap::heightIn(const Triangle& t, f32 x, f32 z, f32& height)
 {
 	const core::vector3df &a = t.a, &b = t.b, &c = t.c;
 	const f32 area = (b.X - a.X) * (c.Z - a.Z) - (c.X - a.X) * (b.Z - a.Z);
-	const f32 wb = ((x - a.X) * (c.Z - a.Z) - (c.X - a.X) * (z - a.Z)) / area;
-	const f32 wc = ((b.X - a.X) * (z - a.Z) - (x - a.X) * (b.Z - a.Z)) / area;
+	const f32 nb = (x - a.X) * (c.Z - a.Z) - (c.X - a.X) * (z - a.Z);
+	const f32 nc = (b.X - a.X) * (z - a.Z) - (x - a.X) * (b.Z - a.Z);
+	// most triangles of a cell lie well away from the point: told without dividing,
+	// by a margin wide enough that the exact test below decides every close call
+	const f32 reach = -2e-4f * std::fabs(area);
+	if ((area > 0.f ? nb : -nb) < reach || (area > 0.f ? nc : -nc) < reach)
+		return false;
+	const f32 wb = nb / area;
+	const f32 wc = nc / area;
 	const f32 wa = 1.f - wb - wc;
 	const f32 slack = -1e-4f;
 	if (wa < slack || wb < slack || wc < slack)
 		return false;
 	height = wa * a.Y + wb * b.Y + wc * c.Y;
+	return true;
+}
+
+bool SurfaceMap::cellAt(f32 x, f32 z, std::size_t& cell) const
+{
+	const f32 cx = (x - minX) / cellX, cz = (z - minZ) / cellZ;
+	// a point just outside the cells may still touch a triangle's edge
+	if (cx < -0.01f || cz < -0.01f || cx > columns + 0.01f || cz > rows + 0.01f)
+		return false;
+	const u32 column = static_cast<u32>(core::clamp(cx, 0.f, static_cast<f32>(columns - 1)));
+	const u32 row = static_cast<u32>(core::clamp(cz, 0.f, static_cast<f32>(rows - 1)));
+	cell = column + static_cast<std::size_t>(columns) * row;
 	return true;
 }
 
@@ -143,13 +186,9 @@ void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
 	for (u32 i : wide)
 		if (heightIn(triangles[i], x, z, height))
 			seen(height, triangles[i].part);
-	const f32 cx = (x - minX) / cellX, cz = (z - minZ) / cellZ;
-	// a point just outside the cells may still touch a triangle's edge
-	if (cx < -0.01f || cz < -0.01f || cx > columns + 0.01f || cz > rows + 0.01f)
+	std::size_t cell = 0;
+	if (!cellAt(x, z, cell))
 		return;
-	const u32 column = static_cast<u32>(core::clamp(cx, 0.f, static_cast<f32>(columns - 1)));
-	const u32 row = static_cast<u32>(core::clamp(cz, 0.f, static_cast<f32>(rows - 1)));
-	const std::size_t cell = column + static_cast<std::size_t>(columns) * row;
 	for (u32 k = cellStart[cell]; k < cellStart[cell + 1]; ++k)
 	{
 		const Triangle& t = triangles[cellTriangles[k]];
@@ -172,12 +211,34 @@ bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
 bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
 {
 	bool found = false;
-	heightsAt(x, z, [&](f32 h, u32 p) {
+	auto seen = [&](f32 h, u32 p) {
 		if (p != part)
 			return;
 		if (!found || h > height)
 			height = h;
 		found = true;
-	});
+	};
+	if (!partsInOrder)
+	{
+		heightsAt(x, z, seen);
+		return found;
+	}
+	if (cellStart.empty() || !std::isfinite(x) || !std::isfinite(z))
+		return found;
+	f32 h = 0.f;
+	for (u32 i : wide)
+		if (triangles[i].part == part && heightIn(triangles[i], x, z, h))
+			seen(h, part);
+	// each cell lists its triangles in the order they came, so by part: only the
+	// part's own run is looked at
+	std::size_t cell = 0;
+	if (!cellAt(x, z, cell))
+		return found;
+	const u32* first = cellTriangles.data() + cellStart[cell];
+	const u32* last = cellTriangles.data() + cellStart[cell + 1];
+	first = std::lower_bound(first, last, part, [&](u32 t, u32 p) { return triangles[t].part < p; });
+	for (; first != last && triangles[*first].part == part; ++first)
+		if (heightIn(triangles[*first], x, z, h))
+			seen(h, part);
 	return found;
 }

@@ -41,7 +41,12 @@ private:
 	//! Calls `seen` with each height under (x, z) and its part.
 	template <typename Seen>
 	void heightsAt(irr::f32 x, irr::f32 z, Seen seen) const;
+	//! The cell of (x, z); false when the point lies beyond every cell.
+	bool cellAt(irr::f32 x, irr::f32 z, std::size_t& cell) const;
 	static bool heightIn(const Triangle& t, irr::f32 x, irr::f32 z, irr::f32& height);
+	template <typename Index>
+	void addIndexed(const irr::video::S3DVertex2TCoords* vertices, const Index* indices, irr::u32 vertexCount,
+		irr::u32 indexCount, irr::u32 part);
 
 	std::vector<Triangle> triangles;
 	//! The triangles of each cell, one cell after the other; `cellStart` has one
@@ -51,6 +56,8 @@ private:
 	std::vector<irr::u32> wide;
 	irr::f32 minX = 0.f, minZ = 0.f, cellX = 1.f, cellZ = 1.f;
 	irr::u32 columns = 0, rows = 0;
+	//! the triangles came part after part, so every cell lists them by part
+	bool partsInOrder = true;
 };
 
 #endif

@@ -7,10 +7,13 @@
 #include "roads/SplineKind.h"
 #include "track/PlacedObjects.h"
 #include "track/TrackReport.h"
+#include "track/TrackNames.h"
+#include "track/UnusableName.h"
 
 #include <irrlicht.h>
 
 #include <memory>
+#include <vector>
 
 class DriveLine;
 class RoadBase;
@@ -92,6 +95,9 @@ public:
 	const CheckLineList& getCheckLines() const { return checkLines; }
 	//! The placed objects and items, in ascending ID order.
 	const std::vector<irr::scene::ISceneNode*>& getObjects() const { return objects.nodes(); }
+	//! The names of the file it was loaded from that the editor could not use as
+	//! written, in file order; none for a new track.
+	const std::vector<UnusableName>& getUnusableNames() const { return unusableNames; }
 
 	bool gravityRoads = false;
 	irr::core::stringw name;
@@ -106,6 +112,10 @@ private:
 	void load(irr::io::IReadFile* file, TrackReport& report);
 	bool loadRoads(irr::io::IReadFile* file, irr::u32 count, TrackReport& report);
 	bool loadObjects(irr::io::IReadFile* file, TrackReport& report);
+	//! Keeps the name when the editor uses something else in its place.
+	void noteName(UnusableName entry, TrackNames::Use use);
+	//! The music's, the ground's and the sky's names, once the sky is read.
+	void noteTerrainAndSkyNames(const irr::core::stringc& musicAsWritten);
 	//! A drive line on a new, empty Catmull-Rom spline, as a new track has.
 	DriveLine* emptyDriveLine();
 	bool writeRecords(irr::io::IWriteFile* file) const;
@@ -121,6 +131,7 @@ protected:
 	std::unique_ptr<Sky> sky;
 	CheckLineList checkLines;
 	PlacedObjects objects;
+	std::vector<UnusableName> unusableNames;
 };
 
 #endif

@@ -105,6 +105,7 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 	}
 	surface.build();
 
+	checkNames();
 	checkDriveLine();
 	if (driveLine)
 	{
@@ -119,7 +120,10 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 	}
 	checkCheckLines(track.getCheckLines());
 	if (driveLine)
+	{
+		checkBranches();
 		checkStartGrid();
+	}
 }
 
 void TrackCheck::add(Problem problem, const std::string& text, const core::vector3df* at)

@@ -1,6 +1,7 @@
 #ifndef VTE_TRACK_TRACKCHECK_H
 #define VTE_TRACK_TRACKCHECK_H
 
+#include "track/BranchGraph.h"
 #include "track/StartGrid.h"
 #include "track/SurfaceMap.h"
 
@@ -15,8 +16,8 @@ class Road;
 class Track;
 
 //! Whether the game can race the open track as the export writes it: the drive
-//! line, the surface under it, the roads against the ground, the checklines and
-//! the start grid, judged by what the game was seen to need. Each finding names
+//! line, the surface under it, the roads against the ground, the checklines, the
+//! shortcuts and the start grid, judged by what the game was seen to need. Each finding names
 //! the road, checkline or stretch of the drive line, where it lies, and what the
 //! designer can do about it.
 class TrackCheck
@@ -37,6 +38,11 @@ public:
 		CheckLineHeight,
 		KartOffQuads,
 		KartOffSurface,
+		// the shortcuts (TrackCheckBranches.cpp)
+		CheckLineBypassed,
+		ShortcutBackwards,
+		ShortcutOffSurface,
+		UnusableName,
 	};
 	struct Finding
 	{
@@ -71,6 +77,10 @@ private:
 	void checkRoad(const Road& road, irr::u32 part);
 	void checkCheckLines(const CheckLineList& checkLines);
 	void checkStartGrid();
+	void checkBranches();
+	void checkBypassedCheckLines(const std::vector<BranchGraph::Shortcut>& shortcuts);
+	void checkShortcutSurface(const BranchGraph::Shortcut& shortcut);
+	void checkNames();
 	void add(Problem problem, const std::string& text, const irr::core::vector3df* at = nullptr);
 
 	const Track& track;

@@ -8,9 +8,11 @@
 #include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Sky.h"
+#include "terrain/SplatFileWrite.h"
 #include "terrain/Terrain.h"
 #include "base/TextureName.h"
 #include "track/B3DMeshWriter.h"
+#include "track/BranchGraph.h"
 #include "track/ExportText.h"
 #include "track/MemoryWriteFile.h"
 #include "track/ModelCopy.h"
@@ -147,19 +149,21 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		report.message = L"Export failed: the track is incomplete!";
 		return report;
 	}
-	// what the game will make of the track, judged before anything is written
-	const TrackCheck check(*this);
 	Failures failures;
 	const std::string folder = makeFolder(tracksDir.c_str(), fileName.c_str(), failures);
+	// the splat map, most of the export's work, is written while the rest is made
+	std::unique_ptr<SplatFileWrite> splat;
 	if (!folder.empty())
 	{
 		removeStaleTemporaries(folder);
+		splat = std::make_unique<SplatFileWrite>(*terrain, folder + "/splatt.png");
+	}
+	// what the game will make of the track
+	const TrackCheck check(*this);
+	if (!folder.empty())
+	{
 		// one mesh: the terrain, then every road with a curve; the drive line is no geometry
-		bool splatWritten = false;
-		std::string splatError;
-		scene::IMeshBuffer* ground = terrain->buildMeshBuffer(folder.c_str(), &splatWritten, &splatError);
-		if (!splatWritten)
-			failures.add("splatt.png could not be written: " + splatError);
+		scene::IMeshBuffer* ground = terrain->buildMeshBuffer();
 		scene::SMesh* mesh = new scene::SMesh;
 		mesh->addMeshBuffer(ground);
 		ground->drop();
@@ -178,11 +182,16 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		scene::B3DMeshWriter writer(manager->getFileSystem());
 		writer.writeMesh(&b3d, mesh);
 		mesh->drop();
+		std::string splatError;
+		if (!splat->finish(&splatError))
+			failures.add("splatt.png could not be written: " + splatError);
 		failures.write(folder, "track.b3d", b3d.bytes());
 
+		// the loop and the shortcuts the roads make
+		std::string graphError;
 		if (driveLine->getSpline() && driveLine->getSpline()->getPointCount() >= 2
-			&& !driveLine->exportQuadGraph(folder))
-			failures.add("quads.xml and graph.xml could not be written");
+			&& !BranchGraph(*this).write(folder, &graphError))
+			failures.add("quads.xml and graph.xml could not be written: " + graphError);
 
 		core::stringc ground4[4];
 		for (u32 k = 0; k < 4; ++k)

@@ -16,7 +16,9 @@
 #include "track/TrackNames.h"
 #include "roads/RoadRecord.h"
 #include "base/ObjectIds.h"
+#include "base/TextureName.h"
 
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -38,6 +40,19 @@ const wchar_t* const CutShort = L"File loading failed: the file ends too soon.";
 void invalidString()
 {
 	std::cerr << "File loading failed:" << " File contains invalid string size.\n";
+}
+
+//! The refusal of a string whose count is out of bounds: which string, its count, the bounds.
+std::wstring badCount(const std::wstring& which, u32 count)
+{
+	return L"File loading failed: " + which + L" has an invalid size: its count is " + std::to_wstring(count)
+		+ L", it must be 1 to " + std::to_wstring(MaxStringCount) + L".";
+}
+
+std::wstring wide(const std::string& text)
+{
+	// the reasons are ASCII
+	return std::wstring(text.begin(), text.end());
 }
 
 TrackReport refusal(const wchar_t* text)
@@ -139,6 +154,7 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 {
 	report = TrackReport();
 	valid = false;
+	unusableNames.clear();
 	RecordReader in(file);
 	const u32 signature = in.readU32();
 	const u32 reserved = in.readU32();
@@ -152,11 +168,13 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 	designer = in.readWString(&counts[1]);
 	fileName = in.readCString(&counts[2]);
 	music = in.readCString(&counts[3]);
-	for (u8 n : counts)
-		if (in.ok() && (n < 1 || n > MaxStringCount))
+	const wchar_t* const headerStrings[4] = {L"the track's name", L"the track's designer", L"the track's file name",
+		L"the track's music"};
+	for (u32 i = 0; i < 4; ++i)
+		if (in.ok() && (counts[i] < 1 || counts[i] > MaxStringCount))
 		{
 			invalidString();
-			report.message = L"File loading failed!";
+			report.message = badCount(headerStrings[i], counts[i]).c_str();
 			return;
 		}
 	if (!in.ok())
@@ -171,6 +189,7 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 	}
 	name = TrackNames::displayName(name);
 	designer = TrackNames::displayName(designer);
+	const core::stringc musicAsWritten = music;
 	music = TrackNames::musicName(manager->getFileSystem(), music);
 
 	scene::ISceneNode* root = manager->getRootSceneNode();
@@ -178,7 +197,15 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 	terrain->drop(); // the scene holds it
 	bool loaded = terrain->isValid();
 	if (!loaded)
-		report.message = L"Loading failed :invalid terrain!";
+	{
+		std::string why = terrain->getReadFault();
+		if (!why.empty())
+		{
+			why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+			why = " " + why + ".";
+		}
+		report.message = (L"Loading failed :invalid terrain!" + wide(why)).c_str();
+	}
 	if (loaded)
 	{
 		sky.reset(new Sky(manager, file));
@@ -188,6 +215,7 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 	}
 	if (loaded)
 	{
+		noteTerrainAndSkyNames(musicAsWritten);
 		gravityRoads = in.readU8() != 0;
 		const u32 roadCount = in.readU8();
 		loaded = in.ok() && loadRoads(file, roadCount, report);
@@ -204,8 +232,13 @@ void Track::load(io::IReadFile* file, TrackReport& report)
 	{
 		valid = true;
 		report.ok = true;
+		// a left-out object was told as its record was read
+		for (const UnusableName& entry : unusableNames)
+			if (entry.kind != UnusableName::Kind::Object)
+				std::cerr << entry.warning() << "\n";
 		return;
 	}
+	unusableNames.clear();
 	// nothing of a file that failed stays in the scene: its sky and checklines go too
 	removeSceneNodes();
 	resetObjectIds();
@@ -267,6 +300,17 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, TrackReport& report)
 			addRoad(road);
 			road->refresh();
 			road->setWireFrame(false);
+			if (records[i].hasTexture)
+			{
+				UnusableName entry;
+				entry.kind = UnusableName::Kind::RoadTexture;
+				entry.index = i;
+				entry.owner = records[i].name.c_str();
+				entry.road = road;
+				entry.name = records[i].texture.c_str();
+				entry.used = static_cast<Road*>(road)->getTextureName().c_str();
+				noteName(entry, TrackNames::Use::Texture);
+			}
 		}
 	}
 	if (count == 0)
@@ -275,6 +319,40 @@ bool Track::loadRoads(io::IReadFile* file, u32 count, TrackReport& report)
 		addRoad(driveLine);
 	}
 	return true;
+}
+
+void Track::noteName(UnusableName entry, TrackNames::Use use)
+{
+	if (entry.kind != UnusableName::Kind::Object && (entry.name.empty() || entry.name == entry.used))
+		return;
+	if (entry.reason.empty())
+		entry.reason = TrackNames::fault(manager->getFileSystem(), entry.name, use);
+	unusableNames.push_back(entry);
+}
+
+void Track::noteTerrainAndSkyNames(const core::stringc& musicAsWritten)
+{
+	UnusableName entry;
+	entry.kind = UnusableName::Kind::Music;
+	entry.name = musicAsWritten.c_str();
+	entry.used = music.c_str();
+	noteName(entry, TrackNames::Use::Music);
+	for (u32 type = 1; type <= 4; ++type)
+	{
+		entry.kind = UnusableName::Kind::Ground;
+		entry.index = type;
+		entry.name = terrain->getFileGroundName(static_cast<s32>(type) + 1).c_str();
+		entry.used = textureBaseName(terrain->getGroundTexture(static_cast<s32>(type) + 1)).c_str();
+		noteName(entry, TrackNames::Use::Texture);
+	}
+	for (u32 slot = 1; slot <= 6; ++slot)
+	{
+		entry.kind = UnusableName::Kind::Sky;
+		entry.index = slot;
+		entry.name = sky->getFileTextureName(static_cast<s32>(slot)).c_str();
+		entry.used = sky->getTextureName(static_cast<s32>(slot)).c_str();
+		noteName(entry, TrackNames::Use::Texture);
+	}
 }
 
 DriveLine* Track::emptyDriveLine()
@@ -326,11 +404,12 @@ bool Track::loadObjects(io::IReadFile* file, TrackReport& report)
 		if (n < 1 || n > MaxStringCount)
 		{
 			invalidString();
-			report.message = L"Loading failed!";
+			report.message = badCount(L"object " + figure(i + 1) + L"'s name", n).c_str();
 			return false;
 		}
 		scene::ISceneNode* node = nullptr;
-		if (isFinite(pos) && isFinite(rot) && isFinite(scale))
+		const bool placeable = isFinite(pos) && isFinite(rot) && isFinite(scale);
+		if (placeable)
 		{
 			if (Track::isItem(objectName))
 				node = createItem(objectName);
@@ -343,6 +422,15 @@ bool Track::loadObjects(io::IReadFile* file, TrackReport& report)
 		if (!node)
 		{
 			std::cerr << "Warning: couldn't load object < " << objectName.c_str() << " >!\n";
+			UnusableName entry;
+			entry.kind = UnusableName::Kind::Object;
+			entry.index = i + 1;
+			entry.name = objectName.c_str();
+			if (!placeable)
+				entry.reason = "has a position, rotation or scale that is not a number";
+			else if (Track::isItem(objectName))
+				entry.reason = "is an item the editor can't make";
+			noteName(entry, TrackNames::Use::Model);
 			continue;
 		}
 		node->setPosition(pos);

@@ -4,7 +4,6 @@
 #include "base/TextureName.h"
 #include "base/XmlText.h"
 
-#include <iostream>
 
 using namespace irr;
 
@@ -40,9 +39,57 @@ core::stringc TrackNames::musicName(io::IFileSystem* files, const core::stringc&
 		return name;
 	const core::stringc base = fileTextureName(name);
 	if (!DataFile::isPlainPath(base.c_str()) || DataFile::kind(files, io::path("music/") + base) == DataFile::Kind::Refused)
-	{
-		std::cerr << "Warning: couldn't use music < " << name.c_str() << " >!\n";
 		return "";
-	}
 	return base;
+}
+
+namespace
+{
+//! A part of the path (between "/" or "\\") is "..".
+bool climbs(const std::string& name)
+{
+	std::size_t start = 0;
+	while (true)
+	{
+		const std::size_t end = name.find_first_of("/\\", start);
+		if (name.substr(start, end == std::string::npos ? std::string::npos : end - start) == "..")
+			return true;
+		if (end == std::string::npos)
+			return false;
+		start = end + 1;
+	}
+}
+
+std::string textFault(const std::string& name, TrackNames::Use use)
+{
+	if (!XmlText::isAttributeText(name))
+		return "holds bytes the export's XML can't carry";
+	if (!name.empty() && (name[0] == '/' || name[0] == '\\'))
+		return "is an absolute path";
+	if (climbs(name))
+		return "climbs out of the data folders with \"..\"";
+	if (use != TrackNames::Use::Model && name.find_first_of("/\\") != std::string::npos)
+		return "names a folder as well as a file";
+	if (!DataFile::isPlainPath(name))
+		return "is not a plain file name";
+	return "";
+}
+} // namespace
+
+std::string TrackNames::fault(io::IFileSystem* files, const std::string& name, Use use)
+{
+	const std::string wrong = textFault(name, use);
+	if (!wrong.empty())
+		return wrong;
+	const io::path path = use == Use::Music ? io::path("music/") + name.c_str() : io::path(name.c_str());
+	switch (DataFile::kind(files, path))
+	{
+	case DataFile::Kind::Refused:
+		return "is not a file of the data folders";
+	case DataFile::Kind::Missing:
+		return use == Use::Music ? "is not in the music folder" : "is not in the data folders";
+	case DataFile::Kind::File:
+		break;
+	}
+	return use == Use::Model ? "is not a model the editor can load" : "is not a picture the editor can load";
 }

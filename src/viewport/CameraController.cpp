@@ -14,6 +14,8 @@ const f32 CameraController::MinViewWidth = 8.f;
 const f32 CameraController::StartViewWidth = 250.f;
 const f32 CameraController::IndicatorViewWidth = 250.f;
 const f32 CameraController::FrameFill = 0.9f;
+const f32 CameraController::NotchShare = 0.15f;
+const f32 CameraController::MaxViewWidth = 1e6f;
 
 namespace
 {
@@ -242,7 +244,10 @@ void CameraController::handleMouse(f32 elapsedMs)
 void CameraController::zoom(f32 notches)
 {
 	const f32 before = unitsPerPixel();
-	viewWidth = core::max_(viewWidth - notches * 10.f, MinViewWidth);
+	// a share of the width, so that a close look takes as many notches as a far one;
+	// a notch back undoes a notch forward
+	const f32 scaled = viewWidth * std::pow(1.f - NotchShare, notches);
+	viewWidth = core::clamp(scaled, MinViewWidth, MaxViewWidth);
 	setProjection();
 	// the point under the cursor stays there: the view's centre moves toward it by
 	// as much as the cursor's offset shrinks or grows

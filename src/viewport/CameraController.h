@@ -66,6 +66,10 @@ public:
 	static const irr::f32 IndicatorViewWidth;
 	//! The part of the view area a framed box fills, each way at most.
 	static const irr::f32 FrameFill;
+	//! The share of the view's width a wheel notch forward takes away.
+	static const irr::f32 NotchShare;
+	//! The widest view the wheel goes to, far beyond any terrain.
+	static const irr::f32 MaxViewWidth;
 
 private:
 	//! The left-handed orthographic projection for the current zoom and window shape.

@@ -13,7 +13,8 @@ using namespace irr;
 using core::vector3df;
 
 const f32 FreeCameraTool::StartPitch = 50.f;
-const f32 FreeCameraTool::TurnPerPixel = 0.4f;
+const f32 FreeCameraTool::TurnPerPixel = 0.15f;
+const f32 FreeCameraTool::FrameMargin = 0.02f;
 const f32 FreeCameraTool::FlyPerSecond = 0.5f;
 
 namespace
@@ -113,12 +114,120 @@ FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 	o.heading = std::atan2(ahead.X, ahead.Z) * core::RADTODEG;
 	o.pitch = StartPitch;
 
-	// far enough that the view area's width shows across the window at the target
-	const f32 aspect = screen.Height ? static_cast<f32>(screen.Width) / static_cast<f32>(screen.Height) : 1.f;
-	const f32 halfWidth = std::tan(0.5f * camera()->getFOV()) * aspect;
-	o.distance = static_cast<f32>(area.getWidth()) * k / (2.f * halfWidth);
-	o.distance = core::clamp(o.distance, 1.f, 8.f * terrainSize());
+	fitInView(o, framedGround());
 	return o;
+}
+
+std::vector<vector3df> FreeCameraTool::framedGround() const
+{
+	// a grid over the editing view area, each point followed along the view to the
+	// ground and kept on the terrain: what the editing view showed of the track
+	const CameraController& editing = host.getCamera();
+	const scene::ICameraSceneNode* ed = editing.getCamera();
+	const vector3df dir = (ed->getTarget() - ed->getPosition()).normalize();
+	const vector3df right = editing.screenRight(), up = editing.screenUp();
+	const core::dimension2du screen = ed->getSceneManager()->getVideoDriver()->getScreenSize();
+	const core::recti area = editing.getViewArea();
+	const f32 k = editing.unitsPerPixel();
+	const Terrain& terrain = *host.getTerrain();
+	const int steps = 8;
+	std::vector<vector3df> points;
+	for (int j = 0; j <= steps; ++j)
+		for (int i = 0; i <= steps; ++i)
+		{
+			const f32 px = area.UpperLeftCorner.X + area.getWidth() * static_cast<f32>(i) / steps;
+			const f32 py = area.UpperLeftCorner.Y + area.getHeight() * static_cast<f32>(j) / steps;
+			vector3df p = ed->getTarget() + right * ((px - 0.5f * static_cast<f32>(screen.Width)) * k)
+				- up * ((py - 0.5f * static_cast<f32>(screen.Height)) * k);
+			if (std::fabs(dir.Y) > 0.05f)
+				p += dir * ((groundAt(p.X, p.Z) - p.Y) / dir.Y);
+			p.X = core::clamp(p.X, 0.f, terrain.getSizeX());
+			p.Z = core::clamp(p.Z, 0.f, terrain.getSizeZ());
+			p.Y = groundAt(p.X, p.Z);
+			points.push_back(p);
+		}
+	return points;
+}
+
+vector3df FreeCameraTool::project(const Orbit& o, const vector3df& point) const
+{
+	const scene::ICameraSceneNode* free = camera();
+	const core::dimension2du screen = free->getSceneManager()->getVideoDriver()->getScreenSize();
+	const f32 w = static_cast<f32>(screen.Width), h = static_cast<f32>(screen.Height);
+	const f32 tanY = std::tan(0.5f * free->getFOV()), tanX = tanY * w / h;
+	const f32 pitch = o.pitch * core::DEGTORAD;
+	const vector3df eye = o.target - heading(o.heading) * (std::cos(pitch) * o.distance)
+		+ vector3df(0.f, std::sin(pitch) * o.distance, 0.f);
+	const vector3df ahead = (o.target - eye).normalize();
+	const vector3df side = vector3df(0, 1, 0).crossProduct(ahead).normalize();
+	const vector3df upward = ahead.crossProduct(side);
+	const vector3df d = point - eye;
+	const f32 z = d.dotProduct(ahead);
+	const f32 at = core::max_(z, 1e-3f);
+	return vector3df(0.5f * w * (1.f + d.dotProduct(side) / (at * tanX)),
+		0.5f * h * (1.f - d.dotProduct(upward) / (at * tanY)), z);
+}
+
+bool FreeCameraTool::holds(const Orbit& o, const std::vector<vector3df>& points) const
+{
+	const core::recti area = host.getCamera().getViewArea();
+	// what stands at the area's very edge is hard to see: a margin all round
+	const f32 margin = FrameMargin * static_cast<f32>(core::min_(area.getWidth(), area.getHeight()));
+	for (const vector3df& p : points)
+	{
+		const vector3df s = project(o, p);
+		if (s.Z <= camera()->getNearValue() || s.X < area.UpperLeftCorner.X + margin
+			|| s.X > area.LowerRightCorner.X - margin || s.Y < area.UpperLeftCorner.Y + margin
+			|| s.Y > area.LowerRightCorner.Y - margin)
+			return false;
+	}
+	return true;
+}
+
+void FreeCameraTool::fitInView(Orbit& o, const std::vector<vector3df>& points) const
+{
+	const core::dimension2du screen = camera()->getSceneManager()->getVideoDriver()->getScreenSize();
+	if (!screen.Width || !screen.Height)
+		return;
+	// the view area's middle lies off the window's: a few rounds of coming as close
+	// as the points allow, then moving the target so their picture sits in the middle
+	for (int round = 0; round < 4; ++round)
+	{
+		nearestHolding(o, points);
+		centreInArea(o, points);
+	}
+	nearestHolding(o, points);
+}
+
+void FreeCameraTool::nearestHolding(Orbit& o, const std::vector<vector3df>& points) const
+{
+	f32 near = 1.f, far = 8.f * terrainSize();
+	for (int i = 0; i < 40; ++i)
+	{
+		o.distance = 0.5f * (near + far);
+		(holds(o, points) ? far : near) = o.distance;
+	}
+	o.distance = far;
+}
+
+void FreeCameraTool::centreInArea(Orbit& o, const std::vector<vector3df>& points) const
+{
+	core::rectf shown(1e9f, 1e9f, -1e9f, -1e9f);
+	for (const vector3df& p : points)
+	{
+		const vector3df s = project(o, p);
+		shown.addInternalPoint(s.X, s.Y);
+	}
+	const core::recti area = host.getCamera().getViewArea();
+	const f32 h = static_cast<f32>(camera()->getSceneManager()->getVideoDriver()->getScreenSize().Height);
+	// pixels at the target's distance, turned into a move over the ground; a step up
+	// the screen is a longer one over the ground the flatter the view
+	const f32 perPixel = 2.f * o.distance * std::tan(0.5f * camera()->getFOV()) / h;
+	const f32 dx = (shown.getCenter().X - static_cast<f32>(area.getCenter().X)) * perPixel;
+	const f32 dy = (shown.getCenter().Y - static_cast<f32>(area.getCenter().Y)) * perPixel;
+	const f32 climb = core::max_(std::sin(o.pitch * core::DEGTORAD), 0.2f);
+	o.target += rightOf(o.heading) * dx - heading(o.heading) * (dy / climb);
+	o.target.Y = groundAt(o.target.X, o.target.Z);
 }
 
 void FreeCameraTool::frame(u32 elapsedMs)

@@ -3,6 +3,8 @@
 
 #include "viewport/IViewTool.h"
 
+#include <vector>
+
 class Terrain;
 class IToolHost;
 struct KeyState;
@@ -45,11 +47,25 @@ public:
 	static const irr::f32 TurnPerPixel;
 	//! The share of the terrain's size that W, A, S, D move in a second.
 	static const irr::f32 FlyPerSecond;
+	//! The share of the view area's shorter side left free round the start view's ground.
+	static const irr::f32 FrameMargin;
 
 private:
 	void showSky(bool on);
-	//! The view of the editing camera's area, seen from above and behind.
+	//! The view of the editing camera's area, seen from above and behind, all of
+	//! that area on the terrain in sight.
 	Orbit startOrbit() const;
+	//! Points on the ground the editing view shows, kept on the terrain.
+	std::vector<irr::core::vector3df> framedGround() const;
+	//! Whether the orbit shows every point inside the view area.
+	bool holds(const Orbit& o, const std::vector<irr::core::vector3df>& points) const;
+	//! The nearest distance that holds the points, the target moved to balance them.
+	void fitInView(Orbit& o, const std::vector<irr::core::vector3df>& points) const;
+	void nearestHolding(Orbit& o, const std::vector<irr::core::vector3df>& points) const;
+	void centreInArea(Orbit& o, const std::vector<irr::core::vector3df>& points) const;
+	//! Where the point shows in the window seen from the orbit (X, Y in pixels) and
+	//! how far ahead of the eye it lies (Z).
+	irr::core::vector3df project(const Orbit& o, const irr::core::vector3df& point) const;
 	void drag();
 	void fly(irr::f32 elapsedMs);
 	void zoom(irr::f32 factor);

@@ -3,6 +3,7 @@
 
 #include <irrlicht.h>
 
+class RoadBase;
 class Terrain;
 struct MouseState;
 
@@ -15,6 +16,11 @@ public:
 	//! `camera`. Leaves the node at the origin.
 	static irr::core::vector3df restingPoint(irr::scene::ISceneNode& node, const Terrain& terrain,
 		const MouseState& mouse, irr::scene::ICameraSceneNode* camera);
+	//! The same on the highest surface under the mouse: the first road the ray
+	//! meets where it meets one above the ground there, else the ground. The game
+	//! drops items onto the surface anyway; this is where the designer sees them.
+	static irr::core::vector3df restingPoint(irr::scene::ISceneNode& node, const Terrain& terrain,
+		const irr::core::array<RoadBase*>& roads, const MouseState& mouse, irr::scene::ICameraSceneNode* camera);
 	//! The ray through the mouse position seen from `camera`.
 	static irr::core::line3df ray(irr::scene::ISceneManager& scene, const MouseState& mouse,
 		irr::scene::ICameraSceneNode* camera);

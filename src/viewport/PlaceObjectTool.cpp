@@ -3,6 +3,7 @@
 #include "base/KeyState.h"
 #include "base/MouseState.h"
 #include "base/ObjectIds.h"
+#include "track/Track.h"
 #include "viewport/MousePlacement.h"
 #include "viewport/IToolHost.h"
 
@@ -22,8 +23,9 @@ void PlaceObjectTool::frame(u32 elapsedMs)
 	(void)elapsedMs;
 	if (preview)
 	{
-		if (const Terrain* terrain = host.getTerrain())
-			preview->setPosition(MousePlacement::restingPoint(*preview, *terrain, mouse,
+		const Terrain* terrain = host.getTerrain();
+		if (terrain && host.getTrack())
+			preview->setPosition(MousePlacement::restingPoint(*preview, *terrain, host.getTrack()->getRoads(), mouse,
 				preview->getSceneManager()->getActiveCamera()));
 		if (MouseState::take(mouse.leftPressed) && !keys.keySpace)
 			placeCopy();

@@ -8,7 +8,7 @@ struct KeyState;
 struct MouseState;
 
 //! The `PlaceObject` state: a preview object (a library model or an item) rests
-//! on the terrain under the mouse; a left click places a copy of it, a right
+//! on the highest surface under the mouse (a road, else the terrain); a left click places a copy of it, a right
 //! click ends placing. Leaving the state removes the preview.
 class PlaceObjectTool : public IViewTool
 {

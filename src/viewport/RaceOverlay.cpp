@@ -2,6 +2,10 @@
 
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
+#include "roads/Road.h"
+#include "track/BranchGraph.h"
+#include "track/Track.h"
+
 
 using namespace irr;
 using core::vector3df;
@@ -27,22 +31,39 @@ struct Section
 	vector3df middle, across, along;
 };
 
-std::vector<Section> sections(const DriveLine& line)
+//! Sections from the edges across a band, each a left and a right point.
+std::vector<Section> sectionsFrom(const std::vector<std::pair<vector3df, vector3df>>& edges)
 {
 	std::vector<Section> out;
-	const u32 count = line.getVertexCount() / 2;
-	const video::S3DVertex2TCoords* v = line.getVertices();
-	if (!v || count < 2)
+	const std::size_t count = edges.size();
+	if (count < 2)
 		return out;
-	for (u32 i = 0; i < count; ++i)
-	{
-		const vector3df left = v[2 * i].Pos, right = v[2 * i + 1].Pos;
-		out.push_back({(left + right) * 0.5f + vector3df(0, Lift, 0), (right - left) * 0.5f, vector3df()});
-	}
-	for (u32 i = 0; i + 1 < count; ++i)
+	for (const std::pair<vector3df, vector3df>& edge : edges)
+		out.push_back({(edge.first + edge.second) * 0.5f + vector3df(0, Lift, 0), (edge.second - edge.first) * 0.5f,
+			vector3df()});
+	for (std::size_t i = 0; i + 1 < count; ++i)
 		out[i].along = out[i + 1].middle - out[i].middle;
 	out.back().along = out[count - 2].along;
 	return out;
+}
+
+std::vector<Section> sections(const DriveLine& line)
+{
+	std::vector<std::pair<vector3df, vector3df>> edges;
+	const video::S3DVertex2TCoords* v = line.getVertices();
+	for (u32 i = 0; v && i < line.getVertexCount() / 2; ++i)
+		edges.emplace_back(v[2 * i].Pos, v[2 * i + 1].Pos);
+	return sectionsFrom(edges);
+}
+
+std::vector<Section> sections(const std::vector<DriveLine::Quad>& chain)
+{
+	std::vector<std::pair<vector3df, vector3df>> edges;
+	for (const DriveLine::Quad& q : chain)
+		edges.emplace_back(q.p[0], q.p[1]);
+	if (!chain.empty())
+		edges.emplace_back(chain.back().p[3], chain.back().p[2]);
+	return sectionsFrom(edges);
 }
 
 void triangle(std::vector<video::S3DVertex>& out, const vector3df& a, const vector3df& b, const vector3df& c,
@@ -53,10 +74,11 @@ void triangle(std::vector<video::S3DVertex>& out, const vector3df& a, const vect
 }
 } // namespace
 
-std::vector<video::S3DVertex> RaceOverlay::bandTriangles(const DriveLine& line)
+namespace
+{
+std::vector<video::S3DVertex> bandOf(const std::vector<Section>& s)
 {
 	std::vector<video::S3DVertex> out;
-	const std::vector<Section> s = sections(line);
 	// the band's two edges, a twentieth of its width each: the road under the band
 	// stays in sight
 	auto edge = [&](std::size_t i, f32 side, f32 inset) {
@@ -67,16 +89,15 @@ std::vector<video::S3DVertex> RaceOverlay::bandTriangles(const DriveLine& line)
 		{
 			const vector3df a = edge(i, side, 0.f), b = edge(i, side, EdgeShare), c = edge(i + 1, side, EdgeShare),
 							d = edge(i + 1, side, 0.f);
-			triangle(out, a, b, c, BandColour);
-			triangle(out, a, c, d, BandColour);
+			triangle(out, a, b, c, RaceOverlay::BandColour);
+			triangle(out, a, c, d, RaceOverlay::BandColour);
 		}
 	return out;
 }
 
-std::vector<video::S3DVertex> RaceOverlay::arrowTriangles(const DriveLine& line)
+std::vector<video::S3DVertex> arrowsOf(const std::vector<Section>& s)
 {
 	std::vector<video::S3DVertex> out;
-	const std::vector<Section> s = sections(line);
 	f32 sinceLast = ArrowSpacing;
 	for (std::size_t i = 0; i + 1 < s.size(); ++i)
 	{
@@ -94,12 +115,34 @@ std::vector<video::S3DVertex> RaceOverlay::arrowTriangles(const DriveLine& line)
 		{
 			const vector3df wing = tip - forward * (size * 0.6f) + side * (w * size * 0.5f);
 			const vector3df back = -forward * bar;
-			triangle(out, tip, wing, wing + back, ArrowColour);
-			triangle(out, tip, wing + back, tip + back, ArrowColour);
+			triangle(out, tip, wing, wing + back, RaceOverlay::ArrowColour);
+			triangle(out, tip, wing + back, tip + back, RaceOverlay::ArrowColour);
 		}
 	}
 	return out;
 }
+} // namespace
+
+std::vector<video::S3DVertex> RaceOverlay::bandTriangles(const DriveLine& line)
+{
+	return bandOf(sections(line));
+}
+
+std::vector<video::S3DVertex> RaceOverlay::bandTriangles(const std::vector<DriveLine::Quad>& chain)
+{
+	return bandOf(sections(chain));
+}
+
+std::vector<video::S3DVertex> RaceOverlay::arrowTriangles(const DriveLine& line)
+{
+	return arrowsOf(sections(line));
+}
+
+std::vector<video::S3DVertex> RaceOverlay::arrowTriangles(const std::vector<DriveLine::Quad>& chain)
+{
+	return arrowsOf(sections(chain));
+}
+
 
 std::vector<video::S3DVertex> RaceOverlay::startTriangles(const DriveLine& line)
 {
@@ -166,7 +209,8 @@ void RaceOverlay::drawTriangles(video::IVideoDriver* driver, const std::vector<v
 	}
 }
 
-void RaceOverlay::draw(scene::ISceneManager* scene, const DriveLine* line, const CheckLineList* checkLines) const
+void RaceOverlay::draw(scene::ISceneManager* scene, const DriveLine* line, const CheckLineList* checkLines,
+	const Track* track) const
 {
 	video::IVideoDriver* driver = scene->getVideoDriver();
 	if (line && line->isVisible())
@@ -180,6 +224,12 @@ void RaceOverlay::draw(scene::ISceneManager* scene, const DriveLine* line, const
 		driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 		drawTriangles(driver, bandTriangles(*line));
 		drawTriangles(driver, arrowTriangles(*line));
+		if (track)
+			for (const std::vector<DriveLine::Quad>& chain : chainsOf(*track))
+			{
+				drawTriangles(driver, bandTriangles(chain));
+				drawTriangles(driver, arrowTriangles(chain));
+			}
 		material.MaterialType = video::EMT_SOLID;
 		driver->setMaterial(material);
 		drawTriangles(driver, startTriangles(*line));
@@ -207,4 +257,41 @@ void RaceOverlay::drawLabel(scene::ISceneManager* scene, const Label& label) con
 	video::IVideoDriver* driver = scene->getVideoDriver();
 	driver->draw2DRectangle(video::SColor(190, 20, 20, 20), box);
 	font->draw(label.text, box, video::SColor(255, 255, 220, 60), true, true);
+}
+
+std::vector<std::vector<DriveLine::Quad>> RaceOverlay::shortcutChains(const Track& track)
+{
+	std::vector<std::vector<DriveLine::Quad>> out;
+	if (!track.getDriveLine())
+		return out;
+	const BranchGraph graph(track);
+	for (const BranchGraph::Shortcut& s : graph.shortcuts())
+		if (!s.backwards)
+			out.push_back(s.quads);
+	return out;
+}
+
+const std::vector<std::vector<DriveLine::Quad>>& RaceOverlay::chainsOf(const Track& track) const
+{
+	// finding the shortcuts reads every road: only when one of them, or the drive
+	// line, has been rebuilt or moved since the last frame
+	std::vector<f32> fingerprint;
+	const core::array<RoadBase*>& roads = track.getRoads();
+	for (u32 i = 0; i < roads.size(); ++i)
+	{
+		const RoadBase* road = roads[i];
+		const Road* textured = dynamic_cast<const Road*>(road);
+		const core::aabbox3df& box = road->getBoundingBox();
+		fingerprint.insert(fingerprint.end(), {box.MinEdge.X, box.MinEdge.Y, box.MinEdge.Z, box.MaxEdge.X, box.MaxEdge.Y, box.MaxEdge.Z,
+			textured && textured->getMeshBuffer() ? static_cast<f32>(textured->getMeshBuffer()->getVertexCount()) : 0.f});
+	}
+	if (const DriveLine* line = track.getDriveLine())
+		for (const DriveLine::Quad& q : line->getQuads())
+			fingerprint.insert(fingerprint.end(), {q.p[2].X, q.p[2].Y, q.p[2].Z});
+	if (fingerprint != chainsFingerprint)
+	{
+		chainsFingerprint = fingerprint;
+		chains = shortcutChains(track);
+	}
+	return chains;
 }

@@ -13,6 +13,10 @@ TransformTool::~TransformTool() = default;
 void TransformTool::start(std::unique_ptr<ObjectCmd> cmd)
 {
 	transform = std::move(cmd);
+	// a drag with the right button held ends where the button comes up; a release
+	// from before it began is not its end
+	byRightDrag = mouse.rightHeld;
+	MouseState::take(mouse.rightReleased);
 }
 
 ICmd* TransformTool::getPending() const
@@ -70,7 +74,8 @@ bool TransformTool::endOnClick()
 		cancel();
 		return true;
 	}
-	if (!MouseState::take(mouse.leftPressed))
+	const bool dropped = byRightDrag && MouseState::take(mouse.rightReleased);
+	if (!MouseState::take(mouse.leftPressed) && !dropped)
 		return false;
 	// the cross-section editor records its own command when it closes
 	if (host.isCrossSectionOpen())

@@ -11,7 +11,8 @@ class IToolHost;
 struct MouseState;
 
 //! The `Transform` state: a move, rotation or scale of the selection follows the
-//! mouse until a left click confirms it or a right click takes it back; then the
+//! mouse until a left click confirms it or a right click takes it back; one begun
+//! by a right-button drag is also confirmed where that button comes up. Then the
 //! 3D view returns to `Select`. Leaving the state any other way takes it back.
 class TransformTool : public IViewTool
 {
@@ -47,6 +48,8 @@ private:
 	IToolHost& host;
 	MouseState& mouse;
 	std::unique_ptr<ObjectCmd> transform;
+	//! begun while the right button was held: its release ends it
+	bool byRightDrag = false;
 	Hooks hooks;
 };
 

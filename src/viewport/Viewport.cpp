@@ -7,8 +7,10 @@
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
 #include "track/Track.h"
+#include "viewport/CursorGround.h"
 #include "viewport/Indicator.h"
 #include "viewport/Selection.h"
+#include "viewport/SelectionOutline.h"
 
 using namespace irr;
 
@@ -192,6 +194,23 @@ void Viewport::drawIndicator()
 	Indicator* indicator = camera.getIndicator();
 	if (indicator && indicatorShown())
 		indicator->draw();
+}
+
+void Viewport::drawSelectionAndCursor()
+{
+	if (state == ViewportState::Camera || crossSectionOpen)
+		return;
+	SelectionOutline::draw(sceneManager->getVideoDriver(), selection->getSelection());
+	core::vector2df place;
+	if (!terrain || !mouse->inView || !sceneManager->getActiveCamera())
+		return;
+	const core::line3df ray = sceneManager->getSceneCollisionManager()->getRayFromScreenCoordinates(
+		core::position2di(mouse->x, mouse->y), sceneManager->getActiveCamera());
+	if (!CursorGround::at(*terrain, ray, place))
+		return;
+	gui::IGUIEnvironment* gui = sceneManager->getGUIEnvironment();
+	gui::IGUIFont* font = gui && gui->getSkin() ? gui->getSkin()->getFont() : nullptr;
+	CursorGround::draw(font, sceneManager->getVideoDriver(), camera.getViewArea(), CursorGround::text(place));
 }
 
 bool Viewport::indicatorShown() const

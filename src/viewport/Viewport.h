@@ -113,6 +113,9 @@ public:
 	//! The part of the window the 3D view shows, in pixels.
 	void setViewArea(const irr::core::recti& area) { camera.setViewArea(area); }
 	void drawOverlay();
+	//! The selection's boxes in the selection colour and, with the cursor over the
+	//! terrain, the place under it in the view area's corner; not in the camera mode.
+	void drawSelectionAndCursor();
 	//! Draws the corner indicator, except in the camera mode (the free camera has no
 	//! orientation to show) and while the cross-section editor covers the view.
 	void drawIndicator();

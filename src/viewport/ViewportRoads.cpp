@@ -6,6 +6,8 @@
 #include "roads/RoadBase.h"
 #include "roads/Spline.h"
 #include "roads/EditControlPointCmd.h"
+#include "roads/Road.h"
+#include "track/AttachDriveLineCmd.h"
 #include "track/Track.h"
 #include "viewport/IRoadObserver.h"
 #include "viewport/ObjectMarkers.h"
@@ -112,8 +114,11 @@ void Viewport::attachToDriveLine()
 {
 	if (!getTrack() || !activeRoad || activeRoad == getTrack()->getRoads()[0])
 		return;
-	RoadBase* driveLine = getTrack()->getRoads()[0];
-	activeRoad->attachToDriveLine(driveLine, [this, driveLine] { addRoadCmd(driveLine); });
+	const Road* road = dynamic_cast<const Road*>(activeRoad);
+	if (!road)
+		return;
+	if (std::unique_ptr<AttachDriveLineCmd> attach = AttachDriveLineCmd::attach(getTrack()->getRoads()[0], *road))
+		document.push(std::move(attach));
 }
 
 void Viewport::refreshActiveRoad()

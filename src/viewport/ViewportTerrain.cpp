@@ -5,8 +5,10 @@
 #include "terrain/HeightSetCmd.h"
 #include "terrain/Terrain.h"
 #include "terrain/TerrainShaper.h"
+#include "track/Track.h"
 
 #include <memory>
+#include <vector>
 
 using namespace irr;
 
@@ -29,7 +31,12 @@ bool Viewport::fitTerrainToActiveRoad()
 		terrainTool.endStroke();
 	auto cmd = std::make_unique<HeightSetCmd>(terrain);
 	const f32 margin = TerrainShaper::marginFor(*terrain, road->outlineWidth());
-	if (TerrainShaper::fitToRoad(*terrain, *road->getMeshBuffer(), margin, cmd.get()) == 0)
+	// the other roads keep the ground they lie on, so that junctions stay level
+	std::vector<const scene::IMeshBuffer*> others;
+	for (u32 i = 0; getTrack() && i < getTrack()->getRoads().size(); ++i)
+		if (const Road* other = dynamic_cast<const Road*>(getTrack()->getRoads()[i]); other && other != road)
+			others.push_back(other->getMeshBuffer());
+	if (TerrainShaper::fitToRoad(*terrain, *road->getMeshBuffer(), margin, cmd.get(), others) == 0)
 		return false;
 	cmd->finish();
 	if (cmd->changedVertices() == 0)

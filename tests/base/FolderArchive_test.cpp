@@ -96,6 +96,27 @@ TEST_F(FolderArchiveTest, ATreeStopsAtItsDepth)
 	archive->drop();
 }
 
+TEST_F(FolderArchiveTest, ATreeAsDeepAsTheLimitIsWalkedToItsBottomAndOneLevelMoreIsCut)
+{
+	// two branches: "a" exactly as many folders deep as the limit, "b" one more
+	std::string bottom, deeper = "b";
+	for (int level = 1; level <= FolderArchive::MaxDepth; ++level)
+	{
+		bottom += level == 1 ? "a" : "/a";
+		if (level > 1)
+			deeper += "/b";
+	}
+	dir.write("data/" + bottom + "/bottom.png", "x");
+	dir.write("data/" + deeper + "/b/below.png", "x");
+	dir.write("data/" + deeper + "/last.png", "x");
+	FolderArchive* archive = mount(dir / "data", FolderArchive::Reach::Tree);
+	ASSERT_NE(archive, nullptr);
+	EXPECT_EQ(names(archive), (std::vector<std::string>{bottom + "/bottom.png", deeper + "/last.png"}));
+	EXPECT_EQ(warnings, (std::vector<std::string>{"Warning: folder " + (dir / "data/") + deeper
+		+ "/b skipped: it lies more than 32 folders deep :("}));
+	archive->drop();
+}
+
 TEST_F(FolderArchiveTest, OwnFilesListsNoSubfolderAndFindsDeeperFilesWhenAskedFor)
 {
 	dir.write("data/readme.txt", "top");

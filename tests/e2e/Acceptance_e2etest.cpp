@@ -82,7 +82,9 @@ public:
 
 	void sculpt()
 	{
-		drag(s, RadiusThumb, 1279);
+		// a third of the bar, some 10 units: on a Large terrain it reaches an eighth of
+		// the side, and a brush that large would lift the whole hill area as one plateau
+		drag(s, RadiusThumb, 1176);
 		drag(s, IntensityThumb, 1200);
 		s.click(MaxCheck.x, MaxCheck.y); // the hill stops at the upper limit
 		s.click(Spade.x, Spade.y);
@@ -124,10 +126,15 @@ public:
 
 	int roadPixels(const Area& a)
 	{
-		// the edited road is drawn as a red frame (its spline and markers red too),
-		// a road let go of solid and, untextured, white
+		// a new road comes with the data folder's asphalt, dark grey, its spline and
+		// markers red; a road given no texture is drawn white
 		const auto frame = [](SColor c) { return c.getRed() > 200 && c.getGreen() < 80 && c.getBlue() < 80; };
-		return count(s, a, [&](SColor c) { return white(c) || frame(c); }, 2);
+		const auto asphalt = [](SColor c) {
+			const irr::u32 hi = irr::core::max_(c.getRed(), c.getGreen(), c.getBlue());
+			const irr::u32 lo = irr::core::min_(c.getRed(), c.getGreen(), c.getBlue());
+			return hi < 110 && hi - lo <= 12;
+		};
+		return count(s, a, [&](SColor c) { return white(c) || frame(c) || asphalt(c); }, 2);
 	}
 
 	void placeRoad()

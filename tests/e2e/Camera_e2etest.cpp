@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace acceptance;
 
 namespace
@@ -115,26 +117,29 @@ TEST(Camera, ANewTrackStartsFramedAndFBringsTheWholeTerrainBackAfterZoomAndPan)
 	}
 }
 
-TEST(Camera, TheWheelKeepsThePointUnderTheCursorWhereItIs)
+TEST(Camera, TheWheelKeepsThePointUnderTheCursorWhereItIsAndScalesTheViewByAShareANotch)
 {
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(s.startOnDemoData());
-	// a large track: five notches of ten units each keep its growing terrain inside the view
 	ASSERT_NO_FATAL_FAILURE(newTrack(s, true));
 	Area box{};
 	ASSERT_TRUE(waitFor(s, [&] { return wholeTerrainFramed(box = terrainBox(s)); })) << describe(box);
 	// the terrain's top-left corner is a point one can find again on screen
 	const Point corner{box.left, box.top};
-	for (int notch = 1; notch <= 5; ++notch)
+	// in twice (the terrain still inside the view), then out three times; a notch
+	// forward shows 85 % of the width, so the terrain grows by 1 / 0.85 on screen
+	const int notches[] = {1, 1, -1, -1, -1};
+	for (int i = 0; i < 5; ++i)
 	{
-		SCOPED_TRACE("notch " + std::to_string(notch));
+		SCOPED_TRACE("notch " + std::to_string(i + 1));
 		const Area before = box;
-		wheel(s, corner, 1);
-		// zooming in, the terrain grows to the right and down from the fixed corner
+		const double width = before.right - before.left;
+		const double expected = notches[i] > 0 ? width / 0.85 : width * 0.85;
+		wheel(s, corner, 1, notches[i] > 0 ? 4 : 5);
 		ASSERT_TRUE(waitFor(s, [&] {
 			box = terrainBox(s);
-			return box.right - box.left > before.right - before.left + 4;
-		})) << describe(box);
+			return std::abs((box.right - box.left) - expected) < 6;
+		})) << describe(before) << " became " << describe(box) << ", not " << expected << " wide";
 		EXPECT_NEAR(box.left, corner.x, 4) << describe(box);
 		EXPECT_NEAR(box.top, corner.y, 4) << describe(box);
 	}
@@ -154,6 +159,13 @@ TEST(Camera, TheFreeCameraStartsOnTheTrackStaysAboveItAndComesBackToItsStart)
 	pause(500);
 	s.screenshot("free-camera");
 	const std::vector<SColor> start = look(s, ViewArea, 8);
+	// the whole terrain the editing view framed is in sight: no edge of the view
+	// area cuts it, and it fills a good part of it
+	const Area first = terrainBox(s);
+	EXPECT_TRUE(first.left > ViewArea.left + 4 && first.top > ViewArea.top + 4 && first.right < ViewArea.right - 4
+		&& first.bottom < ViewArea.bottom - 4)
+		<< "the free camera starts with the whole terrain in view: " << describe(first);
+	EXPECT_GT(first.right - first.left, (ViewArea.right - ViewArea.left) / 2) << describe(first);
 
 	// the terrain fills the view: hiding it changes a third of the area at least
 	s.key("t");

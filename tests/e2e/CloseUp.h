@@ -3,10 +3,10 @@
 
 // A new or opened track starts with its whole terrain framed in the view area. Many
 // end-to-end tests choose their places in a closer view of a 1280 x 720 window: 250
-// units across, the terrain's middle at (716.8, 360), +Z up the screen. The wheel
-// zooms by ten units a notch toward the cursor, so some notches at one point take
-// the framed view there (to within five units of width, which `closeUpWidth` gives),
-// or to any other view looking straight down.
+// units across, the terrain's middle at (716.8, 360), +Z up the screen. A notch of
+// the wheel scales the view's width by a share toward the cursor, so some notches at
+// one point take the framed view there (to within half a notch's share of width,
+// which `closeUpWidth` gives), or to any other view looking straight down.
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 #include "viewport/CameraController.h"
@@ -32,7 +32,8 @@ inline float framedWidth(float terrainSize)
 
 inline int notches(float terrainSize, float width)
 {
-	return static_cast<int>(std::lround((framedWidth(terrainSize) - width) / 10.f));
+	return static_cast<int>(
+		std::lround(std::log(width / framedWidth(terrainSize)) / std::log(1.f - CameraController::NotchShare)));
 }
 } // namespace close_up
 
@@ -40,7 +41,8 @@ inline int notches(float terrainSize, float width)
 //! framed start view.
 inline float reachableWidth(float terrainSize, float width)
 {
-	return close_up::framedWidth(terrainSize) - 10.f * static_cast<float>(close_up::notches(terrainSize, width));
+	return close_up::framedWidth(terrainSize)
+		* std::pow(1.f - CameraController::NotchShare, static_cast<float>(close_up::notches(terrainSize, width)));
 }
 
 //! From the framed start view of a square terrain of that size to a view about

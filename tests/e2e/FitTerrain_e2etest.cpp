@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,7 +19,8 @@ void pause(int ms)
 // (590, 235)-(842, 488), five pixels a unit; the road below runs along y = 360.
 const int RoadY = 360, RoadLeft = 615, RoadRight = 820;
 
-//! Pixels along the road's middle line that are not the road's (unlit, white).
+//! Pixels along the road's middle line that are not the road's: a new road comes
+//! with the data folder's asphalt, a colourless grey, where the ground is sand.
 int groundOverTheRoad(EditorSession& s)
 {
 	s.screenshot("road");
@@ -26,7 +28,9 @@ int groundOverTheRoad(EditorSession& s)
 	for (int x = RoadLeft; x <= RoadRight; ++x)
 	{
 		const SColor p = s.pixel(x, RoadY);
-		covered += p.getRed() > 240 && p.getGreen() > 240 && p.getBlue() > 240 ? 0 : 1;
+		const int hi = std::max({p.getRed(), p.getGreen(), p.getBlue()});
+		const int lo = std::min({p.getRed(), p.getGreen(), p.getBlue()});
+		covered += hi - lo <= 16 ? 0 : 1;
 	}
 	return covered;
 }

@@ -31,7 +31,8 @@ bool neutral(SColor p, int tolerance = 0) { return near(p, SColor(255, p.getRed(
 bool greenish(SColor p) { return p.getGreen() > p.getRed() + 20 && p.getGreen() > p.getBlue() + 20; }
 //! the dark grey of the sample's asphalt
 bool asphalt(SColor p) { return neutral(p, 12) && p.getRed() > 30 && p.getRed() < 100; }
-bool whitish(SColor p) { return p.getRed() > 235 && p.getGreen() > 235 && p.getBlue() > 235; }
+//! The selection's yellow, in which selected points show their boxes.
+bool selectionYellow(SColor p) { return p.getRed() > 235 && p.getGreen() > 180 && p.getBlue() < 90; }
 
 //! Polls screenshots named `name` until two in a row show the same view: what the
 //! camera was told has been drawn. False after about ten seconds.
@@ -174,8 +175,9 @@ void closeOnTheBend(EditorSession& s)
 	for (int x = 220; x <= 500; x += 20)
 		s.xdotool({"mousemove", std::to_string(x), "400", "sleep", "0.05"});
 	s.xdotool({"mouseup", "2", "keyup", "shift"});
-	// the wheel zooms toward the cursor: at the window's middle, the view closes in on it
-	s.xdotool({"mousemove", "640", "360", "click", "--repeat", "6", "--delay", "30", "4"});
+	// the wheel zooms toward the cursor: at the window's middle, the view closes in on
+	// it, a notch to some 210 units across
+	s.xdotool({"mousemove", "640", "360", "click", "--repeat", "1", "--delay", "30", "4"});
 	restTheMouse(s);
 }
 
@@ -195,18 +197,19 @@ TEST(Pictures, TheSampleRoadEditedWithItsPointsThenItsCrossSection)
 	ASSERT_TRUE(settle(s, "road"));
 	ASSERT_TRUE(asphalt(s.pixel(398, 380)) && count(s, View, asphalt, 4) > 2000)
 		<< "the road's asphalt runs through the middle: " << count(s, View, asphalt, 4);
-	const int asphaltBefore = count(s, View, asphalt, 4), whiteBefore = count(s, View, whitish, 1);
+	const int asphaltBefore = count(s, View, asphalt, 4);
 
 	// the road tab, the selection tool and a click on the road: it is drawn as a
-	// wire frame around its spline, its points selected in their white boxes
+	// wire frame around its spline, its points selected in their yellow boxes
+	const int yellowBefore = count(s, View, selectionYellow, 1);
 	s.click(1155, 75);
 	s.click(425, 25);
 	s.click(398, 380);
 	restTheMouse(s);
 	EXPECT_TRUE(waitFor(s, [&] {
-		return count(s, View, asphalt, 4) < asphaltBefore / 4 && count(s, View, whitish, 1) > whiteBefore + 20;
-	}, 20, "road")) << count(s, View, asphalt, 4) << " of " << asphaltBefore << " asphalt, " << count(s, View, whitish, 1)
-		<< " white after " << whiteBefore;
+		return count(s, View, asphalt, 4) < asphaltBefore / 4 && count(s, View, selectionYellow, 1) > yellowBefore + 20;
+	}, 20, "road")) << count(s, View, asphalt, 4) << " of " << asphaltBefore << " asphalt, "
+		<< count(s, View, selectionYellow, 1) << " yellow after " << yellowBefore;
 	keep(s, "road", "road-editing");
 
 	// its cross-section, symmetry on: the red points of one half, the blue of the other

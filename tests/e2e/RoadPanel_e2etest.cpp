@@ -27,7 +27,7 @@ const Point NameBox{px(90), py(505)}, CreateRoad{px(185), py(492)};
 const Point Checkline{px(120), py(555)};
 const int WidthBarY = py(85), RepeatUBarY = py(133);
 //! the thumbs of a bar at its lowest position and of the width bar at its start
-const int LowThumbX = px(115), WidthThumbX = px(130);
+const int LowThumbX = px(115), WidthThumbX = px(130), PitLaneThumbX = px(146);
 
 //! Three spots on a new small track's terrain, and one beside the first.
 const Point Spots[3] = {{640, 300}, {720, 360}, {790, 430}};
@@ -157,9 +157,10 @@ TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 		ASSERT_TRUE(saved.valid()) << s.stderrText();
 		road = pointsOf(saved.track()->getRoads()[1]);
 		const std::vector<vector3df> line = pointsOf(saved.track()->getDriveLine());
-		ASSERT_EQ(line.size(), road.size());
-		for (size_t i = 0; i < line.size(); ++i)
-			EXPECT_LT(line[i].getDistanceFrom(road[i]), 1.f) << i;
+		// laid along the road's course from its first point to its last
+		ASSERT_GT(line.size(), road.size());
+		EXPECT_LT(line.front().getDistanceFrom(road.front()), 1.f);
+		EXPECT_LT(line.back().getDistanceFrom(road.back()), 1.f);
 		EXPECT_EQ(saved.checkLines()->keptLines().size(), 1u);
 	}
 	undo(s, 1);
@@ -167,9 +168,9 @@ TEST(RoadPanel, AttachingAndACheckLineAreSavedAndUndone)
 	{
 		SavedTrack saved(data, mapFile(data));
 		EXPECT_TRUE(saved.checkLines()->keptLines().empty());
-		EXPECT_EQ(pointsOf(saved.track()->getDriveLine()).size(), 3u);
+		EXPECT_GT(pointsOf(saved.track()->getDriveLine()).size(), 3u);
 	}
-	undo(s, 3);
+	undo(s, 1); // the whole attach is one step
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
 		SavedTrack saved(data, mapFile(data));
@@ -189,6 +190,10 @@ TEST(RoadPanel, OnTheDriveLineTheTextureControlsChangeAndOpenNothing)
 	const std::string saved = TempDir::read(mapFile(data));
 	ASSERT_FALSE(saved.empty());
 	const Area view{0, 60, 1030, 720};
+	// the pointer off the view, as it is while the bars are dragged: over the view it
+	// would show the ground's place under it in the view's corner
+	s.xdotool({"mousemove", "1100", "705"});
+	pause(300);
 	s.screenshot("before");
 	const std::vector<SColor> before = look(s, view, 20);
 
@@ -282,6 +287,14 @@ TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
 	const std::string data = s.dataDir();
 	placeRoad(s);
 	s.click(Attach.x, Attach.y);
+	ASSERT_NO_FATAL_FAILURE(save(s));
+	std::vector<vector3df> attached;
+	{
+		SavedTrack before(data, mapFile(data));
+		ASSERT_TRUE(before.valid()) << s.stderrText();
+		attached = pointsOf(before.track()->getDriveLine());
+	}
+	ASSERT_FALSE(attached.empty());
 	s.key("r"); // every point of the drive line selected
 	typeInto(s, NameBox, "SsGg");
 	// were a tool started by the letters, this would move the points and confirm it
@@ -295,11 +308,10 @@ TEST(RoadPanel, LettersTypedIntoTheNameBoxNameTheRoadAndMoveNothing)
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
 	ASSERT_EQ(saved.track()->getRoads().size(), 3u);
 	EXPECT_STREQ(saved.track()->getRoads()[2]->getName(), "SsGg");
-	const std::vector<vector3df> road = pointsOf(saved.track()->getRoads()[1]);
 	const std::vector<vector3df> line = pointsOf(saved.track()->getDriveLine());
-	ASSERT_EQ(line.size(), road.size());
+	ASSERT_EQ(line.size(), attached.size());
 	for (size_t i = 0; i < line.size(); ++i)
-		EXPECT_LT(line[i].getDistanceFrom(road[i]), 1.f) << "the drive line stayed on the road at " << i;
+		EXPECT_LT(line[i].getDistanceFrom(attached[i]), 1e-3f) << "the drive line stayed where it was laid at " << i;
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }
@@ -331,7 +343,9 @@ TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 	// the third row: "Pit lane"; the list closes over the width bar
 	s.click(RoadList.x, listTop + 2 * rowHeight + rowHeight / 2);
 	ASSERT_TRUE(waitFor(s, [&] { return s.pixel(px(195), listTop + 3 * rowHeight - 2) != white; }, 30, "chosen"));
-	dragBarToEnd(s, WidthThumbX, WidthBarY, true);
+	// the bar shows the chosen road's width, the pit lane's 36: its thumb stands
+	// further right than at a new road's 16
+	dragBarToEnd(s, PitLaneThumbX, WidthBarY, true);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	SavedTrack saved(data, data + "editor/maps/vandrel_valley");
 	ASSERT_TRUE(saved.valid()) << s.stderrText();
@@ -346,7 +360,7 @@ TEST(RoadPanel, TheSampleTracksRoadsAreInTheListAndTheChosenOneTakesTheWidth)
 
 // A road being laid shows as a red frame, and each control point as a red marker in
 // its box, while the points are placed and after; textured, the road is solid.
-TEST(RoadPanel, ANewRoadShowsAsARedFrameWithItsPointBoxes)
+TEST(RoadPanel, ANewRoadShowsTexturedWithItsPointBoxes)
 {
 	EditorSession s;
 	ASSERT_NO_FATAL_FAILURE(newTrackOnRoadPage(s));
@@ -357,16 +371,20 @@ TEST(RoadPanel, ANewRoadShowsAsARedFrameWithItsPointBoxes)
 	// a point's marker fills some hundred pixels of the square about it; the spline's
 	// own red line crosses it with a few dozen
 	const auto pointShown = [&](Point p) { return count(s, around(p, 8), red, 1) >= 60; };
-	// halfway between two points the frame's lines fill half the road; the spline's
-	// line alone would be a tenth of the square
-	const auto frameShown = [&] {
+	// halfway between two points the road's asphalt fills half the square: a new
+	// road starts with the data folder's first road texture, so it shows at once
+	const auto grey = [](SColor c) {
+		const int r = static_cast<int>(c.getRed()), g = static_cast<int>(c.getGreen()), b = static_cast<int>(c.getBlue());
+		return std::abs(r - g) < 18 && std::abs(g - b) < 18 && r > 30 && r < 200;
+	};
+	const auto roadShown = [&] {
 		const Point middle{(Spots[0].x + Spots[1].x) / 2, (Spots[0].y + Spots[1].y) / 2};
-		return count(s, around(middle, 5), red, 1) >= 30;
+		return count(s, around(middle, 5), grey, 1) >= 30;
 	};
 	ASSERT_TRUE(waitFor(s, [&] { return pointShown(Spots[2]); }, 20, "placing")) << s.stderrText();
 	for (const Point& p : Spots)
 		EXPECT_TRUE(pointShown(p)) << p.x << "," << p.y;
-	EXPECT_TRUE(frameShown());
+	EXPECT_TRUE(roadShown());
 
 	s.click(FinishPoints.x, FinishPoints.y);
 	// the editor takes events in turn: once the save is reported, placing has ended
@@ -374,7 +392,7 @@ TEST(RoadPanel, ANewRoadShowsAsARedFrameWithItsPointBoxes)
 	s.screenshot("placed");
 	for (const Point& p : Spots)
 		EXPECT_TRUE(pointShown(p)) << "after placing, at " << p.x << "," << p.y;
-	EXPECT_TRUE(frameShown()) << "after placing";
+	EXPECT_TRUE(roadShown()) << "after placing";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();
 }

@@ -350,7 +350,9 @@ TEST(TerrainPanel, DiscsPaintedInEachGroundTypeAndModeOneUndoPerStroke)
 	s.key("ctrl+z");
 	pause(300);
 	terrainShot(s, "soft-undone");
-	EXPECT_LT(distance(mean(s, spots[4], 6, 1), sand), 15) << "the soft stroke went";
+	// the sand's stripes alone differ by some 16 from place to place in this view;
+	// the soft disc's green lies far beyond that
+	EXPECT_LT(distance(mean(s, spots[4], 6, 1), sand), 22) << "the soft stroke went";
 	EXPECT_GT(distance(mean(s, spots[0], 6, 1), sand), 60) << "the dirt stays";
 	s.closeWindow();
 	EXPECT_EQ(s.waitForExit(), 0) << s.stderrText();

@@ -20,6 +20,24 @@ TEST(ConfigFile, LaterElementsOverrideEarlierOnesAnywhereInTheFile)
 	EXPECT_TRUE(c.hasRes && c.hasDataDir && c.hasExe);
 }
 
+TEST(ConfigFile, ADataFolderWithoutItsClosingSlashIsTheFolderItNames)
+{
+	const struct
+	{
+		const char* written;
+		const char* read;
+	} cases[] = {{"/home/me/vandrel", "/home/me/vandrel/"}, {"/home/me/vandrel/", "/home/me/vandrel/"},
+		{"relative/data", "relative/data/"}, {"/", "/"}, {"", ""}};
+	TempDir dir;
+	for (const auto& k : cases)
+	{
+		ConfigFile c;
+		ASSERT_TRUE(c.read(dir.write("c.xml", std::string("<config><data_dir path=\"") + k.written + "\" /></config>")));
+		EXPECT_EQ(c.dataDir, k.read) << k.written;
+		EXPECT_TRUE(c.hasDataDir);
+	}
+}
+
 TEST(ConfigFile, MissingAndNonNumericSizesGiveZero)
 {
 	struct Case

@@ -65,3 +65,32 @@ TEST(DataFolderWarnings, TheListHoldsEveryLineAndAListThatCantBeWrittenSaysSo)
 	EXPECT_FALSE(nowhere.writeList());
 	EXPECT_NE(narrow(nowhere.summary(false)).find("The full list is on the error stream."), std::string::npos);
 }
+
+TEST(DataFolderWarnings, ATrackFilesNamesAreShownFirstFewAndGoWhenAnotherTrackOpens)
+{
+	TempDir dir;
+	using Kind = DataFolderWarnings::Kind;
+	DataFolderWarnings warnings(dir / "data-warnings.txt");
+	testing::internal::CaptureStderr();
+	warnings.add(Kind::Texture, "Warning: texture a.png skipped: it is empty :(");
+	testing::internal::GetCapturedStderr();
+	for (int i = 1; i <= 6; ++i)
+		warnings.add(Kind::TrackName, "Warning: object " + std::to_string(i)
+			+ " 'x' of the track file is an absolute path: the editor leaves it out.", true);
+	ASSERT_TRUE(warnings.writeList());
+	EXPECT_EQ(narrow(warnings.trackSummary(false)),
+		"The track file names 6 files the editor can't use as written:\n"
+		"Warning: object 1 'x' of the track file is an absolute path: the editor leaves it out.\n"
+		"Warning: object 2 'x' of the track file is an absolute path: the editor leaves it out.\n"
+		"Warning: object 3 'x' of the track file is an absolute path: the editor leaves it out.\n"
+		"Warning: object 4 'x' of the track file is an absolute path: the editor leaves it out.\n"
+		"... and 2 more.\nNothing changes in the file until you save it.\nThe full list is on the error stream.\n");
+	EXPECT_NE(TempDir::read(dir / "data-warnings.txt").find("object 6"), std::string::npos);
+
+	// the next track's file: the data folder's warnings stay, the old names go
+	warnings.forget(Kind::TrackName);
+	EXPECT_EQ(warnings.count(), 1u);
+	EXPECT_EQ(warnings.count(Kind::Texture), 1u);
+	ASSERT_TRUE(warnings.writeList());
+	EXPECT_EQ(TempDir::read(dir / "data-warnings.txt"), "Warning: texture a.png skipped: it is empty :(\n");
+}

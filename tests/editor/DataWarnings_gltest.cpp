@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "editor/Editor.h"
 #include "gui/MessageWindow.h"
+#include "track/Track.h"
 
 #include <filesystem>
 
@@ -76,4 +77,30 @@ TEST_F(SoundData, NoWarningsShowNothingAndTheOldListGoes)
 {
 	EXPECT_EQ(shown(editor), "");
 	EXPECT_FALSE(TempDir::exists(dir / "home/.vdl-te/data-warnings.txt"));
+}
+
+TEST_F(SoundData, ATrackFileWithANameTheEditorCantUseIsSummedUpOnScreenAfterOpening)
+{
+	// a file of an editor that wrote paths: saved here with one, then opened
+	ASSERT_TRUE(editor->newTrack(L"Odd", L"Me", "odd", 50.f, false));
+	editor->getDocument().getTrack()->setMusic("../../etc/x");
+	ASSERT_TRUE(editor->getDocument().save(editor->getMapsDir()).ok);
+	const std::string line = "Warning: the music '../../etc/x' of the track file climbs out of the data folders "
+							 "with \"..\": the editor uses 'x' instead.";
+	testing::internal::CaptureStderr();
+	ASSERT_TRUE(editor->openTrack(editor->getMapsDir() + "/odd"));
+	const std::string errors = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(shown(editor), "The track file names 1 file the editor can't use as written:\n" + line
+		+ "\nNothing changes in the file until you save it.\nThe full list is in\n~/.vdl-te/data-warnings.txt\n"
+		  "and on the error stream.\n");
+	EXPECT_NE(errors.find(line + "\n"), std::string::npos) << errors;
+	const std::string list = dir / "home/.vdl-te/data-warnings.txt";
+	EXPECT_EQ(TempDir::read(list), line + "\n");
+	EXPECT_STREQ(editor->getDocument().getTrack()->getMusic().c_str(), "x");
+
+	// a track without such names takes them off the list, and says nothing
+	editor->getMessageWindowPtr()->buttonClicked(true);
+	ASSERT_TRUE(editor->openTrack((dataDir + "editor/maps/vandrel_valley").c_str()));
+	EXPECT_EQ(shown(editor), "");
+	EXPECT_EQ(TempDir::read(list), "");
 }

@@ -257,7 +257,8 @@ TEST_F(EditorClicks, WheelNotchesZoomAboutWhereTheyWereTurnedWhenTheMouseMovesOn
 		mouse(EMIE_MOUSE_WHEEL, at, 1.f);
 	mouse(EMIE_MOUSE_MOVED, away);
 	frames(6);
-	EXPECT_NEAR(view->getCamera().getViewWidth(), widthBefore - 30.f, 0.01f) << "no notch is lost";
+	// each notch forward shows 85 % of the width before it
+	EXPECT_NEAR(view->getCamera().getViewWidth(), widthBefore * 0.85f * 0.85f * 0.85f, 0.01f) << "no notch is lost";
 	const core::position2di now = screenOf(ground);
 	EXPECT_LE((now - at).getLength(), 2.f) << "the ground point stays under the wheel: " << now.X << ", " << now.Y;
 }

@@ -76,9 +76,11 @@ TEST(RecentFiles, ANameXmlCanNotHoldIsRefusedAndTheListKept)
 	EXPECT_EQ(recent.read(), (Names{"caf\xc3\xa9.vdl", "a.vdl"}));
 }
 
-TEST(RecentFiles, AnUnwritableFolderIsSkippedSilently)
+TEST(RecentFiles, AnUnwritableFolderIsToldAndNothingIsWritten)
 {
 	RecentFiles recent("/nonexistent-folder/recent.xml");
-	recent.add("a.vdl");
+	const std::string note = recent.add("a.vdl");
+	EXPECT_EQ(note.rfind("The recent tracks list could not be updated: ", 0), 0u) << note;
+	EXPECT_GT(note.size(), std::string("The recent tracks list could not be updated: \n").size()) << "with its reason";
 	EXPECT_TRUE(recent.read().empty());
 }

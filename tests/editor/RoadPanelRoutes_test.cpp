@@ -12,6 +12,7 @@
 #include "roads/CatmullRom.h"
 #include "terrain/Terrain.h"
 #include "commands/CmdHistory.h"
+#include "track/NewRoadTexture.h"
 #include "track/Track.h"
 #include "viewport/Selection.h"
 #include "viewport/Viewport.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -179,12 +181,67 @@ TEST_F(RoadPanelRoutesTest, TheWidthAndDetailBarsSetTheSelectedRoadAsOneUndoStep
 	view->undo();
 	EXPECT_FLOAT_EQ(road->getWidth(), 80.f);
 
-	// the bars act on the road selected in the list, the drive line too
+	// the bars act on the road selected in the list, the drive line too, whose
+	// width the bar gives in metres
 	selectInList(0);
 	routes->mousePressed();
 	moveBar(GuiId::WidthBar, 100);
-	EXPECT_FLOAT_EQ(track->getDriveLine()->getWidth(), 20.f);
+	EXPECT_FLOAT_EQ(track->getDriveLine()->getWidth(), 10.f);
 	EXPECT_FLOAT_EQ(road->getWidth(), 80.f);
+}
+
+TEST_F(RoadPanelRoutesTest, TheDriveLinesWidthBarShowsMetresInFineStepsAndEachDragIsOneStep)
+{
+	Road* road = roadWithThreePoints();
+	ASSERT_NE(road, nullptr);
+	// a road's bar: its scale of the outline, and beside it the width across
+	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 80);
+	char across[32];
+	std::snprintf(across, sizeof across, "%.1f m", static_cast<double>(road->outlineWidth()));
+	EXPECT_EQ(panel->getWidthText(), core::stringw(across));
+
+	selectInList(0);
+	DriveLine* line = track->getDriveLine();
+	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 40) << "the drive line's 4 m";
+	EXPECT_EQ(panel->getWidthText(), core::stringw(L"4.0 m"));
+	const std::size_t steps = document.getHistory().size();
+	routes->mousePressed();
+	// a drag through positions a pixel apart: half a metre each
+	for (s32 pos : {45, 50, 55, 121})
+		moveBar(GuiId::WidthBar, pos);
+	EXPECT_FLOAT_EQ(line->getWidth(), 12.1f);
+	EXPECT_EQ(panel->getWidthText(), core::stringw(L"12.1 m"));
+	EXPECT_EQ(document.getHistory().size(), steps + 1) << "one drag, one step";
+	routes->mousePressed();
+	moveBar(GuiId::WidthBar, 60);
+	EXPECT_EQ(document.getHistory().size(), steps + 2);
+	view->undo();
+	EXPECT_FLOAT_EQ(line->getWidth(), 12.1f);
+	view->undo();
+	EXPECT_FLOAT_EQ(line->getWidth(), 4.f);
+	EXPECT_FLOAT_EQ(road->getWidth(), 16.f) << "the road kept its own";
+}
+
+TEST_F(RoadPanelRoutesTest, ANewRoadStartsWithTheTextureItIsGivenAndSolid)
+{
+	video::ITexture* grey = NewRoadTexture::plainGrey(s.scene()->getVideoDriver());
+	ASSERT_NE(grey, nullptr);
+	delete routes;
+	routes = new RoadPanelRoutes(view, document, panel, nullptr, [grey] { return grey; });
+	ASSERT_TRUE(routes->buttonClicked(GuiId::CreateRoad));
+	Road* road = dynamic_cast<Road*>(view->getActiveRoad());
+	ASSERT_NE(road, nullptr);
+	EXPECT_EQ(road->getTexture(), grey);
+	EXPECT_FALSE(road->getMaterial(0).Wireframe);
+	EXPECT_EQ(road->getTextureName(), core::stringc(NewRoadTexture::PlainName));
+
+	// without one the road stays bare, as before
+	delete routes;
+	routes = new RoadPanelRoutes(view, document, panel);
+	ASSERT_TRUE(routes->buttonClicked(GuiId::CreateRoad));
+	road = dynamic_cast<Road*>(view->getActiveRoad());
+	ASSERT_NE(road, nullptr);
+	EXPECT_EQ(road->getTexture(), nullptr);
 }
 
 TEST_F(RoadPanelRoutesTest, TheTextureBarsChangeARoadButNothingOnTheDriveLine)
@@ -300,9 +357,10 @@ TEST_F(RoadPanelRoutesTest, AttachCheckLineAndTheOtherButtonsReachTheView)
 {
 	Road* road = roadWithThreePoints();
 	EXPECT_TRUE(routes->buttonClicked(GuiId::AttachToDriveLine));
-	EXPECT_EQ(points(track->getDriveLine()), 3u);
+	// laid along the road's course, as one step
+	EXPECT_GT(points(track->getDriveLine()), 3u);
 	view->undo();
-	EXPECT_EQ(points(track->getDriveLine()), 2u);
+	EXPECT_EQ(points(track->getDriveLine()), 0u);
 	EXPECT_EQ(points(road), 3u);
 
 	EXPECT_TRUE(routes->buttonClicked(GuiId::Checkline));

@@ -147,3 +147,55 @@ TEST_F(MessageWindowTest, AReportTooLongForTheScreenKeepsTheWindowAndItsOkOnIt)
 	EXPECT_NEAR(ok.getCenter().X, window.getWidth() / 2, 3) << "and in its middle";
 	EXPECT_NEAR(window.getCenter().X, 640, 1);
 }
+
+TEST_F(MessageWindowTest, APathTooLongForALineIsBrokenAfterItsSlashesAndNothingIsLost)
+{
+	MessageWindow m(device(), core::dimension2du(1280, 720));
+	core::stringw path = L"/home/designer";
+	for (int i = 0; i < 12; ++i)
+		path += L"/a-folder-with-a-long-name";
+	path += L"/heights.png";
+	struct
+	{
+		const wchar_t* before;
+		core::stringw word;
+	} cases[] = {{L"Could not read ", path}, {L"No slash at all: ", core::stringw(L"x") + core::stringw(std::string(150, 'y').c_str())}};
+	for (const auto& c : cases)
+	{
+		const core::stringw message = core::stringw(c.before) + c.word + L"\nTry another file.";
+		m.show(message);
+		EXPECT_EQ(m.getText(), message);
+		const core::stringw shown = m.getShownText();
+		gui::IGUIElement* text = nullptr;
+		for (gui::IGUIElement* e : m.getWindow()->getChildren())
+			if (e->getType() == gui::EGUIET_STATIC_TEXT)
+				text = e;
+		ASSERT_NE(text, nullptr);
+		gui::IGUIFont* font = gui()->getSkin()->getFont();
+		const s32 width = text->getRelativePosition().getWidth();
+		// the engine wraps at spaces: every word left fits the text's box, and the
+		// words joined give the message back
+		core::stringw joined, line;
+		for (u32 i = 0; i <= shown.size(); ++i)
+		{
+			if (i == shown.size() || shown[i] == L'\n' || shown[i] == L' ')
+			{
+				EXPECT_LE(static_cast<s32>(font->getDimension(line.c_str()).Width), width)
+					<< core::stringc(line).c_str();
+				joined += line;
+				line = L"";
+			}
+			else
+				line.append(shown[i]);
+		}
+		core::stringw flat;
+		for (u32 i = 0; i < message.size(); ++i)
+			if (message[i] != L'\n' && message[i] != L' ')
+				flat.append(message[i]);
+		EXPECT_EQ(joined, flat);
+		if (c.word == path)
+		{
+			EXPECT_GE(shown.find(L"name/\n"), 0) << "broken after a slash: " << core::stringc(shown).c_str();
+		}
+	}
+}

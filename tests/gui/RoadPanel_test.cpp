@@ -1,6 +1,7 @@
 #include "gui/RoadPanel.h"
 
 #include "base/GuiIds.h"
+#include "roads/DriveLine.h"
 #include "roads/RoadBase.h"
 #include "track/Track.h"
 
@@ -176,18 +177,22 @@ TEST_F(RoadPanelTest, TheRoadListFollowsTheTrackAndProposesTheNextName)
 	track.removeSceneNodes();
 }
 
-TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesButNotTheBars)
+TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesAndWidthButNotTheOtherBars)
 {
 	Track track(scene(), 50, 50);
 	RoadBase* road = track.createRoad(SplineKind::Bezier, "RoadMesh_1");
 	panel->refreshRoadList(&track);
 	panel->getBar(GuiId::WidthBar)->setPos(3);
+	panel->getBar(GuiId::DetailBar)->setPos(7);
 	road->closed = true;
 	panel->showRoad(1, road);
 	EXPECT_EQ(panel->getSelectedIndex(), 1);
 	EXPECT_TRUE(panel->isClosed());
 	EXPECT_FALSE(panel->isSwapUV());
-	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 3);
+	// the width bar stands for the road's width; the others keep the last values set
+	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 80);
+	EXPECT_FLOAT_EQ(panel->getWidth(), road->getWidth());
+	EXPECT_EQ(panel->getBar(GuiId::DetailBar)->getPos(), 7);
 
 	road->closed = false;
 	road->swapUV = true;
@@ -198,6 +203,14 @@ TEST_F(RoadPanelTest, ShowingARoadSelectsItAndSetsTheCheckBoxesButNotTheBars)
 	panel->showRoad(0, nullptr);
 	EXPECT_EQ(panel->getSelectedIndex(), 0);
 	EXPECT_TRUE(panel->isSwapUV());
+	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 80);
+
+	// the drive line's bar is in metres, a tenth a step
+	panel->showRoad(0, track.getDriveLine());
+	EXPECT_EQ(panel->getBar(GuiId::WidthBar)->getPos(), 40);
+	EXPECT_EQ(panel->getWidthText(), core::stringw(L"4.0 m"));
+	panel->getBar(GuiId::WidthBar)->setPos(125);
+	EXPECT_FLOAT_EQ(panel->getWidth(), 12.5f);
 	track.removeSceneNodes();
 }
 

@@ -166,6 +166,27 @@ TEST_F(TerrainPanelTest, TheBarsGiveRadiusAndIntensityAndTheChecksTheLimits)
 	EXPECT_TRUE(panel.getBrush().minOn);
 }
 
+TEST_F(TerrainPanelTest, TheRadiusBarReachesAnEighthOfTheTerrainsSideAndKeepsSmallTerrainsBrush)
+{
+	struct
+	{
+		f32 side;
+		f32 atEnd, atStart;
+	} sizes[] = {{50.f, 10.f, 6.f}, {125.f, 15.625f, 9.375f}, {250.f, 31.25f, 18.75f}, {350.f, 43.75f, 26.25f}};
+	for (const auto& t : sizes)
+	{
+		panel.getRadiusBar()->setPos(60);
+		panel.setTerrainSize(t.side);
+		EXPECT_FLOAT_EQ(panel.getBrush().radius, t.atStart) << t.side << ": the bar where a new editor has it";
+		panel.getRadiusBar()->setPos(100);
+		panel.readBrush();
+		EXPECT_FLOAT_EQ(panel.getBrush().radius, t.atEnd) << t.side << ": the bar's end";
+		panel.getRadiusBar()->setPos(1);
+		panel.readBrush();
+		EXPECT_FLOAT_EQ(panel.getBrush().radius, t.atEnd / 100.f) << t.side << ": a fine brush still";
+	}
+}
+
 TEST_F(TerrainPanelTest, ALimitIsTheTextsLeadingNumberEvenWhileSwitchedOff)
 {
 	typeInto(panel.getMaxBox(), L"hill");

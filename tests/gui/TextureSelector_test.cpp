@@ -133,6 +133,25 @@ TEST_F(SelectorFolder, TheSearchLooksAtFileNamesOnlyAndMindsTheirCase)
 	}
 }
 
+TEST_F(SelectorFolder, EachOpeningStartsWithAnEmptySearchShowingEveryTexture)
+{
+	for (const char* name : {"dirt.png", "rock1.png", "sand.png"})
+		texture(name);
+	build(800, 240);
+	selector->open();
+	search(L"rock");
+	ASSERT_EQ(selector->matchCount(), 1u);
+	selector->close();
+	selector->open();
+	EXPECT_EQ(std::wstring(selector->getSearchBox()->getText()), L"") << "the last choice's search is gone";
+	EXPECT_EQ(selector->matchCount(), 3u);
+	EXPECT_EQ(pageNames(), (Names{"dirt.png", "rock1.png", "sand.png"}));
+	// while it stays open, what is typed stays
+	search(L"sa");
+	selector->open();
+	EXPECT_EQ(selector->matchCount(), 1u);
+}
+
 TEST_F(SelectorFolder, CancelLeavesTheQueuedButtonAndSubscriberAloneAndTheNextRequestGoesElsewhere)
 {
 	texture("dirt.png");

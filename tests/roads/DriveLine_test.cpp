@@ -178,27 +178,6 @@ TEST_F(DriveLineTest, OrientQuadTurnsCornersOneWay)
 	}
 }
 
-TEST_F(DriveLineTest, AttachAppendsTheRoadsPointsHalfANormalAbove)
-{
-	DriveLine* line = make<DriveLine>({vector3df(0, 0, 0), vector3df(10, 0, 0)});
-	Road* road = make<Road>({vector3df(0, 1, 50), vector3df(10, 1, 55), vector3df(20, 1, 50)});
-	u32 added = 0;
-	std::vector<u32> countsSeen;
-	road->attachToDriveLine(line, [&] {
-		++added;
-		countsSeen.push_back(line->getSpline()->getPointCount());
-	});
-	EXPECT_EQ(added, 3u);
-	EXPECT_EQ(countsSeen, (std::vector<u32>{3, 4, 5}));
-	ASSERT_EQ(line->getSpline()->getPointCount(), 5u);
-	EXPECT_EQ(line->getSpline()->getControlPoint(2).pos, vector3df(0, 1.5f, 50));
-	EXPECT_EQ(line->getSpline()->getControlPoint(3).pos, vector3df(10, 1.5f, 55));
-	EXPECT_EQ(line->getSpline()->getControlPoint(4).pos, vector3df(20, 1.5f, 50));
-	EXPECT_EQ(line->getSegmentCount(), 16u); // rebuilt
-	line->attachToDriveLine(line, [&] { ++added; });
-	EXPECT_EQ(added, 3u);
-}
-
 TEST_F(DriveLineTest, RecordEndsAfterTheSpline)
 {
 	TempDir dir;

@@ -65,6 +65,10 @@ bool ExportedTrack::read(const std::string& folder)
 			loopFrom = std::atoi(e.attribute("from").c_str());
 			loopTo = std::atoi(e.attribute("to").c_str());
 		}
+		else if (e.name == "node-list")
+			nodesTo = std::atoi(e.attribute("to-quad").c_str());
+		else if (e.name == "edge" || e.name == "edge-line")
+			links.push_back(Link{e.name, std::atoi(e.attribute("from").c_str()), std::atoi(e.attribute("to").c_str())});
 	return true;
 }
 

@@ -33,6 +33,15 @@ public:
 	std::vector<Segment> checklines;
 	//! The graph's loop, from quad to quad.
 	int loopFrom = -1, loopTo = -1;
+	//! The last quad of the graph's node list.
+	int nodesTo = -1;
+	//! The graph's other links: "edge" and "edge-line", in the file's order.
+	struct Link
+	{
+		std::string kind;
+		int from = -1, to = -1;
+	};
+	std::vector<Link> links;
 	std::string error;
 
 	//! The index of the first quad whose centre line (entry to exit) the segment

@@ -73,7 +73,15 @@ public:
 		DriveLine* line = track->getDriveLine();
 		if (settings.driveLine)
 		{
-			road->attachToDriveLine(line, nullptr);
+			// the ring's own drive line: a point half a normal above each of the road's
+			const u32 k = road->getSpline()->getPointCount();
+			for (u32 i = 0; i < k; ++i)
+			{
+				const f32 t = static_cast<f32>(i) / static_cast<f32>(k - 1);
+				const core::vector3df normal = road->getSpline()->getNormal(t);
+				line->getSpline()->addControlPoint(road->getSpline()->getPoint(t) + normal * 0.5f, normal);
+			}
+			line->refresh();
 			for (u32 i = settings.raisedFrom;
 				 settings.raised != 0.f && i <= settings.raisedTo && i < line->getSpline()->getPointCount(); ++i)
 			{

@@ -8,10 +8,13 @@
 #include "roads/Road.h"
 #include "terrain/Sky.h"
 #include "terrain/Terrain.h"
+#include "track/ExportText.h"
+#include "track/TrackCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace irr;
 namespace fs = std::filesystem;
@@ -184,7 +187,8 @@ TEST_F(HostileNames, TheMusicIsAFileNameOfTheMusicFolderOrNothing)
 		std::unique_ptr<Track> track = load(f, report);
 		const std::string error = testing::internal::GetCapturedStderr();
 		EXPECT_STREQ(track->getMusic().c_str(), c.music) << c.what;
-		EXPECT_EQ(error.empty(), *c.music != 0) << c.what << ": " << error;
+		// a name used in part, or not at all, is told
+		EXPECT_EQ(error.empty(), c.name == c.music) << c.what << ": " << error;
 		s.close(track);
 	}
 }
@@ -204,4 +208,191 @@ TEST_F(HostileNames, TheFuzzSeedsOfFolderNamesLoadWithTheNamesSkipped)
 		EXPECT_NE(error.find("Warning: couldn't load object < "), std::string::npos) << seed << ": " << error;
 		s.close(track);
 	}
+}
+
+namespace
+{
+//! A name of a file of the data folders, as a track file may give it.
+struct HostileName
+{
+	const char* what;
+	std::string name;
+	const char* shown; //!< as the messages show it
+	const char* reason;
+};
+
+const HostileName Hostile[] = {
+	{"an absolute path", "/etc/x", "/etc/x", "is an absolute path"},
+	{"a way out", "../../etc/x", "../../etc/x", "climbs out of the data folders with \"..\""},
+	{"a Latin-1 byte", "caf\xe9.jpg", "caf?.jpg", "holds bytes the export's XML can't carry"},
+	{"a control byte", "a\x01.jpg", "a?.jpg", "holds bytes the export's XML can't carry"},
+};
+
+//! Where in a track file a name stands, and how the check names it.
+struct NamePlace
+{
+	UnusableName::Kind kind;
+	const char* finding; //!< how the finding begins
+	const char* fix; //!< how it ends
+};
+
+const NamePlace Places[] = {
+	{UnusableName::Kind::Ground, "Ground texture 1", "pick a texture in the terrain panel"},
+	{UnusableName::Kind::Sky, "Sky texture Up", "pick a texture in the terrain panel"},
+	{UnusableName::Kind::RoadTexture, "Road \"road\"'s texture", "select the road and pick a texture in the road panel"},
+	{UnusableName::Kind::Music, "The music", "pick music with the tool bar's Music button"},
+	{UnusableName::Kind::Object, "Object 1", "and the editor left it out; place it again from the objects panel"},
+};
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+	return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+} // namespace
+
+class UnusableNames : public HostileNames
+{
+protected:
+	//! A whole track file with the name at the place, and good names everywhere else.
+	static FileBytes withName(UnusableName::Kind kind, const std::string& name)
+	{
+		FileBytes f;
+		const std::string ground[4] = {kind == UnusableName::Kind::Ground ? name : "dirt.jpg", "grass2.jpg",
+			"rock_brown.jpg", "sand2.jpg"};
+		f.terrain = terrain(ground);
+		Bytes sky;
+		sky.cstr(kind == UnusableName::Kind::Sky ? name : SkyNames[0]);
+		for (int i = 1; i < 6; ++i)
+			sky.cstr(SkyNames[i]);
+		f.sky = sky.str();
+		if (kind == UnusableName::Kind::Music)
+			f.head = Bytes().u32(0xC44F34B3).u32(0).wstr("Test").wstr("Ann").cstr("test").cstr(name).str();
+		Bytes road;
+		road.cstr("road").u8(0).f32(0.25f).f32(8).wstr("TCR").u32(2).point(0, 0, 0).point(10, 0, 0);
+		road.u32(1).u32(10).f32(0).f32(0).u8(1).cstr(kind == UnusableName::Kind::RoadTexture ? name : "other.jpg");
+		road.u32(2).f32(-1).f32(0).f32(1).f32(0);
+		f.roads = Bytes().u8(0).u8(2).str() + FileBytes::driveLine() + road.str();
+		f.objects = object(kind == UnusableName::Kind::Object ? name : "models/cube.obj");
+		return f;
+	}
+	std::vector<std::string> nameFindings(const Track& track) const
+	{
+		std::vector<std::string> out;
+		const TrackCheck check(track);
+		for (const TrackCheck::Finding& f : check.findings())
+			if (f.problem == TrackCheck::Problem::UnusableName)
+				out.push_back(f.text);
+		return out;
+	}
+};
+
+TEST_F(UnusableNames, EachIsToldOnOpeningNamedByTheCheckAndByTheExport)
+{
+	for (const NamePlace& place : Places)
+		for (const HostileName& c : Hostile)
+		{
+			const std::string where = std::string(place.finding) + ", " + c.what;
+			const FileBytes f = withName(place.kind, c.name);
+			testing::internal::CaptureStderr();
+			TrackReport report;
+			std::unique_ptr<Track> track = load(f, report);
+			const std::string error = testing::internal::GetCapturedStderr();
+
+			// on opening: one name, said with what is wrong and what the editor does instead
+			ASSERT_EQ(track->getUnusableNames().size(), 1u) << where << ": " << error;
+			const UnusableName& unusable = track->getUnusableNames()[0];
+			EXPECT_EQ(unusable.kind, place.kind) << where;
+			EXPECT_EQ(unusable.name, c.name) << where;
+			EXPECT_EQ(unusable.reason, c.reason) << where;
+			const std::string told = unusable.warning();
+			EXPECT_NE(told.find(std::string("'") + c.shown + "' of the track file " + c.reason + ": the editor "),
+				std::string::npos) << where << ": " << told;
+			EXPECT_NE(error.find(place.kind == UnusableName::Kind::Object
+					? "Warning: couldn't load object < " + c.name + " >!\n" : told + "\n"),
+				std::string::npos) << where << ": " << error;
+			// nothing is written back until the designer saves
+			EXPECT_EQ(TempDir::read(s.dir / "editor/maps/test"), f.str()) << where;
+
+			const std::vector<std::string> found = nameFindings(*track);
+			ASSERT_EQ(found.size(), 1u) << where;
+			EXPECT_EQ(found[0].rfind(std::string(place.finding) + " is '" + c.shown + "': ", 0), 0u) << where << ": " << found[0];
+			EXPECT_TRUE(endsWith(found[0], place.fix)) << where << ": " << found[0];
+
+			track->fileName = "hostile";
+			const std::string exported = ExportText::utf8(track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str()).message);
+			EXPECT_EQ(exported.rfind("Track exported, but the track check found", 0), 0u) << where << ": " << exported;
+			EXPECT_NE(exported.find(found[0]), std::string::npos) << where << ": " << exported;
+			s.close(track);
+		}
+}
+
+TEST_F(UnusableNames, AnAbsoluteGroundTextureIsSaidInTheseWords)
+{
+	testing::internal::CaptureStderr();
+	TrackReport report;
+	std::unique_ptr<Track> track = load(withName(UnusableName::Kind::Ground, "/etc/x"), report);
+	const std::string error = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(error, "Warning: ground texture 1 '/etc/x' of the track file is an absolute path: the editor uses no "
+					 "texture there.\n");
+	EXPECT_EQ(nameFindings(*track),
+		std::vector<std::string>{"Ground texture 1 is '/etc/x': the game can't load it; pick a texture in the terrain panel"});
+	// the export writes no name there, and says why
+	track->fileName = "hostile";
+	track->exportTrack(s.tracksDir().c_str(), s.mapsDir().c_str());
+	EXPECT_NE(TempDir::read(s.tracksDir() + "hostile/materials.xml").find("splatting-texture-1=\"\""), std::string::npos);
+	s.close(track);
+}
+
+TEST_F(UnusableNames, AShortenedNameIsSaidWithWhatTheExportWrites)
+{
+	// the sky keeps a face's file name alone: the export writes that, and the check says so
+	testing::internal::CaptureStderr();
+	TrackReport report;
+	std::unique_ptr<Track> track = load(withName(UnusableName::Kind::Sky, "/etc/x"), report);
+	const std::string error = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(error, "Warning: sky texture Up '/etc/x' of the track file is an absolute path: the editor uses 'x' "
+					 "instead.\n");
+	EXPECT_STREQ(track->getSky()->getTextureName(1).c_str(), "x");
+	EXPECT_EQ(nameFindings(*track), std::vector<std::string>{"Sky texture Up is '/etc/x': the game can't load it; the "
+															 "export names 'x' instead; pick a texture in the terrain panel"});
+	s.close(track);
+}
+
+TEST_F(UnusableNames, TheFindingGoesOnceTheDesignerPicksSomethingElse)
+{
+	const struct
+	{
+		UnusableName::Kind kind;
+		std::function<void(Track&)> pick;
+	} cases[] = {
+		{UnusableName::Kind::Ground,
+			[this](Track& t) { t.getTerrain()->setGroundTexture(2, s.scene()->getVideoDriver()->getTexture("dirt.jpg")); }},
+		{UnusableName::Kind::Sky,
+			[this](Track& t) { t.getSky()->setFace(1, s.scene()->getVideoDriver()->getTexture("summersky_t.jpg"), "summersky_t.jpg"); }},
+		{UnusableName::Kind::RoadTexture,
+			[this](Track& t) { static_cast<Road*>(t.getRoads()[1])->notify(s.scene()->getVideoDriver()->getTexture("other.jpg")); }},
+		{UnusableName::Kind::Music, [](Track& t) { t.setMusic("Origin.music"); }},
+	};
+	for (const auto& c : cases)
+	{
+		testing::internal::CaptureStderr();
+		TrackReport report;
+		std::unique_ptr<Track> track = load(withName(c.kind, "../../etc/x"), report);
+		testing::internal::GetCapturedStderr();
+		EXPECT_EQ(nameFindings(*track).size(), 1u) << static_cast<int>(c.kind);
+		c.pick(*track);
+		EXPECT_TRUE(nameFindings(*track).empty()) << static_cast<int>(c.kind);
+		s.close(track);
+	}
+}
+
+TEST_F(UnusableNames, NamesTheEditorUsesAsWrittenAreNoneOfThem)
+{
+	testing::internal::CaptureStderr();
+	TrackReport report;
+	std::unique_ptr<Track> track = load(withName(UnusableName::Kind::Ground, "dirt.jpg"), report);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_TRUE(track->getUnusableNames().empty());
+	EXPECT_TRUE(nameFindings(*track).empty());
+	s.close(track);
 }

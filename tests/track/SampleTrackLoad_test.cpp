@@ -33,6 +33,7 @@ TEST_F(SampleTrack, LoadsWithEverythingATrackHas)
 	const std::string warnings = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(track->isValid()) << TrackFileScene::core_string(report.message);
 	EXPECT_EQ(warnings, "") << "every road, texture and object of it loads";
+	EXPECT_TRUE(track->getUnusableNames().empty()) << "every name of it is used as written";
 	EXPECT_EQ(track->fileName, "vandrel_valley");
 	EXPECT_EQ(track->getTerrain()->getSizeX(), 350.f);
 	EXPECT_EQ(track->getTerrain()->getNX(), 200u);

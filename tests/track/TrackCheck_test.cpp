@@ -220,3 +220,47 @@ TEST(TrackCheck, TheRingsExportLoopsOnQuadsAllRoundAndStartsTheKartsOnThem)
 	EXPECT_EQ(grid.kartsPerRow, 3u);
 	EXPECT_LE(grid.sidewards, 1.5f);
 }
+
+TEST(TrackCheck, ARoadStandsOutByTheGroundAtItsEdgesNotByTheGroundUnderItsMiddle)
+{
+	// the ring's road lies flush with the ground at both edges; then a trench is dug
+	// under its middle, or the ground beyond its outer edge is lowered
+	const struct
+	{
+		const char* what;
+		f32 trench, outside;
+		bool standsOut;
+	} cases[] = {
+		{"flush, over a trench under its middle", 2.f, 0.f, false},
+		{"flush inside, 2 m over the ground beside its outer edge", 0.f, 2.f, true},
+		{"both", 2.f, 2.f, true},
+	};
+	for (const auto& c : cases)
+	{
+		CheckedRing ring;
+		Terrain* terrain = ring.track->getTerrain();
+		const f32 middle = CheckedRing::Size / 2.f;
+		const f32 half = ring.road->outlineWidth() / 2.f;
+		const f32 cell = terrain->getSizeX() / static_cast<f32>(terrain->getNX() - 1);
+		ASSERT_GT(half, 3.f * cell) << "a trench fits under the road";
+		for (u32 z = 0; z < terrain->getNZ(); ++z)
+			for (u32 x = 0; x < terrain->getNX(); ++x)
+			{
+				core::vector3df& p = terrain->vertex(x, z).Pos;
+				const f32 out = core::vector2df(p.X - middle, p.Z - middle).getLength() - CheckedRing::Radius;
+				// two cells and more inside both edges, and all beyond the outer one
+				if (std::fabs(out) < half - 2.5f * cell)
+					p.Y -= c.trench;
+				if (out > half - 0.5f * cell)
+					p.Y -= c.outside;
+			}
+		std::vector<std::string> outs;
+		const TrackCheck check = ring.check();
+		for (const TrackCheck::Finding& f : check.findings())
+			if (f.problem == Problem::RoadStandsOut)
+				outs.push_back(f.text);
+		EXPECT_EQ(!outs.empty(), c.standsOut) << c.what << ":\n" << texts(check);
+		for (const TrackCheck::Finding& f : check.findings())
+			EXPECT_NE(f.problem, Problem::RoadSinks) << c.what << ": the ground nowhere stands over the road";
+	}
+}

@@ -58,6 +58,15 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 	objectName.objects = Bytes().u32(1).vec3(0, 0, 0).vec3(0, 0, 0).vec3(1, 1, 1).u8(0).str();
 	FileBytes checkLines;
 	checkLines.checkLines = Bytes().u32(1000).str();
+	FileBytes noDesigner;
+	noDesigner.head = Bytes().u32(0xC44F34B3).u32(0).wstr("T").u8(0).cstr("test").cstr("m").str();
+	FileBytes longMusic;
+	longMusic.head = Bytes().u32(0xC44F34B3).u32(0).wstr("T").wstr("A").cstr("test").str() + std::string(1, char(230))
+		+ std::string(229, 'm') + std::string(1, '\0');
+	FileBytes tinyTerrain;
+	tinyTerrain.terrain = terrain_fixture::record(0.5f, 50.f, 2, 2);
+	FileBytes infiniteHeight;
+	infiniteHeight.terrain = terrain_fixture::record(50.f, 50.f, 2, 2, 1024, std::numeric_limits<float>::infinity());
 
 	const struct
 	{
@@ -68,14 +77,28 @@ TEST_F(TrackLoad, EachRefusalSaysWhy)
 	} cases[] = {
 		{"signature", signature.str(), "File can not be opened: signature failed.", ""},
 		{"reserved word", reserved.str(), "File can not be opened: signature failed.", ""},
-		{"name count 201", longName.str(), "File loading failed!", "File loading failed: File contains invalid string size.\n"},
-		{"nx = 401", wideGrid.str(), "Loading failed :invalid terrain!", ""},
+		{"name count 201", longName.str(),
+			"File loading failed: the track's name has an invalid size: its count is 201, it must be 1 to 200.",
+			"File loading failed: File contains invalid string size.\n"},
+		{"designer count 0", noDesigner.str(),
+			"File loading failed: the track's designer has an invalid size: its count is 0, it must be 1 to 200.",
+			"File loading failed: File contains invalid string size.\n"},
+		{"music count 230", longMusic.str(),
+			"File loading failed: the track's music has an invalid size: its count is 230, it must be 1 to 200.",
+			"File loading failed: File contains invalid string size.\n"},
+		{"nx = 401", wideGrid.str(),
+			"Loading failed :invalid terrain! Its grid is 401 x 2 vertices, each side must be 2 to 400.", ""},
+		{"sizeX 0.5", tinyTerrain.str(),
+			"Loading failed :invalid terrain! Its size is 0.5 x 50 m, each side must be 1 to 500 m.", ""},
+		{"an infinite height", infiniteHeight.str(), "Loading failed :invalid terrain! A height is not a number.", ""},
 		{"file name with a path", path.str(), "File loading failed: its file name is not a plain file name.", ""},
 		{"object count", objects.str(),
 			"File loading failed: invalid object count: 4294967295 objects, the limit is 4095.", ""},
 		{"object count past the file's end", roomless.str(),
 			"File loading failed: invalid object count: 2 objects, the rest of the file holds at most 1.", ""},
-		{"object name count 0", objectName.str(), "Loading failed!", "File loading failed: File contains invalid string size.\n"},
+		{"object name count 0", objectName.str(),
+			"File loading failed: object 1's name has an invalid size: its count is 0, it must be 1 to 200.",
+			"File loading failed: File contains invalid string size.\n"},
 		{"checkline count", checkLines.str(), "File loading failed: the checklines are damaged.", ""},
 		{"empty file", "", "File can not be opened: signature failed.", ""},
 	};

@@ -98,7 +98,7 @@ TEST_F(CameraControllerTest, StartsLookingDownCentredLeftOfTheTerrain)
 	expectNear(indicatorCamera()->getTarget(), vector3df(50, 0, 30) + Indicator::Offset, "indicator");
 }
 
-TEST_F(CameraControllerTest, TheWheelZoomsByTenUnitsANotchAndStopsAtEight)
+TEST_F(CameraControllerTest, AWheelNotchScalesTheViewByAShareAndStopsAtEight)
 {
 	struct Case
 	{
@@ -106,8 +106,10 @@ TEST_F(CameraControllerTest, TheWheelZoomsByTenUnitsANotchAndStopsAtEight)
 		int frames;
 		float width;
 	};
-	const Case cases[] = {{1.f, 1, 240.f}, {3.f, 1, 220.f}, {-2.f, 1, 270.f}, {1.f, 24, 10.f},
-		{1.f, 25, 8.f}, {1.f, 40, 8.f}, {24.5f, 1, 8.f}, {-100.f, 1, 1250.f}};
+	// 15 % of the width a notch: a close look takes as many notches as a far one
+	const Case cases[] = {{1.f, 1, 212.5f}, {3.f, 1, 153.53125f}, {-2.f, 1, 346.020761f}, {1.f, 10, 49.218601f},
+		{1.f, 20, 9.689883f}, {1.f, 22, 8.f}, {1.f, 40, 8.f}, {24.5f, 1, 8.f},
+		{-1000.f, 1, CameraController::MaxViewWidth}};
 	for (const Case& c : cases)
 	{
 		controller.restore();
@@ -117,11 +119,19 @@ TEST_F(CameraControllerTest, TheWheelZoomsByTenUnitsANotchAndStopsAtEight)
 			controller.animate(16.f);
 			EXPECT_EQ(s.mouse.wheel, 0.f) << "the zoom takes the wheel";
 		}
-		EXPECT_FLOAT_EQ(controller.getViewWidth(), c.width) << c.wheel << " x " << c.frames;
-		EXPECT_FLOAT_EQ(s.camera->getProjectionMatrix()[0], 2.f / c.width);
+		EXPECT_NEAR(controller.getViewWidth(), c.width, 1e-4f * c.width) << c.wheel << " x " << c.frames;
+		EXPECT_NEAR(s.camera->getProjectionMatrix()[0], 2.f / c.width, 1e-4f * 2.f / c.width);
 		EXPECT_FLOAT_EQ(indicatorCamera()->getProjectionMatrix()[0], 2.f / CameraController::IndicatorViewWidth)
 			<< "the corner axes keep their size on screen";
 	}
+	// a notch back takes a notch forward back
+	controller.restore();
+	for (float notch : {1.f, 1.f, -1.f, -1.f})
+	{
+		s.mouse.wheel = notch;
+		controller.animate(16.f);
+	}
+	EXPECT_NEAR(controller.getViewWidth(), CameraController::StartViewWidth, 1e-3f);
 }
 
 TEST_F(CameraControllerTest, FivePixelsOfDragTurnTheViewByOneDegree)
@@ -259,7 +269,7 @@ TEST_F(CameraControllerTest, TheWheelKeepsThePointUnderTheCursorInPlace)
 			s.frame();
 			const vector3df after = pick->getRayFromScreenCoordinates(at).start;
 			EXPECT_NEAR((after - before).getLength(), 0.f, 0.05f) << c.x << ", " << c.y << " tilted " << tilted;
-			EXPECT_FLOAT_EQ(controller.getViewWidth(), 250.f - 10.f * c.notches);
+			EXPECT_NEAR(controller.getViewWidth(), 250.f * std::pow(0.85f, c.notches), 1e-3f);
 			expectIndicatorInStep("zoom");
 		}
 }

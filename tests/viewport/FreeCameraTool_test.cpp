@@ -58,17 +58,33 @@ TEST_F(FreeCameraTest, StartsAboveAndBehindTheMiddleOfTheEditingViewShowingItsAr
 		// the middle of the view area shows the terrain's middle: the framed start view
 		view->setState(ViewportState::Camera);
 		EXPECT_EQ(s.scene()->getActiveCamera(), free);
-		EXPECT_NEAR(orbit().target.X, size / 2, 0.01f * size) << size;
-		EXPECT_NEAR(orbit().target.Z, size / 2, 0.01f * size) << size;
 		EXPECT_FLOAT_EQ(orbit().pitch, FreeCameraTool::StartPitch);
 		EXPECT_NEAR(orbit().heading, 0.f, 1e-3f) << "+Z was up the editing view: the camera looks along +Z";
 		const vector3df P = free->getPosition();
 		EXPECT_LT(P.Z, size / 2) << "behind";
 		EXPECT_GT(P.Y, 0.f) << "above";
-		// the view area's width, 1015 of 1280 pixels, shows across the window at the target
-		const float editingWidth = view->getCamera().getViewWidth() * 1015.f / 1280.f;
-		const float shown = 2.f * orbit().distance * std::tan(0.5f * free->getFOV()) * 1280.f / 720.f;
-		EXPECT_NEAR(shown, editingWidth, 0.02f * editingWidth) << size;
+		// the whole terrain the editing view framed is in sight, inside the view area
+		// and filling it one way: corners and edge middles, on the ground
+		s.frame();
+		irr::core::recti shown(10000, 10000, -10000, -10000);
+		for (float x : {0.f, size / 2, size})
+			for (float z : {0.f, size / 2, size})
+			{
+				const irr::core::position2di at =
+					s.scene()->getSceneCollisionManager()->getScreenCoordinatesFrom3DPosition(vector3df(x, 0, z), free);
+				shown.addInternalPoint(at);
+			}
+		const irr::core::recti area(16, 50, 1031, 705);
+		EXPECT_TRUE(area.isRectCollided(shown) && shown.UpperLeftCorner.X >= area.UpperLeftCorner.X
+			&& shown.UpperLeftCorner.Y >= area.UpperLeftCorner.Y && shown.LowerRightCorner.X <= area.LowerRightCorner.X
+			&& shown.LowerRightCorner.Y <= area.LowerRightCorner.Y)
+			<< size << ": (" << shown.UpperLeftCorner.X << ", " << shown.UpperLeftCorner.Y << ") to ("
+			<< shown.LowerRightCorner.X << ", " << shown.LowerRightCorner.Y << ")";
+		EXPECT_TRUE(shown.getWidth() > 0.8f * area.getWidth() || shown.getHeight() > 0.8f * area.getHeight())
+			<< size << ": " << shown.getWidth() << " x " << shown.getHeight() << " fills too little";
+		// and stands in the middle of the area, not of the window the tool box covers a part of
+		EXPECT_NEAR(shown.getCenter().X, area.getCenter().X, 0.05f * area.getWidth()) << size;
+		EXPECT_NEAR(shown.getCenter().Y, area.getCenter().Y, 0.05f * area.getHeight()) << size;
 		// back in the editing view, nothing of it changed
 		const vector3df editing = s.camera->getPosition();
 		view->setState(ViewportState::Camera);
@@ -169,4 +185,43 @@ TEST_F(FreeCameraTest, FFramesTheSelectionAndWithNothingSelectedTheTerrain)
 	EXPECT_NEAR(middle.X, 523, 2) << "the terrain's middle";
 	EXPECT_NEAR(middle.Y, 377, 2);
 	EXPECT_NEAR(view->getCamera().getViewWidth(), 250.f / (0.9f * 655.f) * 1280.f, 1.f);
+}
+
+TEST_F(FreeCameraTest, AZoomDragDownGoesAwayFromTheTargetAndUpComesCloser)
+{
+	const struct
+	{
+		const char* what;
+		bool left, right, middle;
+	} drags[] = {
+		{"the middle button", false, false, true},
+		{"both buttons", true, true, false},
+	};
+	open(50.f);
+	view->setState(ViewportState::Camera);
+	for (const auto& d : drags)
+		for (int dy : {40, -40})
+		{
+			const float before = orbit().distance;
+			const float seen = (free->getPosition() - orbit().target).getLength();
+			s.mouse.leftHeld = d.left;
+			s.mouse.rightHeld = d.right;
+			s.mouse.middleHeld = d.middle;
+			s.mouse.x0 = s.mouse.x = 500;
+			s.mouse.y0 = 300;
+			s.mouse.y = 300 + dy;
+			frame();
+			s.mouse = MouseState();
+			const float after = (free->getPosition() - orbit().target).getLength();
+			if (dy > 0)
+			{
+				EXPECT_GT(orbit().distance, before) << d.what << ": down goes away";
+				EXPECT_GT(after, seen) << d.what;
+			}
+			else
+			{
+				EXPECT_LT(orbit().distance, before) << d.what << ": up comes closer";
+				EXPECT_LT(after, seen) << d.what;
+			}
+		}
 }

@@ -6,6 +6,7 @@
 #include "roads/CatmullRom.h"
 #include "track/PlacedObjects.h"
 #include "viewport/ObjectMarkers.h"
+#include "viewport/SelectionOutline.h"
 
 #include "GlDevice.h"
 #include "ObjectsHost.h"
@@ -73,6 +74,61 @@ TEST(SelectionGl, ASelectedObjectShowsItsBox)
 	EXPECT_TRUE(selection.isEmpty());
 	frame();
 	EXPECT_EQ(whiteInRow(gl, 60, 160), 0);
+}
+
+namespace
+{
+int selectionColouredInRow(const GlDevice& gl, s32 y, s32 width)
+{
+	int n = 0;
+	for (s32 x = 0; x < width; ++x)
+	{
+		const video::SColor c = gl.pixel(x, y);
+		const video::SColor want = SelectionOutline::Colour;
+		if (std::abs(static_cast<int>(c.getRed()) - static_cast<int>(want.getRed())) < 24
+			&& std::abs(static_cast<int>(c.getGreen()) - static_cast<int>(want.getGreen())) < 24
+			&& std::abs(static_cast<int>(c.getBlue()) - static_cast<int>(want.getBlue())) < 24)
+			++n;
+	}
+	return n;
+}
+} // namespace
+
+// An object sunk into the ground hides the engine's box under it; the selection's
+// outline stands over the ground in the selection colour all the same.
+TEST(SelectionGl, TheOutlineOfASelectedObjectShowsOverTheGroundInTheSelectionColour)
+{
+	GlDevice gl(core::dimension2du(160, 120));
+	scene::ISceneManager* smgr = gl.scene();
+	scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr,
+		core::vector3df(0, 80, 0), core::vector3df(0, 0, 0), 2);
+	camera->setUpVector(core::vector3df(0, 0, 1));
+	core::matrix4 ortho;
+	ortho.buildProjectionMatrixOrthoLH(40.f, 30.f, camera->getNearValue(), camera->getFarValue());
+	camera->setProjectionMatrix(ortho, true);
+	scene::ISceneNode* object = smgr->addCubeSceneNode(20.f, nullptr, 8193);
+	// the ground, a flat slab above the whole object
+	smgr->addCubeSceneNode(1.f, nullptr, -1, core::vector3df(0, 15, 0), core::vector3df(0, 0, 0),
+		core::vector3df(200, 1, 200));
+
+	MouseState mouse;
+	KeyState keys;
+	Selection selection(&mouse, &keys, smgr, nullptr);
+	auto frame = [&] {
+		gl.driver()->beginScene(true, true, video::SColor(255, 0, 0, 255));
+		smgr->drawAll();
+		SelectionOutline::draw(gl.driver(), selection.getSelection());
+		gl.readBackBuffer();
+		gl.driver()->endScene();
+	};
+	frame();
+	EXPECT_EQ(selectionColouredInRow(gl, 60, 160), 0) << "nothing selected";
+	selection.toggle(object);
+	frame();
+	EXPECT_GE(selectionColouredInRow(gl, 60, 160), 2) << "the box's left and right edge over the ground";
+	selection.clear();
+	frame();
+	EXPECT_EQ(selectionColouredInRow(gl, 60, 160), 0);
 }
 
 namespace

@@ -283,18 +283,38 @@ TEST_F(ViewportObjectsTest, ARightDragStartsTheToolOnlyOnceTheMouseMoves)
 	moveTo(at.X + 60, at.Y - 20);
 	moveTo(at.X + 100, at.Y - 40);
 	EXPECT_EQ(viewport->getState(), ViewportState::Transform);
+	// the drag ends where the button comes up: the move is confirmed there
 	event(EMIE_RMOUSE_LEFT_UP);
-	frame();
-	// the tool starts where the first movement took the mouse
-	EXPECT_EQ(screenOf(node->getPosition()), core::position2di(at.X + 90, at.Y - 40));
-
-	event(EMIE_LMOUSE_PRESSED_DOWN); // confirm
 	frame();
 	EXPECT_EQ(viewport->getState(), ViewportState::Select);
 	EXPECT_EQ(viewport->getPending(), nullptr);
 	EXPECT_EQ(doc.getHistory().size(), 1u);
+	// the tool starts where the first movement took the mouse
+	EXPECT_EQ(screenOf(node->getPosition()), core::position2di(at.X + 90, at.Y - 40));
+	// and the mouse moving on, with no button, moves nothing any more
+	moveTo(at.X + 200, at.Y + 50);
+	EXPECT_EQ(screenOf(node->getPosition()), core::position2di(at.X + 90, at.Y - 40));
+
 	viewport->undo();
 	EXPECT_EQ(node->getPosition(), core::vector3df(0, 0, 0));
+}
+
+TEST_F(ViewportObjectsTest, AMoveStartedByTheKeyIgnoresARightReleaseFromBefore)
+{
+	scene::ISceneNode* node = addObject(core::vector3df(0, 0, 0), 8193);
+	viewport->getSelection().toggle(node);
+	moveTo(400, 400);
+	// a right click left its release behind; Shift+G then starts a move without a button
+	event(EMIE_RMOUSE_PRESSED_DOWN);
+	event(EMIE_RMOUSE_LEFT_UP);
+	viewport->startMove();
+	moveTo(420, 400);
+	moveTo(440, 400);
+	EXPECT_EQ(viewport->getState(), ViewportState::Transform) << "only a click ends it";
+	event(EMIE_LMOUSE_PRESSED_DOWN);
+	frame();
+	EXPECT_EQ(viewport->getState(), ViewportState::Select);
+	EXPECT_EQ(doc.getHistory().size(), 1u);
 }
 
 TEST_F(ViewportObjectsTest, TheRightDragStartsTheToolChosenLast)
@@ -310,6 +330,7 @@ TEST_F(ViewportObjectsTest, TheRightDragStartsTheToolChosenLast)
 	};
 	scene::ISceneNode* node = addObject(core::vector3df(20, 0, 0), 8193);
 	viewport->getSelection().toggle(node);
+	size_t steps = 0;
 	for (const Case& c : cases)
 	{
 		viewport->setTransformKind(c.kind);
@@ -318,13 +339,11 @@ TEST_F(ViewportObjectsTest, TheRightDragStartsTheToolChosenLast)
 		moveTo(310, 305);
 		EXPECT_TRUE(c.isIt(viewport->getPending()));
 		EXPECT_EQ(viewport->getTransformKind(), c.kind);
-		event(EMIE_RMOUSE_LEFT_UP);
-		event(EMIE_RMOUSE_PRESSED_DOWN); // a right click cancels
+		event(EMIE_RMOUSE_LEFT_UP); // the release ends the drag, confirmed
 		frame();
-		event(EMIE_RMOUSE_LEFT_UP);
 		EXPECT_EQ(viewport->getState(), ViewportState::Select);
+		EXPECT_EQ(doc.getHistory().size(), ++steps);
 	}
-	EXPECT_EQ(doc.getHistory().size(), 0u);
 }
 
 TEST_F(ViewportObjectsTest, AMoveDraggedAndCancelledLeavesTheNodesAndTheHistory)

@@ -218,7 +218,7 @@ TEST_F(ViewportRoadsTest, ANewRoadWhileACheckLineIsHalfPlacedKeepsTheFinishedOne
 	EXPECT_TRUE(lines->keptLines().empty());
 }
 
-TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
+TEST_F(ViewportRoadsTest, AttachingARoadLaysTheDriveLineAlongItAsOneUndoStep)
 {
 	RoadBase* road = newRoad();
 	frame(600, 300);
@@ -230,14 +230,19 @@ TEST_F(ViewportRoadsTest, AttachingARoadAddsItsPointsAndOneUndoStepEach)
 	const std::size_t steps = doc.getHistory().size();
 	view->attachToDriveLine();
 	DriveLine* line = track->getDriveLine();
-	ASSERT_EQ(count(line), 3u);
-	EXPECT_EQ(doc.getHistory().size(), steps + 3);
+	// the road's course, not its three control points
+	const u32 laid = count(line);
+	EXPECT_GT(laid, 3u);
+	EXPECT_EQ(doc.getHistory().size(), steps + 1);
 	EXPECT_GT(line->getSegmentCount(), 0u);
 	view->undo();
-	EXPECT_EQ(count(line), 2u);
+	EXPECT_EQ(count(line), 0u);
+	view->redo();
+	EXPECT_EQ(count(line), laid);
 	view->selectDriveLine();
 	view->attachToDriveLine(); // the drive line onto itself: nothing
-	EXPECT_EQ(count(line), 2u);
+	EXPECT_EQ(count(line), laid);
+	EXPECT_EQ(doc.getHistory().size(), steps + 1);
 }
 
 TEST_F(ViewportRoadsTest, ClosingAndMakingANewTrackStartsObjectIdsAgain)
