@@ -126,6 +126,16 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 	}
 }
 
+std::string TrackCheck::metres(f32 value)
+{
+	return ::metres(value);
+}
+
+std::string TrackCheck::place(const core::vector3df& p)
+{
+	return where(p);
+}
+
 void TrackCheck::add(Problem problem, const std::string& text, const core::vector3df* at)
 {
 	Finding finding{problem, text};

@@ -71,6 +71,11 @@ public:
 	std::string report() const;
 
 private:
+	//! How the findings write a length ("0.7 m") and a place on the ground ("(161, 185)"),
+	//! with a point whatever the locale; the branch findings write theirs the same way.
+	static std::string metres(irr::f32 value);
+	static std::string place(const irr::core::vector3df& p);
+
 	void checkDriveLine();
 	void checkSurfaceUnderQuads();
 	void checkClosingStretch();

@@ -7,27 +7,11 @@
 #include "track/Track.h"
 
 #include <cmath>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 using namespace irr;
 
 namespace
 {
-std::string fixed(f64 value, int decimals)
-{
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
-	out << std::fixed << std::setprecision(decimals) << value;
-	return out.str();
-}
-
-std::string where(const core::vector3df& p)
-{
-	return "(" + fixed(p.X, 0) + ", " + fixed(p.Z, 0) + ")";
-}
-
 std::string named(const BranchGraph::Shortcut& shortcut)
 {
 	return std::string("the shortcut \"") + shortcut.road->getName() + "\"";
@@ -47,7 +31,7 @@ void TrackCheck::checkBranches()
 			continue;
 		}
 		add(Problem::ShortcutBackwards, std::string("Road \"") + s.road->getName() + "\" leaves the drive line at "
-			+ where(s.leavesAt) + " and rejoins it at " + where(s.rejoinsAt) + ", before where it left in the lap: "
+			+ place(s.leavesAt) + " and rejoins it at " + place(s.rejoinsAt) + ", before where it left in the lap: "
 			"it would send the karts backwards, so the export leaves it out of their way. Lay the road again from "
 			"the end where the karts should leave the drive line.", &s.leavesAt);
 	}
@@ -72,7 +56,7 @@ void TrackCheck::checkBypassedCheckLines(const std::vector<BranchGraph::Shortcut
 			if (crossed.front().quad > s.leaves && crossed.front().quad < s.rejoins)
 			{
 				add(Problem::CheckLineBypassed, "Checkline " + std::to_string(number) + " at "
-					+ where(crossed.front().at) + " lies on the stretch of the drive line that " + named(s)
+					+ place(crossed.front().at) + " lies on the stretch of the drive line that " + named(s)
 					+ " bypasses: no lap counts for a kart that takes it: move the checkline where every way passes.",
 					&crossed.front().at);
 				break;
@@ -106,8 +90,8 @@ void TrackCheck::checkShortcutSurface(const BranchGraph::Shortcut& shortcut)
 		return;
 	const core::vector3df at = quads[first].centre();
 	const std::string how = over ? "lie over no ground or road"
-		: "lie up to " + fixed(std::fabs(worst), 1) + " m" + (worst > 0.f ? " above" : " below") + " the ground and roads";
-	add(Problem::ShortcutOffSurface, "The quads of " + named(shortcut) + " from " + where(at) + " (" + std::to_string(first + 1)
+		: "lie up to " + metres(std::fabs(worst)) + (worst > 0.f ? " above" : " below") + " the ground and roads";
+	add(Problem::ShortcutOffSurface, "The quads of " + named(shortcut) + " from " + place(at) + " (" + std::to_string(first + 1)
 		+ " to " + std::to_string(last + 1) + " of " + std::to_string(quads.size()) + ") " + how + ": the karts "
 		"can't follow it there. Select the road and click \"Fit terrain to road\", or lay its ends on the drive "
 		"line's road.", &at);

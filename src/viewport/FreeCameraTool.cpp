@@ -88,22 +88,11 @@ FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 	const CameraController& editing = host.getCamera();
 	const scene::ICameraSceneNode* ed = editing.getCamera();
 	const vector3df dir = (ed->getTarget() - ed->getPosition()).normalize();
-	const vector3df right = editing.screenRight(), up = editing.screenUp();
-	const core::dimension2du screen = ed->getSceneManager()->getVideoDriver()->getScreenSize();
+	const vector3df up = editing.screenUp();
 	const core::recti area = editing.getViewArea();
-	const f32 k = editing.unitsPerPixel();
-
-	// the point at the middle of the view area, followed along the view to the ground
-	const f32 dx = static_cast<f32>(area.getCenter().X) - 0.5f * static_cast<f32>(screen.Width);
-	const f32 dy = static_cast<f32>(area.getCenter().Y) - 0.5f * static_cast<f32>(screen.Height);
-	vector3df centre = ed->getTarget() + right * (dx * k) - up * (dy * k);
-	if (std::fabs(dir.Y) > 0.05f)
-		centre += dir * ((groundAt(centre.X, centre.Z) - centre.Y) / dir.Y);
-	const Terrain& terrain = *host.getTerrain();
 	Orbit o;
-	o.target.X = core::clamp(centre.X, 0.f, terrain.getSizeX());
-	o.target.Z = core::clamp(centre.Z, 0.f, terrain.getSizeZ());
-	o.target.Y = groundAt(o.target.X, o.target.Z);
+	// the ground at the middle of the view area
+	o.target = groundSeenAt(static_cast<f32>(area.getCenter().X), static_cast<f32>(area.getCenter().Y));
 
 	// behind is where the bottom of the editing view was
 	vector3df ahead(up.X, 0.f, up.Z);
@@ -118,34 +107,35 @@ FreeCameraTool::Orbit FreeCameraTool::startOrbit() const
 	return o;
 }
 
-std::vector<vector3df> FreeCameraTool::framedGround() const
+vector3df FreeCameraTool::groundSeenAt(f32 px, f32 py) const
 {
-	// a grid over the editing view area, each point followed along the view to the
-	// ground and kept on the terrain: what the editing view showed of the track
+	// the window point followed along the editing view to the ground, kept on the terrain
 	const CameraController& editing = host.getCamera();
 	const scene::ICameraSceneNode* ed = editing.getCamera();
 	const vector3df dir = (ed->getTarget() - ed->getPosition()).normalize();
-	const vector3df right = editing.screenRight(), up = editing.screenUp();
 	const core::dimension2du screen = ed->getSceneManager()->getVideoDriver()->getScreenSize();
-	const core::recti area = editing.getViewArea();
 	const f32 k = editing.unitsPerPixel();
+	vector3df p = ed->getTarget() + editing.screenRight() * ((px - 0.5f * static_cast<f32>(screen.Width)) * k)
+		- editing.screenUp() * ((py - 0.5f * static_cast<f32>(screen.Height)) * k);
+	if (std::fabs(dir.Y) > 0.05f)
+		p += dir * ((groundAt(p.X, p.Z) - p.Y) / dir.Y);
 	const Terrain& terrain = *host.getTerrain();
+	p.X = core::clamp(p.X, 0.f, terrain.getSizeX());
+	p.Z = core::clamp(p.Z, 0.f, terrain.getSizeZ());
+	p.Y = groundAt(p.X, p.Z);
+	return p;
+}
+
+std::vector<vector3df> FreeCameraTool::framedGround() const
+{
+	// a grid over the editing view area: what the editing view showed of the track
+	const core::recti area = host.getCamera().getViewArea();
 	const int steps = 8;
 	std::vector<vector3df> points;
 	for (int j = 0; j <= steps; ++j)
 		for (int i = 0; i <= steps; ++i)
-		{
-			const f32 px = area.UpperLeftCorner.X + area.getWidth() * static_cast<f32>(i) / steps;
-			const f32 py = area.UpperLeftCorner.Y + area.getHeight() * static_cast<f32>(j) / steps;
-			vector3df p = ed->getTarget() + right * ((px - 0.5f * static_cast<f32>(screen.Width)) * k)
-				- up * ((py - 0.5f * static_cast<f32>(screen.Height)) * k);
-			if (std::fabs(dir.Y) > 0.05f)
-				p += dir * ((groundAt(p.X, p.Z) - p.Y) / dir.Y);
-			p.X = core::clamp(p.X, 0.f, terrain.getSizeX());
-			p.Z = core::clamp(p.Z, 0.f, terrain.getSizeZ());
-			p.Y = groundAt(p.X, p.Z);
-			points.push_back(p);
-		}
+			points.push_back(groundSeenAt(area.UpperLeftCorner.X + area.getWidth() * static_cast<f32>(i) / steps,
+				area.UpperLeftCorner.Y + area.getHeight() * static_cast<f32>(j) / steps));
 	return points;
 }
 

@@ -57,6 +57,8 @@ private:
 	Orbit startOrbit() const;
 	//! Points on the ground the editing view shows, kept on the terrain.
 	std::vector<irr::core::vector3df> framedGround() const;
+	//! The ground the editing view shows at a window point, on the terrain.
+	irr::core::vector3df groundSeenAt(irr::f32 px, irr::f32 py) const;
 	//! Whether the orbit shows every point inside the view area.
 	bool holds(const Orbit& o, const std::vector<irr::core::vector3df>& points) const;
 	//! The nearest distance that holds the points, the target moved to balance them.
