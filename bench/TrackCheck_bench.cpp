@@ -1,9 +1,11 @@
 // The track check on the sample track, as "Check track" and every export run it.
 // Goal: well under a second on the sample, within 100 ms at the vertex budget (the
 // designer waits for it, and every export pays it).
+#include "roads/DriveLine.h"
 #include "roads/Road.h"
 #include "roads/SplineKind.h"
 #include "roads/Spline.h"
+#include "track/DriveLineCourse.h"
 #include "track/Track.h"
 #include "track/TrackCheck.h"
 
@@ -57,7 +59,8 @@ void BM_TrackCheckOnTheSample(benchmark::State& state)
 BENCHMARK(BM_TrackCheckOnTheSample)->Unit(benchmark::kMillisecond);
 
 //! Six closed rings of 3,000 points each on a Large terrain: some 864,000 road
-//! vertices, near the vertex budget. Goal: the check within 100 ms.
+//! vertices, near the vertex budget, and the drive line laid along the third.
+//! Goal: the check within 100 ms.
 void BM_TrackCheckSixRingsAtTheBudget(benchmark::State& state)
 {
 	const NullDevice engine;
@@ -76,11 +79,19 @@ void BM_TrackCheckSixRingsAtTheBudget(benchmark::State& state)
 		road->closed = true;
 		road->refresh();
 	}
+	const Road& raced = *static_cast<Road*>(track.getRoads()[3]);
+	DriveLine* line = track.getDriveLine();
+	for (const DriveLineCourse::Point& p : DriveLineCourse::alongRoad(raced))
+		line->getSpline()->addControlPoint(p.position, p.normal);
+	line->closed = true;
+	line->setWidth(DriveLineCourse::widthOf(raced));
+	line->refresh();
 	u64 vertices = 0;
 	for (u32 i = 1; i < track.getRoads().size(); ++i)
 		vertices += static_cast<Road*>(track.getRoads()[i])->getMeshBuffer()->getVertexCount();
 	timeTheCheck(state, track);
 	state.counters["vertices"] = static_cast<double>(vertices);
+	state.counters["quads"] = static_cast<double>(line->getQuads().size());
 	track.removeSceneNodes();
 }
 BENCHMARK(BM_TrackCheckSixRingsAtTheBudget)->Unit(benchmark::kMillisecond);

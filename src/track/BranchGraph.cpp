@@ -53,15 +53,15 @@ BranchGraph::BranchGraph(const DriveLine& loop, const core::array<RoadBase*>& ro
 {
 	if (loop.getQuads().empty())
 		return;
-	findFollowed(roads);
+	// each road's centre line is measured once: near the vertex budget that was
+	// most of the check's time
+	std::vector<RoadCentreLine> others;
+	std::vector<u32> otherIndices;
+	findFollowed(roads, others, otherIndices);
 	if (followed.empty())
 		return;
-	for (u32 i = 1; i < roads.size(); ++i)
-	{
-		const Road* road = dynamic_cast<const Road*>(roads[i]);
-		if (usable(road) && !follows(i))
-			findShortcut(*road, i);
-	}
+	for (std::size_t k = 0; k < others.size(); ++k)
+		findShortcut(*static_cast<const Road*>(roads[otherIndices[k]]), otherIndices[k], std::move(others[k]));
 }
 
 bool BranchGraph::follows(u32 roadIndex) const
@@ -69,7 +69,8 @@ bool BranchGraph::follows(u32 roadIndex) const
 	return std::find(followed.begin(), followed.end(), roadIndex) != followed.end();
 }
 
-void BranchGraph::findFollowed(const core::array<RoadBase*>& roads)
+void BranchGraph::findFollowed(const core::array<RoadBase*>& roads, std::vector<RoadCentreLine>& others,
+	std::vector<u32>& otherIndices)
 {
 	RoadFootprints loopArea;
 	loopArea.addDriveLine(loop);
@@ -80,7 +81,7 @@ void BranchGraph::findFollowed(const core::array<RoadBase*>& roads)
 			continue;
 		// the drive line follows a road when most of the road's centre line lies
 		// under it; a road that only crosses it or touches it is no part of the loop
-		const RoadCentreLine line(*road);
+		RoadCentreLine line(*road);
 		const u32 probes = core::clamp(static_cast<u32>(std::ceil(line.length() / 2.f)), 8u, MaxProbes);
 		u32 under = 0;
 		for (u32 k = 0; k <= probes; ++k)
@@ -93,13 +94,16 @@ void BranchGraph::findFollowed(const core::array<RoadBase*>& roads)
 		{
 			followed.push_back(i);
 			followedArea.addRoad(*road);
+			continue;
 		}
+		others.push_back(std::move(line));
+		otherIndices.push_back(i);
 	}
 }
 
-void BranchGraph::findShortcut(const Road& road, u32 index)
+void BranchGraph::findShortcut(const Road& road, u32 index, RoadCentreLine line)
 {
-	const DriveBand band(road);
+	const DriveBand band(std::move(line));
 	const f32 length = band.length();
 	if (!(length > 0.f))
 		return;

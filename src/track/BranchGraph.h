@@ -2,6 +2,7 @@
 #define VTE_TRACK_BRANCHGRAPH_H
 
 #include "roads/DriveLine.h"
+#include "track/RoadCentreLine.h"
 #include "track/RoadFootprints.h"
 
 #include <irrlicht.h>
@@ -60,8 +61,10 @@ public:
 	bool write(const std::string& folder, std::string* why = nullptr) const;
 
 private:
-	void findFollowed(const irr::core::array<RoadBase*>& roads);
-	void findShortcut(const Road& road, irr::u32 index);
+	//! Finds the followed roads; the centre lines of the others go to `others`.
+	void findFollowed(const irr::core::array<RoadBase*>& roads, std::vector<RoadCentreLine>& others,
+		std::vector<irr::u32>& otherIndices);
+	void findShortcut(const Road& road, irr::u32 index, RoadCentreLine line);
 	//! The loop quad nearest to p seen from above, by its middle line.
 	irr::u32 nearestLoopQuad(const irr::core::vector3df& p) const;
 	//! The loop quad to leave across its exit edge, before the one nearest to where

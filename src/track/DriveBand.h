@@ -5,6 +5,7 @@
 
 #include <irrlicht.h>
 
+#include <utility>
 #include <vector>
 
 class Road;
@@ -23,6 +24,8 @@ public:
 	};
 
 	explicit DriveBand(const Road& road) : line(road) {}
+	//! Over a centre line measured already: measuring one is most of the cost.
+	explicit DriveBand(RoadCentreLine line) : line(std::move(line)) {}
 
 	irr::f32 length() const { return line.length(); }
 	//! The edge at `distance` along the road's centre line.

@@ -34,6 +34,14 @@ f32 topOver(const core::array<core::vector2df>& outline, f32 x)
 }
 } // namespace
 
+u32 RoadCentreLine::samplesOver(f32 length)
+{
+	u32 taken = 1;
+	while (taken < SamplesPerInterval && length / static_cast<f32>(taken) > ShortestGap)
+		taken *= 2;
+	return taken;
+}
+
 RoadCentreLine::RoadCentreLine(const Road& road)
 {
 	const core::array<core::vector2df>& outline = road.getCrossSection();
@@ -55,13 +63,28 @@ RoadCentreLine::RoadCentreLine(const Road& road)
 	const u32 n = spline ? spline->getPointCount() : 0;
 	if (n < 2)
 		return;
+	// the samples lie evenly in t, SamplesPerInterval an interval between control
+	// points; where an interval is short, only every second, fourth... of them is
+	// taken, so that a road of thousands of points close together is not measured
+	// at millimetres
 	const u32 count = SamplesPerInterval * (n - 1);
+	auto tOf = [count](u32 k) { return static_cast<f32>(k) / static_cast<f32>(count); };
+	const u32 half = SamplesPerInterval / 2;
 	samples.reserve(count + 2);
-	for (u32 k = 0; k <= count; ++k)
+	core::vector3df start = spline->getPoint(tOf(0));
+	for (u32 k0 = 0; k0 < count; k0 += SamplesPerInterval)
 	{
-		const f32 t = static_cast<f32>(k) / static_cast<f32>(count);
-		addSample(spline->getPoint(t), spline->getNormal(t), spline->getWidth(t));
+		const core::vector3df middle = spline->getPoint(tOf(k0 + half));
+		const core::vector3df end = spline->getPoint(tOf(k0 + SamplesPerInterval));
+		const u32 step = SamplesPerInterval / samplesOver(start.getDistanceFrom(middle) + middle.getDistanceFrom(end));
+		for (u32 j = 0; j < SamplesPerInterval; j += step)
+		{
+			const f32 t = tOf(k0 + j);
+			addSample(j == 0 ? start : j == half ? middle : spline->getPoint(t), spline->getNormal(t), spline->getWidth(t));
+		}
+		start = end;
 	}
+	addSample(start, spline->getNormal(tOf(count)), spline->getWidth(tOf(count)));
 	// the mesh of a closed road joins its last section to its first
 	if (road.closed && n > 3)
 	{

@@ -16,6 +16,9 @@ public:
 	//! Samples per control-point interval: fine enough that the sampled length of a
 	//! curve is within a fraction of a percent of the true one.
 	static constexpr irr::u32 SamplesPerInterval = 16;
+	//! Samples of a short interval stand no closer than this (in world units) where
+	//! fewer of them do: an interval longer than half a metre keeps all its samples.
+	static constexpr irr::f32 ShortestGap = 1.f / 16.f;
 
 	//! One place on the line.
 	struct Place
@@ -50,6 +53,9 @@ private:
 		irr::f32 distance = 0.f;
 	};
 
+	//! How many of an interval's samples to take over a curve this long: a power
+	//! of two that divides SamplesPerInterval.
+	static irr::u32 samplesOver(irr::f32 length);
 	void addSample(const irr::core::vector3df& centre, const irr::core::vector3df& normal, irr::f32 widthFactor);
 
 	std::vector<Sample> samples;

@@ -13,8 +13,13 @@ namespace
 //! Cells a side at most: a road near the vertex budget lays its thin triangles
 //! densely, and a coarser grid made every look at a height scan a hundred of them.
 constexpr u32 MaxSide = 2048;
-//! A triangle over more cells than this is asked everywhere instead.
-constexpr u32 MaxCellsPerTriangle = 4096;
+//! A block over more cells than this is asked everywhere instead.
+constexpr u32 MaxCellsPerBlock = 4096;
+//! Triangles a block at most, and the most it spans each way in metres: a few of a
+//! road's sections, so that a cell lists a handful of blocks instead of a hundred
+//! thin triangles.
+constexpr u32 BlockSize = 32;
+constexpr f32 MaxBlockSide = 4.f;
 
 u32 indexAt(const scene::IMeshBuffer& mesh, u32 i)
 {
@@ -25,101 +30,152 @@ u32 indexAt(const scene::IMeshBuffer& mesh, u32 i)
 
 void SurfaceMap::addTerrain(const Terrain& terrain)
 {
-	const u32 nx = terrain.getNX();
-	const u32 count = terrain.getVertexCount();
-	const core::array<u32>& indices = terrain.getIndices();
-	if (nx == 0)
+	const u32 nx = terrain.getNX(), nz = terrain.getNZ();
+	if (nx < 2 || nz < 2 || terrain.getVertexCount() < nx * nz)
 		return;
-	auto at = [&](u32 i) { return terrain.vertex(i % nx, i / nx).Pos; };
-	for (u32 i = 0; i + 2 < indices.size(); i += 3)
-		if (indices[i] < count && indices[i + 1] < count && indices[i + 2] < count)
-			addTriangle(at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), Ground);
+	groundColumns = nx;
+	groundRows = nz;
+	groundStepX = terrain.vertex(1, 0).Pos.X;
+	groundStepZ = terrain.vertex(0, 1).Pos.Z;
+	groundHeights.resize(static_cast<std::size_t>(nx) * nz);
+	for (u32 z = 0; z < nz; ++z)
+		for (u32 x = 0; x < nx; ++x)
+			groundHeights[x + static_cast<std::size_t>(nx) * z] = terrain.vertex(x, z).Pos.Y;
 }
 
 void SurfaceMap::addMesh(const scene::IMeshBuffer& mesh, u32 part)
 {
 	const u32 count = mesh.getVertexCount();
 	const u32 indices = mesh.getIndexCount();
-	triangles.reserve(triangles.size() + indices / 3);
-	// a road's vertices, read straight from their array: asking the buffer for each
-	// position and index was a fifth of the check at the vertex budget
-	if (mesh.getVertexType() == video::EVT_2TCOORDS)
+	if (mesh.getVertexType() != video::EVT_2TCOORDS)
 	{
-		const auto* v = static_cast<const video::S3DVertex2TCoords*>(mesh.getVertices());
-		if (mesh.getIndexType() == video::EIT_32BIT)
-			addIndexed(v, reinterpret_cast<const u32*>(mesh.getIndices()), count, indices, part);
-		else
-			addIndexed(v, mesh.getIndices(), count, indices, part);
+		for (u32 i = 0; i + 2 < indices; i += 3)
+		{
+			const u32 a = indexAt(mesh, i), b = indexAt(mesh, i + 1), c = indexAt(mesh, i + 2);
+			if (a < count && b < count && c < count)
+				addTriangle(mesh.getPosition(a), mesh.getPosition(b), mesh.getPosition(c), part);
+		}
 		return;
 	}
+	// a road's triangles are read where they lie: copying the 1.5 million of the
+	// vertex budget, into memory fresh each check, was most of the check's time
+	Borrowed lent{static_cast<const video::S3DVertex2TCoords*>(mesh.getVertices()), nullptr, nullptr};
+	if (mesh.getIndexType() == video::EIT_32BIT)
+		lent.indices32 = reinterpret_cast<const u32*>(mesh.getIndices());
+	else
+		lent.indices16 = mesh.getIndices();
+	const u32 source = static_cast<u32>(borrowed.size());
+	borrowed.push_back(lent);
 	for (u32 i = 0; i + 2 < indices; i += 3)
 	{
-		const u32 a = indexAt(mesh, i), b = indexAt(mesh, i + 1), c = indexAt(mesh, i + 2);
+		const u32 a = lent.index(i), b = lent.index(i + 1), c = lent.index(i + 2);
 		if (a < count && b < count && c < count)
-			addTriangle(mesh.getPosition(a), mesh.getPosition(b), mesh.getPosition(c), part);
+			addToBlock(source, i / 3, lent.vertices[a].Pos, lent.vertices[b].Pos, lent.vertices[c].Pos, part);
 	}
-}
-
-template <typename Index>
-void SurfaceMap::addIndexed(const video::S3DVertex2TCoords* v, const Index* index, u32 count, u32 indices, u32 part)
-{
-	for (u32 i = 0; i + 2 < indices; i += 3)
-		if (index[i] < count && index[i + 1] < count && index[i + 2] < count)
-			addTriangle(v[index[i]].Pos, v[index[i + 1]].Pos, v[index[i + 2]].Pos, part);
 }
 
 void SurfaceMap::addTriangle(const core::vector3df& a, const core::vector3df& b, const core::vector3df& c, u32 part)
 {
+	if (!standsOn(a, b, c))
+		return;
+	triangles.push_back(Triangle{a, b, c});
+	addToBlock(Own, static_cast<u32>(triangles.size() - 1), a, b, c, part);
+}
+
+bool SurfaceMap::standsOn(const core::vector3df& a, const core::vector3df& b, const core::vector3df& c)
+{
 	const f32 area = (b.X - a.X) * (c.Z - a.Z) - (c.X - a.X) * (b.Z - a.Z);
 	// a wall has no height to stand on, and a point at no finite place none at all
-	if (!(std::fabs(area) > 1e-9f) || !std::isfinite(area) || !std::isfinite(a.Y + b.Y + c.Y))
+	return std::fabs(area) > 1e-9f && std::isfinite(area) && std::isfinite(a.Y + b.Y + c.Y);
+}
+
+void SurfaceMap::addToBlock(u32 source, u32 triangle, const core::vector3df& a, const core::vector3df& b,
+	const core::vector3df& c, u32 part)
+{
+	if (source != Own && !standsOn(a, b, c))
 		return;
-	if (!triangles.empty() && part < triangles.back().part)
-		partsInOrder = false;
-	triangles.push_back(Triangle{a, b, c, part});
+	const f32 x0 = core::min_(a.X, b.X, c.X), x1 = core::max_(a.X, b.X, c.X);
+	const f32 z0 = core::min_(a.Z, b.Z, c.Z), z1 = core::max_(a.Z, b.Z, c.Z);
+	Block* last = blocks.empty() ? nullptr : &blocks.back();
+	// a block keeps to one part and to a small place: neighbours in a road's mesh
+	// come one after the other, and a big triangle stands alone
+	const bool joins = last && last->source == source && last->part == part && last->first + last->count == triangle
+		&& last->count < BlockSize && core::max_(last->maxX, x1) - core::min_(last->minX, x0) <= MaxBlockSide
+		&& core::max_(last->maxZ, z1) - core::min_(last->minZ, z0) <= MaxBlockSide;
+	if (!joins)
+	{
+		if (last && part < last->part)
+			partsInOrder = false;
+		blocks.push_back(Block{x0, z0, x1, z1, triangle, 1, part, source});
+		return;
+	}
+	last->minX = core::min_(last->minX, x0);
+	last->minZ = core::min_(last->minZ, z0);
+	last->maxX = core::max_(last->maxX, x1);
+	last->maxZ = core::max_(last->maxZ, z1);
+	++last->count;
 }
 
 void SurfaceMap::build()
 {
+	padBlocks();
 	cellStart.clear();
-	cellTriangles.clear();
+	cellBlocks.clear();
 	wide.clear();
-	if (triangles.empty())
+	if (blocks.empty())
 		return;
 	f32 maxX = -std::numeric_limits<f32>::max(), maxZ = maxX;
 	minX = minZ = std::numeric_limits<f32>::max();
-	for (const Triangle& t : triangles)
+	for (const Block& b : blocks)
 	{
-		minX = core::min_(minX, t.a.X, core::min_(t.b.X, t.c.X));
-		minZ = core::min_(minZ, t.a.Z, core::min_(t.b.Z, t.c.Z));
-		maxX = core::max_(maxX, t.a.X, core::max_(t.b.X, t.c.X));
-		maxZ = core::max_(maxZ, t.a.Z, core::max_(t.b.Z, t.c.Z));
+		minX = core::min_(minX, b.minX);
+		minZ = core::min_(minZ, b.minZ);
+		maxX = core::max_(maxX, b.maxX);
+		maxZ = core::max_(maxZ, b.maxZ);
 	}
-	// about two triangles a cell
+	// about two blocks a cell
 	const f64 w = core::max_(static_cast<f64>(maxX) - minX, 1e-3), h = core::max_(static_cast<f64>(maxZ) - minZ, 1e-3);
-	const f64 side = std::sqrt(w * h / (static_cast<f64>(triangles.size()) / 2. + 1.));
+	const f64 side = std::sqrt(w * h / (static_cast<f64>(blocks.size()) / 2. + 1.));
 	columns = static_cast<u32>(core::clamp(std::ceil(w / side), 1., static_cast<f64>(MaxSide)));
 	rows = static_cast<u32>(core::clamp(std::ceil(h / side), 1., static_cast<f64>(MaxSide)));
 	cellX = static_cast<f32>(w / columns);
 	cellZ = static_cast<f32>(h / rows);
+	sortIntoCells();
+}
 
+void SurfaceMap::padBlocks()
+{
+	// a point a hair outside a triangle still stands on its edge (see heightIn): the
+	// box grows by as much
+	for (Block& b : blocks)
+	{
+		const f32 pad = 2e-4f * (b.maxX - b.minX + b.maxZ - b.minZ) + 1e-6f * (std::fabs(b.maxX) + std::fabs(b.maxZ) + 1.f);
+		b.minX -= pad;
+		b.minZ -= pad;
+		b.maxX += pad;
+		b.maxZ += pad;
+	}
+}
+
+void SurfaceMap::sortIntoCells()
+{
 	struct Span
 	{
 		u32 x0, x1, z0, z1;
 	};
-	auto span = [&](const Triangle& t) {
+	auto span = [&](const Block& b) {
 		auto column = [&](f32 x) { return static_cast<u32>(core::clamp((x - minX) / cellX, 0.f, static_cast<f32>(columns - 1))); };
 		auto row = [&](f32 z) { return static_cast<u32>(core::clamp((z - minZ) / cellZ, 0.f, static_cast<f32>(rows - 1))); };
-		return Span{column(core::min_(t.a.X, t.b.X, t.c.X)), column(core::max_(t.a.X, t.b.X, t.c.X)),
-			row(core::min_(t.a.Z, t.b.Z, t.c.Z)), row(core::max_(t.a.Z, t.b.Z, t.c.Z))};
+		return Span{column(b.minX), column(b.maxX), row(b.minZ), row(b.maxZ)};
 	};
 	auto isWide = [](const Span& s) {
-		return static_cast<u64>(s.x1 - s.x0 + 1) * (s.z1 - s.z0 + 1) > MaxCellsPerTriangle;
+		return static_cast<u64>(s.x1 - s.x0 + 1) * (s.z1 - s.z0 + 1) > MaxCellsPerBlock;
 	};
 	cellStart.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
-	for (const Triangle& t : triangles)
+	std::vector<Span> spans(blocks.size());
+	for (std::size_t i = 0; i < blocks.size(); ++i)
 	{
-		const Span s = span(t);
+		const Span s = spans[i] = span(blocks[i]);
 		if (isWide(s))
 			continue;
 		for (u32 z = s.z0; z <= s.z1; ++z)
@@ -128,11 +184,11 @@ void SurfaceMap::build()
 	}
 	for (std::size_t i = 1; i < cellStart.size(); ++i)
 		cellStart[i] += cellStart[i - 1];
-	cellTriangles.resize(cellStart.back());
+	cellBlocks.resize(cellStart.back());
 	std::vector<u32> filled(cellStart.begin(), cellStart.end() - 1);
-	for (u32 i = 0; i < triangles.size(); ++i)
+	for (u32 i = 0; i < blocks.size(); ++i)
 	{
-		const Span s = span(triangles[i]);
+		const Span& s = spans[i];
 		if (isWide(s))
 		{
 			wide.push_back(i);
@@ -140,13 +196,13 @@ void SurfaceMap::build()
 		}
 		for (u32 z = s.z0; z <= s.z1; ++z)
 			for (u32 x = s.x0; x <= s.x1; ++x)
-				cellTriangles[filled[x + columns * z]++] = i;
+				cellBlocks[filled[x + columns * z]++] = i;
 	}
 }
 
-bool SurfaceMap::heightIn(const Triangle& t, f32 x, f32 z, f32& height)
+bool SurfaceMap::heightIn(const core::vector3df& a, const core::vector3df& b, const core::vector3df& c, f32 x,
+	f32 z, f32& height)
 {
-	const core::vector3df &a = t.a, &b = t.b, &c = t.c;
 	const f32 area = (b.X - a.X) * (c.Z - a.Z) - (c.X - a.X) * (b.Z - a.Z);
 	const f32 nb = (x - a.X) * (c.Z - a.Z) - (c.X - a.X) * (z - a.Z);
 	const f32 nc = (b.X - a.X) * (z - a.Z) - (x - a.X) * (b.Z - a.Z);
@@ -165,6 +221,27 @@ bool SurfaceMap::heightIn(const Triangle& t, f32 x, f32 z, f32& height)
 	return true;
 }
 
+bool SurfaceMap::groundAt(f32 x, f32 z, f32& height) const
+{
+	if (groundHeights.empty())
+		return false;
+	const f32 gx = x / groundStepX, gz = z / groundStepZ;
+	// as with a triangle, a point a hair beyond the edge still stands on it
+	const f32 slack = 1e-4f;
+	const f32 lastX = static_cast<f32>(groundColumns - 1), lastZ = static_cast<f32>(groundRows - 1);
+	if (!(gx >= -slack && gz >= -slack && gx <= lastX + slack && gz <= lastZ + slack))
+		return false;
+	const u32 k = static_cast<u32>(core::clamp(std::floor(gx), 0.f, lastX - 1.f));
+	const u32 j = static_cast<u32>(core::clamp(std::floor(gz), 0.f, lastZ - 1.f));
+	const f32 u = gx - static_cast<f32>(k), v = gz - static_cast<f32>(j);
+	const f32* row = groundHeights.data() + static_cast<std::size_t>(groundColumns) * j + k;
+	const f32 h00 = row[0], h10 = row[1], h01 = row[groundColumns], h11 = row[groundColumns + 1];
+	// the square's two triangles meet on its diagonal from (k+1, j) to (k, j+1)
+	height = u + v <= 1.f ? h00 + u * (h10 - h00) + v * (h01 - h00)
+						  : h11 + (1.f - u) * (h01 - h11) + (1.f - v) * (h10 - h11);
+	return std::isfinite(height);
+}
+
 bool SurfaceMap::cellAt(f32 x, f32 z, std::size_t& cell) const
 {
 	const f32 cx = (x - minX) / cellX, cz = (z - minZ) / cellZ;
@@ -178,23 +255,42 @@ bool SurfaceMap::cellAt(f32 x, f32 z, std::size_t& cell) const
 }
 
 template <typename Seen>
-void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
+void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, Seen seen) const
 {
-	if (cellStart.empty() || !std::isfinite(x) || !std::isfinite(z))
+	if (x < block.minX || x > block.maxX || z < block.minZ || z > block.maxZ)
 		return;
 	f32 height = 0.f;
-	for (u32 i : wide)
-		if (heightIn(triangles[i], x, z, height))
-			seen(height, triangles[i].part);
+	const u32 end = block.first + block.count;
+	if (block.source == Own)
+	{
+		for (u32 i = block.first; i < end; ++i)
+			if (heightIn(triangles[i].a, triangles[i].b, triangles[i].c, x, z, height))
+				seen(height, block.part);
+		return;
+	}
+	const Borrowed& lent = borrowed[block.source];
+	for (u32 i = block.first; i < end; ++i)
+		if (heightIn(lent.corner(3 * i), lent.corner(3 * i + 1), lent.corner(3 * i + 2), x, z, height))
+			seen(height, block.part);
+}
+
+template <typename Seen>
+void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
+{
+	if (!std::isfinite(x) || !std::isfinite(z))
+		return;
+	f32 height = 0.f;
+	if (groundAt(x, z, height))
+		seen(height, Ground);
+	if (cellStart.empty())
+		return;
+	for (u32 b : wide)
+		heightsIn(blocks[b], x, z, seen);
 	std::size_t cell = 0;
 	if (!cellAt(x, z, cell))
 		return;
 	for (u32 k = cellStart[cell]; k < cellStart[cell + 1]; ++k)
-	{
-		const Triangle& t = triangles[cellTriangles[k]];
-		if (heightIn(t, x, z, height))
-			seen(height, t.part);
-	}
+		heightsIn(blocks[cellBlocks[k]], x, z, seen);
 }
 
 bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
@@ -223,22 +319,25 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
 		heightsAt(x, z, seen);
 		return found;
 	}
-	if (cellStart.empty() || !std::isfinite(x) || !std::isfinite(z))
+	if (!std::isfinite(x) || !std::isfinite(z))
 		return found;
 	f32 h = 0.f;
-	for (u32 i : wide)
-		if (triangles[i].part == part && heightIn(triangles[i], x, z, h))
-			seen(h, part);
-	// each cell lists its triangles in the order they came, so by part: only the
-	// part's own run is looked at
+	if (part == Ground && groundAt(x, z, h))
+		seen(h, Ground);
+	if (cellStart.empty())
+		return found;
+	for (u32 b : wide)
+		if (blocks[b].part == part)
+			heightsIn(blocks[b], x, z, seen);
+	// each cell lists its blocks in the order they came, so by part: only the part's
+	// own run is looked at
 	std::size_t cell = 0;
 	if (!cellAt(x, z, cell))
 		return found;
-	const u32* first = cellTriangles.data() + cellStart[cell];
-	const u32* last = cellTriangles.data() + cellStart[cell + 1];
-	first = std::lower_bound(first, last, part, [&](u32 t, u32 p) { return triangles[t].part < p; });
-	for (; first != last && triangles[*first].part == part; ++first)
-		if (heightIn(triangles[*first], x, z, h))
-			seen(h, part);
+	const u32* first = cellBlocks.data() + cellStart[cell];
+	const u32* last = cellBlocks.data() + cellStart[cell + 1];
+	first = std::lower_bound(first, last, part, [&](u32 b, u32 p) { return blocks[b].part < p; });
+	for (; first != last && blocks[*first].part == part; ++first)
+		heightsIn(blocks[*first], x, z, seen);
 	return found;
 }

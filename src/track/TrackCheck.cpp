@@ -116,7 +116,7 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 	{
 		const Road* road = dynamic_cast<const Road*>(roads[i]);
 		if (road && road->getSpline() && road->getSpline()->getPointCount() > 1)
-			checkRoad(*road, i);
+			checkRoad(*road);
 	}
 	checkCheckLines(track.getCheckLines());
 	if (driveLine)
@@ -124,6 +124,9 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 		checkBranches();
 		checkStartGrid();
 	}
+	// the map reads the roads' meshes where they lie, and they may change once the
+	// check is made
+	surface = SurfaceMap();
 }
 
 std::string TrackCheck::metres(f32 value)
@@ -234,53 +237,87 @@ struct RoadAgainstGround
 	std::vector<core::vector3df> centres;
 	std::vector<f32> out, sunk;
 
-	RoadAgainstGround(const Road& road, u32 part, const SurfaceMap& surface)
+	RoadAgainstGround(const Road& road, const SurfaceMap& surface)
 	{
 		const scene::IDynamicMeshBuffer* mesh = road.getMeshBuffer();
 		const u32 m = road.getCrossSection().size();
 		const u32 sections = mesh && m >= 2 ? mesh->getVertexCount() / m : 0;
 		if (sections < 2)
 			return;
+		// the vertices straight from their array: asking the buffer for each one was
+		// a tenth of the check at the vertex budget
+		const auto* vertices = mesh->getVertexType() == video::EVT_2TCOORDS
+			? static_cast<const video::S3DVertex2TCoords*>(mesh->getVertices()) : nullptr;
+		std::vector<core::vector3df> section(m);
+		auto sectionAt = [&](u32 i) {
+			for (u32 k = 0; k < m; ++k)
+				section[k] = vertices ? vertices[i * m + k].Pos : mesh->getPosition(i * m + k);
+		};
 		centres.resize(sections);
 		for (u32 i = 0; i < sections; ++i)
 		{
+			sectionAt(i);
 			core::vector3df sum;
-			for (u32 k = 0; k < m; ++k)
-				sum += mesh->getPosition(i * m + k);
+			for (const core::vector3df& p : section)
+				sum += p;
 			centres[i] = sum / static_cast<f32>(m);
 		}
 		out.assign(sections, 0.f);
 		sunk.assign(sections, 0.f);
+		std::vector<f32> across(m);
 		for (u32 i = 0; i < sections; ++i)
-			measure(*mesh, m, i, part, surface);
+		{
+			sectionAt(i);
+			measure(section, across, i, surface);
+		}
 	}
 
 private:
-	void measure(const scene::IDynamicMeshBuffer& mesh, u32 m, u32 i, u32 part, const SurfaceMap& surface)
+	//! The highest of the section's edges over `d` across the road, as its two
+	//! triangles there have it along the section.
+	static bool topAt(const std::vector<core::vector3df>& section, const std::vector<f32>& across, f32 d, f32& top)
+	{
+		bool found = false;
+		for (std::size_t k = 0; k + 1 < section.size(); ++k)
+		{
+			const f32 d0 = across[k], d1 = across[k + 1];
+			if (!(core::min_(d0, d1) <= d && d <= core::max_(d0, d1)) || d0 == d1)
+				continue;
+			const f32 t = (d - d0) / (d1 - d0);
+			const f32 h = section[k].Y + t * (section[k + 1].Y - section[k].Y);
+			if (!found || h > top)
+				top = h;
+			found = true;
+		}
+		return found;
+	}
+
+	void measure(const std::vector<core::vector3df>& section, std::vector<f32>& across, u32 i, const SurfaceMap& surface)
 	{
 		const u32 sections = static_cast<u32>(centres.size());
 		const core::vector3df ahead = flat(centres[core::min_(i + 1, sections - 1)] - centres[i > 0 ? i - 1 : 0]);
-		const core::vector3df across(-ahead.Z, 0.f, ahead.X);
+		const core::vector3df side(-ahead.Z, 0.f, ahead.X);
 		f32 lo = 0.f, hi = 0.f;
-		for (u32 k = 0; k < m; ++k)
+		for (std::size_t k = 0; k < section.size(); ++k)
 		{
-			const f32 d = (mesh.getPosition(i * m + k) - centres[i]).dotProduct(across);
-			lo = k == 0 ? d : core::min_(lo, d);
-			hi = k == 0 ? d : core::max_(hi, d);
+			across[k] = (section[k] - centres[i]).dotProduct(side);
+			lo = k == 0 ? across[k] : core::min_(lo, across[k]);
+			hi = k == 0 ? across[k] : core::max_(hi, across[k]);
 		}
 		const f32 width = hi - lo;
 		if (!(width > 0.1f))
 			return;
 		// the road's top just inside each edge against the ground just outside it,
-		// and the ground in the middle against the road over it
+		// and the ground in the middle against the road over it; the road's top is
+		// read off its own section, so a road that passes over it elsewhere (a bridge
+		// of a figure of eight) is not taken for it
 		const f32 probes[3][2] = {{lo + 0.05f * width, lo - 0.1f}, {hi - 0.05f * width, hi + 0.1f},
 			{(lo + hi) / 2.f, (lo + hi) / 2.f}};
 		for (int p = 0; p < 3; ++p)
 		{
-			const core::vector3df top = centres[i] + across * probes[p][0];
-			const core::vector3df beside = centres[i] + across * probes[p][1];
+			const core::vector3df beside = centres[i] + side * probes[p][1];
 			f32 roadTop = 0.f, ground = 0.f;
-			if (!surface.highest(top.X, top.Z, part, roadTop)
+			if (!topAt(section, across, probes[p][0], roadTop)
 				|| !surface.highest(beside.X, beside.Z, SurfaceMap::Ground, ground))
 				continue;
 			if (p < 2)
@@ -291,11 +328,11 @@ private:
 };
 } // namespace
 
-void TrackCheck::checkRoad(const Road& road, u32 part)
+void TrackCheck::checkRoad(const Road& road)
 {
 	// measured in the game (GAME.md): a ring road standing 1 m out of flat ground
 	// was never driven round; after "Fit terrain to road" it raced
-	const RoadAgainstGround measured(road, part, surface);
+	const RoadAgainstGround measured(road, surface);
 	const std::vector<core::vector3df>& centres = measured.centres;
 	const std::vector<f32>&out = measured.out, &sunk = measured.sunk;
 	const std::size_t sections = centres.size();

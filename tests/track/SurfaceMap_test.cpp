@@ -1,4 +1,7 @@
 #include "track/SurfaceMap.h"
+#include "terrain/Terrain.h"
+
+#include "NullDeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +85,58 @@ TEST(SurfaceMap, AnswersAsALookAtEveryTriangleWould)
 				f32 found = 0.f;
 				ASSERT_EQ(map.highest(at.X, at.Y, part, found), expected) << at.X << ", " << at.Y << " part " << part;
 				if (expected)
+				{
 					EXPECT_FLOAT_EQ(found, best) << at.X << ", " << at.Y << " part " << part;
+				}
 			}
+	}
+}
+
+// The terrain is kept as its grid, not as triangles: under every point, on its grid
+// lines and diagonals, at its edges and off it, the grid must give what the
+// terrain's own triangles give.
+class SurfaceMapGround : public NullDeviceTest
+{
+};
+
+TEST_F(SurfaceMapGround, TheGridAnswersAsTheTerrainsTrianglesWould)
+{
+	Terrain* terrain = new Terrain(root(), scene(), 1, 40.f, 30.f, 33, 17);
+	terrain->drop(); // the scene holds it
+	std::mt19937 random(11);
+	std::uniform_real_distribution<f32> lift(-3.f, 5.f);
+	for (u32 z = 0; z < terrain->getNZ(); ++z)
+		for (u32 x = 0; x < terrain->getNX(); ++x)
+			terrain->vertex(x, z).Pos.Y = lift(random);
+	SurfaceMap grid, asTriangles;
+	grid.addTerrain(*terrain);
+	const core::array<u32>& index = terrain->getIndices();
+	auto at = [&](u32 i) { return terrain->vertex(i % terrain->getNX(), i / terrain->getNX()).Pos; };
+	for (u32 i = 0; i + 2 < index.size(); i += 3)
+		asTriangles.addTriangle(at(index[i]), at(index[i + 1]), at(index[i + 2]), SurfaceMap::Ground);
+	grid.build();
+	asTriangles.build();
+
+	const core::vector3df far = at(terrain->getVertexCount() - 1);
+	std::vector<core::vector2df> points{{0.f, 0.f}, {far.X, far.Z}, {far.X, 0.f}, {0.f, far.Z}, {far.X + 0.5f, 3.f},
+		{-0.5f, 3.f}, {5.f, -0.01f}};
+	const core::vector3df a = at(40), b = at(41), c = at(40 + terrain->getNX());
+	points.push_back({a.X, a.Z});
+	points.push_back({(b.X + c.X) / 2.f, (b.Z + c.Z) / 2.f}); // on a square's diagonal
+	points.push_back({(a.X + b.X) / 2.f, a.Z});				   // on a grid line
+	std::uniform_real_distribution<f32> spreadX(-2.f, far.X + 2.f), spreadZ(-2.f, far.Z + 2.f);
+	for (int i = 0; i < 3000; ++i)
+		points.push_back({spreadX(random), spreadZ(random)});
+	for (const core::vector2df& p : points)
+	{
+		f32 expected = 0.f, found = 0.f;
+		const bool under = asTriangles.highest(p.X, p.Y, SurfaceMap::Ground, expected);
+		ASSERT_EQ(grid.highest(p.X, p.Y, SurfaceMap::Ground, found), under) << p.X << ", " << p.Y;
+		if (under)
+		{
+			EXPECT_NEAR(found, expected, 1e-4f) << p.X << ", " << p.Y;
+			ASSERT_TRUE(grid.nearest(p.X, p.Y, 100.f, found));
+			EXPECT_NEAR(found, expected, 1e-4f) << p.X << ", " << p.Y;
+		}
 	}
 }

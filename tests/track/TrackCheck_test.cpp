@@ -264,3 +264,39 @@ TEST(TrackCheck, ARoadStandsOutByTheGroundAtItsEdgesNotByTheGroundUnderItsMiddle
 			EXPECT_NE(f.problem, Problem::RoadSinks) << c.what << ": the ground nowhere stands over the road";
 	}
 }
+
+TEST(TrackCheck, AFigureOfEightsLowerPassIsNotTakenForItsBridge)
+{
+	// one closed road crossing itself in the middle of flat ground: the pass at
+	// t = 0 climbs to a bridge 5 m up, the pass at t = pi lies on the ground under it
+	// (its points 0.4 m down, as its top stands half a metre over them)
+	TrackFileScene s;
+	std::unique_ptr<Track> track(new Track(s.scene(), CheckedRing::Size, CheckedRing::Size));
+	track->fileName = "eight";
+	Road* road = static_cast<Road*>(track->createRoad(SplineKind::CatmullRom, "eight"));
+	const u32 points = 32;
+	const f32 middle = CheckedRing::Size / 2.f;
+	for (u32 i = 0; i < points; ++i)
+	{
+		// from t = pi / 2, so that the bridge lies whole in the road's middle
+		const f32 t = 2.f * core::PI * static_cast<f32>(i) / points + core::HALF_PI;
+		const f32 bridge = 5.f * std::pow(core::max_(0.f, std::cos(t)), 2.f);
+		road->getSpline()->addControlPoint(
+			core::vector3df(middle + 45.f * std::sin(t), bridge - 0.4f, middle + 30.f * std::sin(2.f * t)),
+			core::vector3df(0, 1, 0));
+	}
+	road->closed = true;
+	road->setWidth(6.f);
+	const TrackCheck check(*track);
+	std::vector<const TrackCheck::Finding*> outs;
+	for (const TrackCheck::Finding& f : check.findings())
+		if (f.problem == Problem::RoadStandsOut)
+			outs.push_back(&f);
+	// the bridge stands out of the ground beside it, from where it climbs; the lower
+	// pass does not, though the bridge is over it
+	ASSERT_EQ(outs.size(), 1u) << texts(check);
+	EXPECT_NE(outs[0]->text.find("up to 5."), std::string::npos) << outs[0]->text;
+	const core::vector2df crossing(middle, middle);
+	EXPECT_GT(core::vector2df(outs[0]->x, outs[0]->z).getDistanceFrom(crossing), 20.f) << outs[0]->text;
+	s.close(track);
+}
