@@ -134,7 +134,23 @@ bool AtomicFile::write(const void* data, std::size_t size)
 	return ok();
 }
 
-bool AtomicFile::commit()
+void AtomicFile::startSync()
+{
+	if (!ok() || !File || std::fflush(File) != 0)
+		return;
+#ifdef __linux__
+	// only a head start: whether the bytes reached the disk is for the sync to say
+	::sync_file_range(fileno(File), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+void AtomicFile::discard()
+{
+	::unlink(TempPath.c_str());
+	TempPath.clear();
+}
+
+bool AtomicFile::sync()
 {
 	if (!File)
 		return false;
@@ -147,12 +163,24 @@ bool AtomicFile::commit()
 	File = nullptr;
 	if (ok() && closed != 0)
 		fail("close failed");
-	if (ok() && std::rename(TempPath.c_str(), Path.c_str()) != 0)
-		fail("can't replace the file");
 	if (!ok())
 	{
-		::unlink(TempPath.c_str());
-		TempPath.clear();
+		discard();
+		return false;
+	}
+	Synced = true;
+	return true;
+}
+
+bool AtomicFile::commit()
+{
+	if (Committed || (!Synced && !sync()))
+		return false;
+	errno = 0;
+	if (std::rename(TempPath.c_str(), Path.c_str()) != 0)
+	{
+		fail("can't replace the file");
+		discard();
 		return false;
 	}
 	Committed = true;

@@ -26,10 +26,20 @@ public:
 	bool write(const void* data, std::size_t size);
 	bool write(const std::string& text) { return write(text.data(), text.size()); }
 
-	//! Flushes, syncs and renames; false (old file intact, temporary removed) on any failure.
+	//! Hands what was written to the disk without waiting for it, so that a later
+	//! `sync` finds it on its way: files started one after the other then reach the
+	//! disk together instead of each waiting for the one before.
+	void startSync();
+	//! Flushes, syncs and closes the temporary, leaving the rename to `commit`; false
+	//! (old file intact, temporary removed) on any failure.
+	bool sync();
+	//! Syncs unless that was done, then renames; false (old file intact, temporary
+	//! removed) on any failure.
 	bool commit();
 
 	bool ok() const { return Failed.empty(); }
+	//! The file replaced: the path given, once symbolic links are followed.
+	const std::string& target() const { return Path; }
 	//! Why the file could not be written, for the user: the step that failed and the
 	//! system's reason.
 	const std::string& error() const { return Failed; }
@@ -59,12 +69,15 @@ public:
 
 private:
 	void fail(const char* what);
+	//! Removes the temporary after a failure.
+	void discard();
 
 	std::string Path;
 	std::string TempPath;
 	std::FILE* File = nullptr;
 	std::string Failed;
 	std::string Reason;
+	bool Synced = false;
 	bool Committed = false;
 };
 

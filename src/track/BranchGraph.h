@@ -56,9 +56,6 @@ public:
 	//! line's own text, byte for byte.
 	std::string quadsText() const;
 	std::string graphText() const;
-	//! Writes both into the folder; false, saying why on the error stream and in
-	//! `why`, when one could not be written.
-	bool write(const std::string& folder, std::string* why = nullptr) const;
 
 private:
 	//! Finds the followed roads; the centre lines of the others go to `others`.

@@ -2,9 +2,6 @@
 // first, as the drive line writes it, and each shortcut's side chain after it.
 #include "track/BranchGraph.h"
 
-#include "base/AtomicFile.h"
-
-#include <iostream>
 #include <locale>
 #include <sstream>
 
@@ -75,18 +72,4 @@ std::string BranchGraph::graphText() const
 		<< "  <edge-loop from=\"0\" to=\"" << loop.getQuads().size() - 1 << "\"/>\n"
 		<< edges.str() << "</graph>\n";
 	return out.str();
-}
-
-bool BranchGraph::write(const std::string& folder, std::string* why) const
-{
-	std::string error;
-	if (!AtomicFile::writeWhole(folder + "/quads.xml", quadsText(), &error) ||
-		!AtomicFile::writeWhole(folder + "/graph.xml", graphText(), &error))
-	{
-		std::cerr << "Couldn't write the drive line's quads: " << error << "\n";
-		if (why)
-			*why = error;
-		return false;
-	}
-	return true;
 }

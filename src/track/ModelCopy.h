@@ -1,7 +1,10 @@
 #ifndef VTE_TRACK_MODELCOPY_H
 #define VTE_TRACK_MODELCOPY_H
 
+#include <memory>
 #include <string>
+
+class AtomicFile;
 
 //! Copies a static object's model or texture from the editor's obj folder into an
 //! exported track folder. The path comes from a track file that may be someone
@@ -17,6 +20,11 @@ public:
 	//! only once the whole copy is written. False, with the reason, when the path is
 	//! refused or either file can't be read or written.
 	static bool copy(const std::string& editorDir, const std::string& relativePath,
+		const std::string& folder, std::string* error);
+	//! The same copy written to its temporary and left for the caller to commit,
+	//! alone or beside other files; null, with the reason, when the path is refused or
+	//! the source can't be read. A write that failed is the file's to tell at commit.
+	static std::unique_ptr<AtomicFile> prepare(const std::string& editorDir, const std::string& relativePath,
 		const std::string& folder, std::string* error);
 };
 

@@ -211,6 +211,9 @@ bool SurfaceMap::heightIn(const core::vector3df& a, const core::vector3df& b, co
 	const f32 reach = -2e-4f * std::fabs(area);
 	if ((area > 0.f ? nb : -nb) < reach || (area > 0.f ? nc : -nc) < reach)
 		return false;
+	// a wall has no height to stand on
+	if (!(std::fabs(area) > 1e-9f) || !std::isfinite(area))
+		return false;
 	const f32 wb = nb / area;
 	const f32 wc = nc / area;
 	const f32 wa = 1.f - wb - wc;
@@ -218,7 +221,7 @@ bool SurfaceMap::heightIn(const core::vector3df& a, const core::vector3df& b, co
 	if (wa < slack || wb < slack || wc < slack)
 		return false;
 	height = wa * a.Y + wb * b.Y + wc * c.Y;
-	return true;
+	return std::isfinite(height);
 }
 
 bool SurfaceMap::groundAt(f32 x, f32 z, f32& height) const
@@ -255,27 +258,27 @@ bool SurfaceMap::cellAt(f32 x, f32 z, std::size_t& cell) const
 }
 
 template <typename Seen>
-void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, Seen seen) const
+void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, const TriangleSpan& only, Seen seen) const
 {
-	if (x < block.minX || x > block.maxX || z < block.minZ || z > block.maxZ)
+	const u32 from = core::max_(block.first, only.first), end = core::min_(block.first + block.count, only.end);
+	if (from >= end || x < block.minX || x > block.maxX || z < block.minZ || z > block.maxZ)
 		return;
 	f32 height = 0.f;
-	const u32 end = block.first + block.count;
 	if (block.source == Own)
 	{
-		for (u32 i = block.first; i < end; ++i)
+		for (u32 i = from; i < end; ++i)
 			if (heightIn(triangles[i].a, triangles[i].b, triangles[i].c, x, z, height))
 				seen(height, block.part);
 		return;
 	}
 	const Borrowed& lent = borrowed[block.source];
-	for (u32 i = block.first; i < end; ++i)
+	for (u32 i = from; i < end; ++i)
 		if (heightIn(lent.corner(3 * i), lent.corner(3 * i + 1), lent.corner(3 * i + 2), x, z, height))
 			seen(height, block.part);
 }
 
 template <typename Seen>
-void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
+void SurfaceMap::heightsAt(f32 x, f32 z, const TriangleSpan& only, Seen seen) const
 {
 	if (!std::isfinite(x) || !std::isfinite(z))
 		return;
@@ -285,18 +288,18 @@ void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
 	if (cellStart.empty())
 		return;
 	for (u32 b : wide)
-		heightsIn(blocks[b], x, z, seen);
+		heightsIn(blocks[b], x, z, only, seen);
 	std::size_t cell = 0;
 	if (!cellAt(x, z, cell))
 		return;
 	for (u32 k = cellStart[cell]; k < cellStart[cell + 1]; ++k)
-		heightsIn(blocks[cellBlocks[k]], x, z, seen);
+		heightsIn(blocks[cellBlocks[k]], x, z, only, seen);
 }
 
 bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
 {
 	bool found = false;
-	heightsAt(x, z, [&](f32 h, u32) {
+	heightsAt(x, z, TriangleSpan(), [&](f32 h, u32) {
 		if (!found || std::fabs(h - y) < std::fabs(height - y))
 			height = h;
 		found = true;
@@ -305,6 +308,11 @@ bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
 }
 
 bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
+{
+	return highest(x, z, part, height, TriangleSpan());
+}
+
+bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height, const TriangleSpan& only) const
 {
 	bool found = false;
 	auto seen = [&](f32 h, u32 p) {
@@ -316,7 +324,7 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
 	};
 	if (!partsInOrder)
 	{
-		heightsAt(x, z, seen);
+		heightsAt(x, z, only, seen);
 		return found;
 	}
 	if (!std::isfinite(x) || !std::isfinite(z))
@@ -328,7 +336,7 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
 		return found;
 	for (u32 b : wide)
 		if (blocks[b].part == part)
-			heightsIn(blocks[b], x, z, seen);
+			heightsIn(blocks[b], x, z, only, seen);
 	// each cell lists its blocks in the order they came, so by part: only the part's
 	// own run is looked at
 	std::size_t cell = 0;
@@ -338,6 +346,6 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
 	const u32* last = cellBlocks.data() + cellStart[cell + 1];
 	first = std::lower_bound(first, last, part, [&](u32 b, u32 p) { return blocks[b].part < p; });
 	for (; first != last && blocks[*first].part == part; ++first)
-		heightsIn(blocks[*first], x, z, seen);
+		heightsIn(blocks[*first], x, z, only, seen);
 	return found;
 }

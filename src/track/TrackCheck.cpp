@@ -9,6 +9,7 @@
 #include "terrain/Terrain.h"
 #include "track/Track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -116,7 +117,7 @@ TrackCheck::TrackCheck(const Track& track) : track(track)
 	{
 		const Road* road = dynamic_cast<const Road*>(roads[i]);
 		if (road && road->getSpline() && road->getSpline()->getPointCount() > 1)
-			checkRoad(*road);
+			checkRoad(*road, i);
 	}
 	checkCheckLines(track.getCheckLines());
 	if (driveLine)
@@ -237,102 +238,145 @@ struct RoadAgainstGround
 	std::vector<core::vector3df> centres;
 	std::vector<f32> out, sunk;
 
-	RoadAgainstGround(const Road& road, const SurfaceMap& surface)
+	RoadAgainstGround(const Road& road, u32 part, const SurfaceMap& surface) : part(part), surface(surface)
 	{
 		const scene::IDynamicMeshBuffer* mesh = road.getMeshBuffer();
-		const u32 m = road.getCrossSection().size();
+		m = road.getCrossSection().size();
 		const u32 sections = mesh && m >= 2 ? mesh->getVertexCount() / m : 0;
-		if (sections < 2)
+		// the vertices and indices straight from their arrays: asking the buffer for
+		// each one was a tenth of the check at the vertex budget. Each pair of
+		// neighbouring sections is joined by a strip of two triangles a side of the
+		// outline; a closed road's last strip joins its end to its start.
+		if (sections < 2 || mesh->getVertexType() != video::EVT_2TCOORDS
+			|| mesh->getIndexCount() < 6 * m * (sections - 1))
 			return;
-		// the vertices straight from their array: asking the buffer for each one was
-		// a tenth of the check at the vertex budget
-		const auto* vertices = mesh->getVertexType() == video::EVT_2TCOORDS
-			? static_cast<const video::S3DVertex2TCoords*>(mesh->getVertices()) : nullptr;
-		std::vector<core::vector3df> section(m);
-		auto sectionAt = [&](u32 i) {
-			for (u32 k = 0; k < m; ++k)
-				section[k] = vertices ? vertices[i * m + k].Pos : mesh->getPosition(i * m + k);
-		};
+		strips = mesh->getIndexCount() / (6 * m);
+		vertices = static_cast<const video::S3DVertex2TCoords*>(mesh->getVertices());
+		if (mesh->getIndexType() == video::EIT_32BIT)
+			indices32 = reinterpret_cast<const u32*>(mesh->getIndices());
+		else
+			indices16 = mesh->getIndices();
 		centres.resize(sections);
 		for (u32 i = 0; i < sections; ++i)
 		{
-			sectionAt(i);
 			core::vector3df sum;
-			for (const core::vector3df& p : section)
-				sum += p;
+			for (u32 k = 0; k < m; ++k)
+				sum += vertices[i * m + k].Pos;
 			centres[i] = sum / static_cast<f32>(m);
 		}
 		out.assign(sections, 0.f);
 		sunk.assign(sections, 0.f);
-		std::vector<f32> across(m);
+		for (std::vector<f32>& a : across)
+			a.resize(m);
 		for (u32 i = 0; i < sections; ++i)
-		{
-			sectionAt(i);
-			measure(section, across, i, surface);
-		}
+			measure(i);
 	}
 
 private:
-	//! The highest of the section's edges over `d` across the road, as its two
-	//! triangles there have it along the section.
-	static bool topAt(const std::vector<core::vector3df>& section, const std::vector<f32>& across, f32 d, f32& top)
+	//! The sections on either side of section i (`NoSection` where there is none)
+	//! and the strips that join them to it.
+	static constexpr u32 NoSection = ~0u;
+	u32 before(u32 i) const { return i > 0 ? i - 1 : strips >= centres.size() ? last() : NoSection; }
+	u32 after(u32 i) const { return i < last() ? i + 1 : strips >= centres.size() ? 0 : NoSection; }
+	u32 last() const { return static_cast<u32>(centres.size()) - 1; }
+
+	const core::vector3df& corner(u32 index) const
+	{
+		return vertices[indices32 ? indices32[index] : indices16[index]].Pos;
+	}
+
+	//! The highest of a strip's triangles under `at`, `d` across the road from section
+	//! i's centre; a quad whose corners all lie to one side of `d` can't hold it.
+	void topInStrip(u32 strip, const std::vector<f32>& a, const std::vector<f32>& b, f32 d, const core::vector3df& at,
+		bool& found, f32& top) const
+	{
+		for (u32 k = 0; k < m; ++k)
+		{
+			const u32 k1 = k + 1 < m ? k + 1 : 0;
+			const f32 lo = core::min_(core::min_(a[k], a[k1]), core::min_(b[k], b[k1]));
+			const f32 hi = core::max_(core::max_(a[k], a[k1]), core::max_(b[k], b[k1]));
+			const f32 slack = 1e-3f * (hi - lo) + 1e-4f;
+			if (d < lo - slack || d > hi + slack)
+				continue;
+			f32 h = 0.f;
+			for (u32 t = (strip * m + k) * 2; t < (strip * m + k) * 2 + 2; ++t)
+				if (SurfaceMap::heightIn(corner(3 * t), corner(3 * t + 1), corner(3 * t + 2), at.X, at.Z, h))
+				{
+					top = found ? core::max_(top, h) : h;
+					found = true;
+				}
+		}
+	}
+
+	//! The road's top at `at`, `d` across from section i's centre: its triangles of
+	//! the strips on either side of the section, so that a pass of the same road over
+	//! or under it elsewhere (a figure of eight's bridge) is not taken for it; the
+	//! whole road's where `at` lies beyond those strips.
+	bool topAt(u32 i, f32 d, const core::vector3df& at, f32& top) const
 	{
 		bool found = false;
-		for (std::size_t k = 0; k + 1 < section.size(); ++k)
-		{
-			const f32 d0 = across[k], d1 = across[k + 1];
-			if (!(core::min_(d0, d1) <= d && d <= core::max_(d0, d1)) || d0 == d1)
-				continue;
-			const f32 t = (d - d0) / (d1 - d0);
-			const f32 h = section[k].Y + t * (section[k + 1].Y - section[k].Y);
-			if (!found || h > top)
-				top = h;
-			found = true;
-		}
+		if (before(i) != NoSection)
+			topInStrip(i > 0 ? i - 1 : last(), across[0], across[1], d, at, found, top);
+		if (after(i) != NoSection)
+			topInStrip(i, across[1], across[2], d, at, found, top);
+		if (!found)
+			found = surface.highest(at.X, at.Z, part, top);
 		return found;
 	}
 
-	void measure(const std::vector<core::vector3df>& section, std::vector<f32>& across, u32 i, const SurfaceMap& surface)
+	//! The offsets across the road, from section i's centre along `side`, of a
+	//! section's vertices.
+	void offsets(u32 section, u32 i, const core::vector3df& side, std::vector<f32>& to) const
 	{
-		const u32 sections = static_cast<u32>(centres.size());
-		const core::vector3df ahead = flat(centres[core::min_(i + 1, sections - 1)] - centres[i > 0 ? i - 1 : 0]);
+		for (u32 k = 0; section != NoSection && k < m; ++k)
+			to[k] = (vertices[section * m + k].Pos - centres[i]).dotProduct(side);
+	}
+
+	void measure(u32 i)
+	{
+		const core::vector3df ahead = flat(centres[core::min_(i + 1, last())] - centres[i > 0 ? i - 1 : 0]);
 		const core::vector3df side(-ahead.Z, 0.f, ahead.X);
-		f32 lo = 0.f, hi = 0.f;
-		for (std::size_t k = 0; k < section.size(); ++k)
-		{
-			across[k] = (section[k] - centres[i]).dotProduct(side);
-			lo = k == 0 ? across[k] : core::min_(lo, across[k]);
-			hi = k == 0 ? across[k] : core::max_(hi, across[k]);
-		}
+		offsets(before(i), i, side, across[0]);
+		offsets(i, i, side, across[1]);
+		offsets(after(i), i, side, across[2]);
+		const f32 lo = *std::min_element(across[1].begin(), across[1].end());
+		const f32 hi = *std::max_element(across[1].begin(), across[1].end());
 		const f32 width = hi - lo;
 		if (!(width > 0.1f))
 			return;
 		// the road's top just inside each edge against the ground just outside it,
-		// and the ground in the middle against the road over it; the road's top is
-		// read off its own section, so a road that passes over it elsewhere (a bridge
-		// of a figure of eight) is not taken for it
+		// and the ground in the middle against the road over it
 		const f32 probes[3][2] = {{lo + 0.05f * width, lo - 0.1f}, {hi - 0.05f * width, hi + 0.1f},
 			{(lo + hi) / 2.f, (lo + hi) / 2.f}};
 		for (int p = 0; p < 3; ++p)
 		{
+			const core::vector3df top = centres[i] + side * probes[p][0];
 			const core::vector3df beside = centres[i] + side * probes[p][1];
 			f32 roadTop = 0.f, ground = 0.f;
-			if (!topAt(section, across, probes[p][0], roadTop)
-				|| !surface.highest(beside.X, beside.Z, SurfaceMap::Ground, ground))
+			if (!topAt(i, probes[p][0], top, roadTop) || !surface.highest(beside.X, beside.Z, SurfaceMap::Ground, ground))
 				continue;
 			if (p < 2)
 				out[i] = core::max_(out[i], roadTop - ground);
 			sunk[i] = core::max_(sunk[i], ground - roadTop);
 		}
 	}
+
+	const u32 part;
+	const SurfaceMap& surface;
+	u32 m = 0, strips = 0;
+	const video::S3DVertex2TCoords* vertices = nullptr;
+	const u16* indices16 = nullptr;
+	const u32* indices32 = nullptr;
+	//! the offsets across of the sections before, at and after the one measured
+	std::vector<f32> across[3];
 };
 } // namespace
 
-void TrackCheck::checkRoad(const Road& road)
+void TrackCheck::checkRoad(const Road& road, u32 part)
 {
 	// measured in the game (GAME.md): a ring road standing 1 m out of flat ground
 	// was never driven round; after "Fit terrain to road" it raced
-	const RoadAgainstGround measured(road, surface);
+	const RoadAgainstGround measured(road, part, surface);
 	const std::vector<core::vector3df>& centres = measured.centres;
 	const std::vector<f32>&out = measured.out, &sunk = measured.sunk;
 	const std::size_t sections = centres.size();

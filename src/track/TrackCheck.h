@@ -79,7 +79,7 @@ private:
 	void checkDriveLine();
 	void checkSurfaceUnderQuads();
 	void checkClosingStretch();
-	void checkRoad(const Road& road);
+	void checkRoad(const Road& road, irr::u32 part);
 	void checkCheckLines(const CheckLineList& checkLines);
 	void checkStartGrid();
 	void checkBranches();

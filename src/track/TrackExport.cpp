@@ -2,6 +2,7 @@
 #include "track/Track.h"
 
 #include "base/AtomicFile.h"
+#include "base/AtomicFileBatch.h"
 #include "base/XmlText.h"
 #include "roads/CheckLineList.h"
 #include "roads/DriveLine.h"
@@ -37,17 +38,32 @@ using namespace irr;
 
 namespace
 {
-//! What went wrong, one line each, for the message window.
+//! What went wrong, one line each, for the message window; and the files written,
+//! replaced together at the end (`commit`), each line of a file's failure kept in
+//! the order the files were written.
 class Failures
 {
 public:
 	void add(const std::string& line) { Lines.push_back(line); }
+	//! A line whose text is known later, in its place among the others.
+	std::size_t reserve()
+	{
+		Lines.emplace_back();
+		return Lines.size() - 1;
+	}
+	void fill(std::size_t line, const std::string& text) { Lines[line] = text; }
+
 	void write(const std::string& path, const std::string& name, const std::string& text)
 	{
-		std::string error;
-		if (!AtomicFile::writeWhole(path + "/" + name, text, &error))
-			add(name + " could not be written: " + error);
+		tellLater(name + " could not be written: ", {Batch.add(path + "/" + name, text)});
 	}
+	//! Files that fail as one: the line gives the first one's reason.
+	void tellLater(const std::string& prefix, std::vector<std::size_t> files)
+	{
+		Pending.push_back(Told{reserve(), prefix, std::move(files)});
+	}
+	AtomicFileBatch& batch() { return Batch; }
+
 	//! An XML file whose file names must reach the game as they are: one that XML
 	//! can't hold would name another file, so the file is not written and says why.
 	void writeXml(const std::string& path, const std::string& name, const std::string& text,
@@ -62,17 +78,46 @@ public:
 			}
 		write(path, name, text);
 	}
-	bool empty() const { return Lines.empty(); }
+
+	//! Replaces every file written; then the lines of those that failed are known.
+	void commit()
+	{
+		Batch.commit();
+		for (const Told& told : Pending)
+			for (std::size_t file : told.files)
+				if (!Batch.error(file).empty())
+				{
+					Lines[told.line] = told.prefix + Batch.error(file);
+					break;
+				}
+		if (!Batch.folderError().empty())
+			add("the track folder's new files may not be on disk: " + Batch.folderError());
+	}
+
+	bool empty() const
+	{
+		return std::all_of(Lines.begin(), Lines.end(), [](const std::string& line) { return line.empty(); });
+	}
 	std::string text() const
 	{
 		std::string out;
 		for (const std::string& line : Lines)
-			out += (out.empty() ? "" : "\n") + line;
+			if (!line.empty())
+				out += (out.empty() ? "" : "\n") + line;
 		return out;
 	}
 
 private:
+	struct Told
+	{
+		std::size_t line;
+		std::string prefix;
+		std::vector<std::size_t> files;
+	};
+
 	std::vector<std::string> Lines;
+	std::vector<Told> Pending;
+	AtomicFileBatch Batch;
 };
 
 //! The track folder in the tracks folder, made with PhysicsFS; empty on failure.
@@ -115,6 +160,36 @@ void removeStaleTemporaries(const std::string& folder)
 	AtomicFile::removeStale(folder,
 		{"track.b3d", "splatt.png", "materials.xml", "track.xml", "scene.xml", "quads.xml", "graph.xml",
 			TrackPicture::FileName});
+}
+
+//! The loop and the shortcuts the roads make. graph.xml goes only with a quads.xml
+//! whose temporary was written: beside the old quads it could name quads they lack.
+void writeGraph(const BranchGraph& graph, const std::string& folder, Failures& failures)
+{
+	AtomicFileBatch& batch = failures.batch();
+	std::vector<std::size_t> files = {batch.add(folder + "/quads.xml", graph.quadsText())};
+	if (batch.error(files[0]).empty())
+		files.push_back(batch.add(folder + "/graph.xml", graph.graphText()));
+	failures.tellLater("quads.xml and graph.xml could not be written: ", files);
+}
+
+//! The scene's models and their textures, each once.
+void copyModels(const std::vector<std::string>& paths, const std::string& editorDir, const std::string& folder,
+	Failures& failures)
+{
+	std::vector<std::string> copied;
+	for (const std::string& path : paths)
+	{
+		if (std::find(copied.begin(), copied.end(), path) != copied.end())
+			continue;
+		copied.push_back(path);
+		std::string error;
+		std::unique_ptr<AtomicFile> copy = ModelCopy::prepare(editorDir, path, folder, &error);
+		if (copy)
+			failures.tellLater("couldn't copy " + path + ": ", {failures.batch().add(std::move(copy))});
+		else
+			failures.add(error);
+	}
 }
 
 //! The picture the game's track list shows. A driver that can't draw into a texture
@@ -162,6 +237,8 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 	const TrackCheck check(*this);
 	if (!folder.empty())
 	{
+		// the splat map's line comes first, although it is known last
+		const std::size_t splatLine = failures.reserve();
 		// one mesh: the terrain, then every road with a curve; the drive line is no geometry
 		scene::IMeshBuffer* ground = terrain->buildMeshBuffer();
 		scene::SMesh* mesh = new scene::SMesh;
@@ -182,16 +259,10 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		scene::B3DMeshWriter writer(manager->getFileSystem());
 		writer.writeMesh(&b3d, mesh);
 		mesh->drop();
-		std::string splatError;
-		if (!splat->finish(&splatError))
-			failures.add("splatt.png could not be written: " + splatError);
 		failures.write(folder, "track.b3d", b3d.bytes());
 
-		// the loop and the shortcuts the roads make
-		std::string graphError;
-		if (driveLine->getSpline() && driveLine->getSpline()->getPointCount() >= 2
-			&& !BranchGraph(*this).write(folder, &graphError))
-			failures.add("quads.xml and graph.xml could not be written: " + graphError);
+		if (driveLine->getSpline() && driveLine->getSpline()->getPointCount() >= 2)
+			writeGraph(BranchGraph(*this), folder, failures);
 
 		core::stringc ground4[4];
 		for (u32 k = 0; k < 4; ++k)
@@ -211,21 +282,16 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		const SceneExport scene(objects.nodes(), sky->sceneLine(), checks.str(),
 			StartGrid::fitting(driveLine->getQuads()));
 		const std::string editorDir = std::string(mapsDir.c_str()) + "/..";
-		std::vector<std::string> copied;
-		for (const std::string& path : scene.copies())
-		{
-			if (std::find(copied.begin(), copied.end(), path) != copied.end())
-				continue;
-			copied.push_back(path);
-			std::string error;
-			if (!ModelCopy::copy(editorDir, path, folder, &error))
-				failures.add(error);
-		}
+		copyModels(scene.copies(), editorDir, folder, failures);
 		std::vector<std::string> sceneNames = scene.names();
 		for (s32 face = 1; face <= 6; ++face)
 			sceneNames.push_back(sky->getTextureName(face).c_str());
 		failures.writeXml(folder, "scene.xml", scene.text(), sceneNames);
 		writePicture(*this, folder, failures);
+		std::string splatError;
+		if (!splat->finish(&splatError))
+			failures.fill(splatLine, "splatt.png could not be written: " + splatError);
+		failures.commit();
 	}
 
 	report.ok = failures.empty();
