@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures in docs/: builds the editor, then runs the
 # end-to-end tests that drive it to each screen (and the acceptance run, which
-# leaves its track in the free camera, and the terrain pictures' run) with VTE_PICTURES_DIR pointing at docs/,
+# leaves its track in the free camera, the terrain pictures' run and the shortcut's) with VTE_PICTURES_DIR pointing at docs/,
 # then stores them in 256 colours.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,7 +16,7 @@ cmake --build build -j"$jobs" >/dev/null
 
 mkdir -p docs
 # the end-to-end tests start their own virtual displays
-VTE_PICTURES_DIR="$here/docs" ctest --test-dir build -R '^(Pictures|Acceptance|TerrainImages)\.' \
+VTE_PICTURES_DIR="$here/docs" ctest --test-dir build -R '^(Pictures|Acceptance|TerrainImages|FitOrder/Shortcut)\.' \
   -j"$jobs" --output-on-failure
 # 256 colours keep each picture near a third of its size, with no visible loss
 for f in docs/*.png; do

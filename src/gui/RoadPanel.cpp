@@ -43,8 +43,10 @@ RoadPanel::RoadPanel(gui::IGUIWindow* window, gui::IGUIEnvironment* gui, const i
 	roadList->setSelected(0);
 
 	gui->addStaticText(L"Width:", core::recti(30, 77, 90, 92), false, false, window, GuiId::NoId, false);
-	widthBar = addBar(GuiId::WidthBar, core::recti(100, 80, 210, 90), 1, 400, 80);
-	widthText = gui->addStaticText(L"", core::recti(213, 77, PanelWidth - 1, 92), false, false, window,
+	// the bar starts a little left of the others, so that its value ("80.0 m" at
+	// the widest) fits before the panel's right edge, which is the window's
+	widthBar = addBar(GuiId::WidthBar, core::recti(85, 80, 195, 90), 1, 400, 80);
+	widthText = gui->addStaticText(L"", core::recti(199, 77, PanelWidth - 1, 92), false, false, window,
 		GuiId::NoId, false);
 	gui->addStaticText(L"Detail:", core::recti(30, 92, 90, 117), false, false, window, GuiId::NoId, false);
 	detailBar = addBar(GuiId::DetailBar, core::recti(100, 95, 210, 105), 1, 100, 25);

@@ -8,6 +8,8 @@
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -47,7 +49,7 @@ const Point Ground[4] = {{px(35), py(175)}, {px(95), py(175)}, {px(155), py(175)
 const Point Spade{px(55), py(280)}, MaxCheck{px(114), py(265)}, SmoothBrush{px(124), py(329)},
 	HardBrush{px(120), py(375)}, SkyUp{px(55), py(500)};
 // road panel
-const Point RoadList{px(120), py(55)}, RoadListFirst{px(70), py(75)}, WidthThumb{px(130), py(85)},
+const Point RoadList{px(120), py(55)}, RoadListFirst{px(70), py(75)}, WidthThumb{px(115), py(85)},
 	TextureButton{px(60), py(133)}, FitTerrain{px(120), py(226)}, ClosedRoad{px(39), py(304)},
 	InsertPoint{px(120), py(355)}, CrossSection{px(85), py(420)}, Attach{px(155), py(420)},
 	SplineType{px(90), py(480)}, CatmullRom{px(80), py(521)}, CreateRoad{px(185), py(492)},
@@ -200,6 +202,73 @@ inline bool shownInUse(const EditorSession& s, Point button)
 inline bool shownEnabled(const EditorSession& s, Point button)
 {
 	return screen_looks::colourful(s, button, 18) > 40;
+}
+
+//! Whether the message window stands over the middle of the view.
+inline bool messageShown(const EditorSession& s)
+{
+	auto grey = [](SColor p) {
+		return p.getRed() > 100 && std::abs(int(p.getRed()) - int(p.getGreen())) < 8
+			&& std::abs(int(p.getGreen()) - int(p.getBlue())) < 8;
+	};
+	return grey(s.pixel(520, 300)) && grey(s.pixel(760, 420)) && grey(s.pixel(640, 310));
+}
+
+//! The last line the editor wrote on standard output beyond `after` that begins
+//! with `start`, once there is one and the message window shows; empty after a
+//! generous time. (Every message the window shows is written there too.)
+inline std::string said(EditorSession& s, const std::string& start, std::size_t after)
+{
+	std::string line;
+	waitFor(s, [&] {
+		const std::string out = s.stdoutText();
+		for (std::size_t at = out.find(start, after); at != std::string::npos; at = out.find(start, at + 1))
+			if (at == 0 || out[at - 1] == '\n')
+				line = out.substr(at, out.find('\n', at) - at);
+		return !line.empty() && messageShown(s);
+	});
+	return line;
+}
+
+//! "Ok" on the message window, below however many lines it holds.
+inline void closeMessage(EditorSession& s)
+{
+	s.grab();
+	int bottom = 360;
+	auto grey = [&](int y) {
+		const SColor p = s.pixel(515, y);
+		return p.getRed() > 150 && std::abs(int(p.getRed()) - int(p.getGreen())) < 12
+			&& std::abs(int(p.getRed()) - int(p.getBlue())) < 12;
+	};
+	while (bottom + 1 < 720 && grey(bottom + 1))
+		++bottom;
+	s.click(MessageOk.x, bottom - 30);
+	ASSERT_TRUE(waitFor(s, [&] { return !messageShown(s); })) << evidence(s, "the message goes");
+}
+
+//! Ctrl+Shift+S: "Track exported!", with nothing the track check would name, and
+//! the folder written.
+inline void exportTrack(EditorSession& s, const std::string& folder)
+{
+	rest(s);
+	const std::size_t before = s.stdoutText().size();
+	s.key("ctrl+shift+s");
+	const std::string report = said(s, "Track exported", before);
+	EXPECT_EQ(report, "Track exported!") << "the track check finds nothing the game would stop at";
+	ASSERT_TRUE(TempDir::exists(folder + "/track.b3d")) << evidence(s, "the export is reported");
+	ASSERT_NO_FATAL_FAILURE(closeMessage(s));
+}
+
+//! "Check track" on the Extra tab; what it said (its line on standard output), once
+//! its message is closed again.
+inline void checkTrack(EditorSession& s, std::string& verdict)
+{
+	s.click(ExtraTab.x, ExtraTab.y);
+	const std::size_t before = s.stdoutText().size();
+	s.click(CheckTrack.x, CheckTrack.y);
+	verdict = said(s, "The ", before);
+	ASSERT_FALSE(verdict.empty()) << evidence(s, "the track check");
+	ASSERT_NO_FATAL_FAILURE(closeMessage(s));
 }
 } // namespace acceptance
 

@@ -347,29 +347,19 @@ public:
 		EXPECT_TRUE(waitFor(s, [&] { return !dialog(); })) << evidence(s, "the music dialog closes");
 	}
 
-	//! The message window stands over the middle of the view.
-	bool message()
-	{
-		auto grey = [](SColor p) {
-			return p.getRed() > 100 && std::abs(int(p.getRed()) - int(p.getGreen())) < 8
-				&& std::abs(int(p.getGreen()) - int(p.getBlue())) < 8;
-		};
-		return grey(s.pixel(520, 300)) && grey(s.pixel(760, 420)) && grey(s.pixel(640, 310));
-	}
-
 	void save()
 	{
 		rest(s);
 		s.key("ctrl+s");
-		ASSERT_TRUE(waitFor(s, [&] { return message(); })) << evidence(s, "the save is reported");
+		ASSERT_TRUE(waitFor(s, [&] { return messageShown(s); })) << evidence(s, "the save is reported");
 		s.click(MessageOk.x, MessageOk.y);
-		ASSERT_TRUE(waitFor(s, [&] { return !message(); }));
+		ASSERT_TRUE(waitFor(s, [&] { return !messageShown(s); }));
 	}
 
 	void quit()
 	{
 		s.click(QuitButton.x, QuitButton.y);
-		ASSERT_TRUE(waitFor(s, [&] { return message(); })) << evidence(s, "the quit question");
+		ASSERT_TRUE(waitFor(s, [&] { return messageShown(s); })) << evidence(s, "the quit question");
 		s.click(QuestionOk.x, QuestionOk.y);
 		ASSERT_EQ(s.waitForExit(60), 0) << s.stderrText();
 	}
@@ -382,57 +372,6 @@ public:
 		closeUp(s, 250.f);
 		ASSERT_TRUE(waitFor(s, [&] { return count(s, around(GrassSpot, 20), greenish, 2) > 50; }))
 			<< evidence(s, "the track is open again, grass and all");
-	}
-
-	//! The last line the editor wrote on standard output that begins with `start`,
-	//! once there is one; empty after a generous time.
-	std::string said(const std::string& start, std::size_t after)
-	{
-		std::string line;
-		waitFor(s, [&] {
-			const std::string out = s.stdoutText();
-			for (std::size_t at = out.find(start, after); at != std::string::npos; at = out.find(start, at + 1))
-				if (at == 0 || out[at - 1] == '\n')
-					line = out.substr(at, out.find('\n', at) - at);
-			return !line.empty() && message();
-		});
-		return line;
-	}
-
-	//! "Ok" on the message window, below however many lines it holds.
-	void closeMessage()
-	{
-		s.grab();
-		int bottom = 360;
-		auto grey = [&](int y) {
-			const SColor p = s.pixel(515, y);
-			return p.getRed() > 150 && std::abs(int(p.getRed()) - int(p.getGreen())) < 12
-				&& std::abs(int(p.getRed()) - int(p.getBlue())) < 12;
-		};
-		while (bottom + 1 < 720 && grey(bottom + 1))
-			++bottom;
-		s.click(MessageOk.x, bottom - 30);
-		ASSERT_TRUE(waitFor(s, [&] { return !message(); })) << evidence(s, "the message goes");
-	}
-
-	void exportTrack(const std::string& folder)
-	{
-		rest(s);
-		const std::size_t before = s.stdoutText().size();
-		s.key("ctrl+shift+s");
-		const std::string report = said("Track exported", before);
-		EXPECT_EQ(report, "Track exported!") << "the track check finds nothing the game would stop at";
-		ASSERT_TRUE(TempDir::exists(folder + "/track.b3d")) << evidence(s, "the export is reported");
-		ASSERT_NO_FATAL_FAILURE(closeMessage());
-	}
-
-	void checkTrack()
-	{
-		s.click(ExtraTab.x, ExtraTab.y);
-		const std::size_t before = s.stdoutText().size();
-		s.click(CheckTrack.x, CheckTrack.y);
-		EXPECT_EQ(said("The ", before), "The game can race this track.") << evidence(s, "the track check");
-		ASSERT_NO_FATAL_FAILURE(closeMessage());
 	}
 
 	//! A drag of the free camera with `button` through `points`, a pause at each.
@@ -507,8 +446,10 @@ TEST(Acceptance, ARaceableTrackIsBuiltSavedReopenedAndExportedThroughTheGui)
 	ASSERT_NO_FATAL_FAILURE(run.save());
 	EXPECT_NE(std::filesystem::last_write_time(map), written) << "saved again";
 	EXPECT_TRUE(TempDir::read(map) == saved) << "the reopened track saves to the same bytes";
-	ASSERT_NO_FATAL_FAILURE(run.exportTrack(folder));
-	ASSERT_NO_FATAL_FAILURE(run.checkTrack());
+	ASSERT_NO_FATAL_FAILURE(exportTrack(run.s, folder));
+	std::string verdict;
+	ASSERT_NO_FATAL_FAILURE(checkTrack(run.s, verdict));
+	EXPECT_EQ(verdict, "The game can race this track.");
 	ASSERT_NO_FATAL_FAILURE(run.freeCameraPicture());
 	run.s.closeWindow();
 	EXPECT_EQ(run.s.waitForExit(60), 0) << run.s.stderrText();

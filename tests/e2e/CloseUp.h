@@ -11,6 +11,8 @@
 #include "ScreenLooks.h"
 #include "viewport/CameraController.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -74,9 +76,13 @@ inline void zoomFromTheStart(EditorSession& s, float terrainSize, float width, f
 	s.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(std::abs(n)),
 		"--delay", "30", n > 0 ? "4" : "5"});
 	s.key("t");
-	screen_looks::waitFor(s, [&] { return greyShare() > samples / 2; }, 60);
+	EXPECT_TRUE(screen_looks::waitFor(s, [&] { return greyShare() > samples / 2; }, 60)) << "the terrain hidden";
+	// drawn again, the terrain covers some of the view: all of it close up, a few
+	// hundredths of it where a small track stands in a wide view
+	const int hidden = greyShare();
 	s.key("t");
-	screen_looks::waitFor(s, [&] { return greyShare() < samples / 10; }, 60);
+	EXPECT_TRUE(screen_looks::waitFor(s, [&] { return greyShare() + samples / 50 < hidden; }, 60))
+		<< "the terrain shown again";
 }
 
 //! The view width after `closeUp`: about 250 units.

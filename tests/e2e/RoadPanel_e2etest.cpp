@@ -26,8 +26,9 @@ const Point AddFourPoints{455, 645}, SaveCrossSection{800, 645};
 const Point NameBox{px(90), py(505)}, CreateRoad{px(185), py(492)};
 const Point Checkline{px(120), py(555)};
 const int WidthBarY = py(85), RepeatUBarY = py(133);
-//! the thumbs of a bar at its lowest position and of the width bar at its start
-const int LowThumbX = px(115), WidthThumbX = px(130), PitLaneThumbX = px(146);
+//! the thumbs of a bar at its lowest position, and of the width bar (15 px left of
+//! the others) at its lowest, at a new road's width and at the pit lane's
+const int LowThumbX = px(115), WidthLowThumbX = px(100), WidthThumbX = px(115), PitLaneThumbX = px(131);
 
 //! Three spots on a new small track's terrain, and one beside the first.
 const Point Spots[3] = {{640, 300}, {720, 360}, {790, 430}};
@@ -106,7 +107,7 @@ TEST(RoadPanel, ARoadIsCreatedPlacedInsertedIntoWidenedAndEachStepUndoes)
 			<< "the new point lies beside the first";
 		EXPECT_FLOAT_EQ(road->getWidth(), 0.2f);
 	}
-	dragBarToEnd(s, LowThumbX, WidthBarY, true);
+	dragBarToEnd(s, WidthLowThumbX, WidthBarY, true);
 	ASSERT_NO_FATAL_FAILURE(save(s));
 	{
 		SavedTrack saved(data, mapFile(data));

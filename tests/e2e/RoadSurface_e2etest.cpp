@@ -23,7 +23,7 @@ namespace
 {
 const Point CreateRoad{px(185), py(492)}, FinishPoints{px(185), py(355)}, Attach{px(155), py(420)};
 //! the width bar and its thumb at a new road's width
-const int WidthBarY = py(85), WidthThumbX = px(130);
+const int WidthBarY = py(85), WidthThumbX = px(115);
 //! the new ground's sand
 bool sandy(SColor p)
 {

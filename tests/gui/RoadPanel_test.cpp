@@ -51,7 +51,7 @@ TEST_F(RoadPanelTest, EveryReportingControlStandsAtItsPlaceWithItsKindAndText)
 		const wchar_t* tooltip;
 	} controls[] = {
 		{GuiId::RoadList, gui::EGUIET_COMBO_BOX, {30, 45, 210, 65}, L"DriveLine", L""},
-		{GuiId::WidthBar, gui::EGUIET_SCROLL_BAR, {100, 80, 210, 90}, L"", L""},
+		{GuiId::WidthBar, gui::EGUIET_SCROLL_BAR, {85, 80, 195, 90}, L"", L""},
 		{GuiId::DetailBar, gui::EGUIET_SCROLL_BAR, {100, 95, 210, 105}, L"", L""},
 		{GuiId::RoadTexture, gui::EGUIET_BUTTON, {30, 123, 90, 143}, L"Texture", L""},
 		{GuiId::RepeatUBar, gui::EGUIET_SCROLL_BAR, {100, 128, 210, 138}, L"", L""},
