@@ -258,11 +258,11 @@ bool SurfaceMap::cellAt(f32 x, f32 z, std::size_t& cell) const
 }
 
 template <typename Seen>
-void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, const TriangleSpan& only, Seen seen) const
+void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, Seen seen) const
 {
-	const u32 from = core::max_(block.first, only.first), end = core::min_(block.first + block.count, only.end);
-	if (from >= end || x < block.minX || x > block.maxX || z < block.minZ || z > block.maxZ)
+	if (x < block.minX || x > block.maxX || z < block.minZ || z > block.maxZ)
 		return;
+	const u32 from = block.first, end = block.first + block.count;
 	f32 height = 0.f;
 	if (block.source == Own)
 	{
@@ -278,7 +278,7 @@ void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, const TriangleSpan&
 }
 
 template <typename Seen>
-void SurfaceMap::heightsAt(f32 x, f32 z, const TriangleSpan& only, Seen seen) const
+void SurfaceMap::heightsAt(f32 x, f32 z, Seen seen) const
 {
 	if (!std::isfinite(x) || !std::isfinite(z))
 		return;
@@ -288,18 +288,18 @@ void SurfaceMap::heightsAt(f32 x, f32 z, const TriangleSpan& only, Seen seen) co
 	if (cellStart.empty())
 		return;
 	for (u32 b : wide)
-		heightsIn(blocks[b], x, z, only, seen);
+		heightsIn(blocks[b], x, z, seen);
 	std::size_t cell = 0;
 	if (!cellAt(x, z, cell))
 		return;
 	for (u32 k = cellStart[cell]; k < cellStart[cell + 1]; ++k)
-		heightsIn(blocks[cellBlocks[k]], x, z, only, seen);
+		heightsIn(blocks[cellBlocks[k]], x, z, seen);
 }
 
 bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
 {
 	bool found = false;
-	heightsAt(x, z, TriangleSpan(), [&](f32 h, u32) {
+	heightsAt(x, z, [&](f32 h, u32) {
 		if (!found || std::fabs(h - y) < std::fabs(height - y))
 			height = h;
 		found = true;
@@ -308,11 +308,6 @@ bool SurfaceMap::nearest(f32 x, f32 z, f32 y, f32& height) const
 }
 
 bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height) const
-{
-	return highest(x, z, part, height, TriangleSpan());
-}
-
-bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height, const TriangleSpan& only) const
 {
 	bool found = false;
 	auto seen = [&](f32 h, u32 p) {
@@ -324,7 +319,7 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height, const TriangleSpan
 	};
 	if (!partsInOrder)
 	{
-		heightsAt(x, z, only, seen);
+		heightsAt(x, z, seen);
 		return found;
 	}
 	if (!std::isfinite(x) || !std::isfinite(z))
@@ -336,7 +331,7 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height, const TriangleSpan
 		return found;
 	for (u32 b : wide)
 		if (blocks[b].part == part)
-			heightsIn(blocks[b], x, z, only, seen);
+			heightsIn(blocks[b], x, z, seen);
 	// each cell lists its blocks in the order they came, so by part: only the part's
 	// own run is looked at
 	std::size_t cell = 0;
@@ -346,6 +341,6 @@ bool SurfaceMap::highest(f32 x, f32 z, u32 part, f32& height, const TriangleSpan
 	const u32* last = cellBlocks.data() + cellStart[cell + 1];
 	first = std::lower_bound(first, last, part, [&](u32 b, u32 p) { return blocks[b].part < p; });
 	for (; first != last && blocks[*first].part == part; ++first)
-		heightsIn(blocks[*first], x, z, only, seen);
+		heightsIn(blocks[*first], x, z, seen);
 	return found;
 }

@@ -33,16 +33,8 @@ public:
 	//! The height of the surface under (x, z) nearest to y; false when nothing lies
 	//! under the point.
 	bool nearest(irr::f32 x, irr::f32 z, irr::f32 y, irr::f32& height) const;
-	//! Triangles by their place in the mesh they came from (or among those added
-	//! one by one), `first` to before `end`.
-	struct TriangleSpan
-	{
-		irr::u32 first = 0, end = ~0u;
-	};
 	//! The highest surface of one part under (x, z); false when that part has none there.
 	bool highest(irr::f32 x, irr::f32 z, irr::u32 part, irr::f32& height) const;
-	//! The same of the part's triangles in `only`.
-	bool highest(irr::f32 x, irr::f32 z, irr::u32 part, irr::f32& height, const TriangleSpan& only) const;
 
 	//! The height of triangle abc under (x, z); false when the point lies outside it
 	//! (by more than a hair: a point on an edge stands on both triangles there).
@@ -74,9 +66,9 @@ private:
 	};
 	//! Calls `seen` with each height under (x, z) and its part.
 	template <typename Seen>
-	void heightsAt(irr::f32 x, irr::f32 z, const TriangleSpan& only, Seen seen) const;
+	void heightsAt(irr::f32 x, irr::f32 z, Seen seen) const;
 	template <typename Seen>
-	void heightsIn(const Block& block, irr::f32 x, irr::f32 z, const TriangleSpan& only, Seen seen) const;
+	void heightsIn(const Block& block, irr::f32 x, irr::f32 z, Seen seen) const;
 	static bool standsOn(const irr::core::vector3df& a, const irr::core::vector3df& b, const irr::core::vector3df& c);
 	void addToBlock(irr::u32 source, irr::u32 triangle, const irr::core::vector3df& a, const irr::core::vector3df& b,
 		const irr::core::vector3df& c, irr::u32 part);
