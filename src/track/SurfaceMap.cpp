@@ -47,7 +47,10 @@ void SurfaceMap::addMesh(const scene::IMeshBuffer& mesh, u32 part)
 {
 	const u32 count = mesh.getVertexCount();
 	const u32 indices = mesh.getIndexCount();
-	if (mesh.getVertexType() != video::EVT_2TCOORDS)
+	// a road's triangles are read where they lie: copying the 1.5 million of the
+	// vertex budget, into memory fresh each check, was most of the check's time
+	MeshTriangles lent;
+	if (!lent.read(mesh))
 	{
 		for (u32 i = 0; i + 2 < indices; i += 3)
 		{
@@ -57,20 +60,13 @@ void SurfaceMap::addMesh(const scene::IMeshBuffer& mesh, u32 part)
 		}
 		return;
 	}
-	// a road's triangles are read where they lie: copying the 1.5 million of the
-	// vertex budget, into memory fresh each check, was most of the check's time
-	Borrowed lent{static_cast<const video::S3DVertex2TCoords*>(mesh.getVertices()), nullptr, nullptr};
-	if (mesh.getIndexType() == video::EIT_32BIT)
-		lent.indices32 = reinterpret_cast<const u32*>(mesh.getIndices());
-	else
-		lent.indices16 = mesh.getIndices();
 	const u32 source = static_cast<u32>(borrowed.size());
 	borrowed.push_back(lent);
 	for (u32 i = 0; i + 2 < indices; i += 3)
 	{
 		const u32 a = lent.index(i), b = lent.index(i + 1), c = lent.index(i + 2);
 		if (a < count && b < count && c < count)
-			addToBlock(source, i / 3, lent.vertices[a].Pos, lent.vertices[b].Pos, lent.vertices[c].Pos, part);
+			addToBlock(source, i / 3, lent.vertex(a), lent.vertex(b), lent.vertex(c), part);
 	}
 }
 
@@ -271,7 +267,7 @@ void SurfaceMap::heightsIn(const Block& block, f32 x, f32 z, Seen seen) const
 				seen(height, block.part);
 		return;
 	}
-	const Borrowed& lent = borrowed[block.source];
+	const MeshTriangles& lent = borrowed[block.source];
 	for (u32 i = from; i < end; ++i)
 		if (heightIn(lent.corner(3 * i), lent.corner(3 * i + 1), lent.corner(3 * i + 2), x, z, height))
 			seen(height, block.part);

@@ -1,6 +1,8 @@
 #ifndef VTE_TRACK_SURFACEMAP_H
 #define VTE_TRACK_SURFACEMAP_H
 
+#include "track/MeshTriangles.h"
+
 #include <irrlicht.h>
 
 #include <vector>
@@ -46,15 +48,6 @@ private:
 	{
 		irr::core::vector3df a, b, c;
 	};
-	//! A mesh whose triangles are read where they lie.
-	struct Borrowed
-	{
-		const irr::video::S3DVertex2TCoords* vertices;
-		const irr::u16* indices16;
-		const irr::u32* indices32;
-		irr::u32 index(irr::u32 i) const { return indices32 ? indices32[i] : indices16[i]; }
-		const irr::core::vector3df& corner(irr::u32 i) const { return vertices[index(i)].Pos; }
-	};
 	//! the source of the triangles the map copied for itself
 	static constexpr irr::u32 Own = ~0u;
 	//! Triangles of one source and part that came one after the other, with the box
@@ -85,7 +78,8 @@ private:
 	irr::f32 groundStepX = 1.f, groundStepZ = 1.f;
 
 	std::vector<Triangle> triangles;
-	std::vector<Borrowed> borrowed;
+	//! the meshes whose triangles are read where they lie
+	std::vector<MeshTriangles> borrowed;
 	std::vector<Block> blocks;
 	//! The blocks of each cell, one cell after the other; `cellStart` has one entry
 	//! more than there are cells.

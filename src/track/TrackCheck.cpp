@@ -7,6 +7,7 @@
 #include "roads/Spline.h"
 #include "roads/Road.h"
 #include "terrain/Terrain.h"
+#include "track/MeshTriangles.h"
 #include "track/Track.h"
 
 #include <algorithm>
@@ -247,21 +248,15 @@ struct RoadAgainstGround
 		// each one was a tenth of the check at the vertex budget. Each pair of
 		// neighbouring sections is joined by a strip of two triangles a side of the
 		// outline; a closed road's last strip joins its end to its start.
-		if (sections < 2 || mesh->getVertexType() != video::EVT_2TCOORDS
-			|| mesh->getIndexCount() < 6 * m * (sections - 1))
+		if (sections < 2 || mesh->getIndexCount() < 6 * m * (sections - 1) || !triangles.read(*mesh))
 			return;
 		strips = mesh->getIndexCount() / (6 * m);
-		vertices = static_cast<const video::S3DVertex2TCoords*>(mesh->getVertices());
-		if (mesh->getIndexType() == video::EIT_32BIT)
-			indices32 = reinterpret_cast<const u32*>(mesh->getIndices());
-		else
-			indices16 = mesh->getIndices();
 		centres.resize(sections);
 		for (u32 i = 0; i < sections; ++i)
 		{
 			core::vector3df sum;
 			for (u32 k = 0; k < m; ++k)
-				sum += vertices[i * m + k].Pos;
+				sum += triangles.vertex(i * m + k);
 			centres[i] = sum / static_cast<f32>(m);
 		}
 		out.assign(sections, 0.f);
@@ -280,11 +275,6 @@ private:
 	u32 after(u32 i) const { return i < last() ? i + 1 : strips >= centres.size() ? 0 : NoSection; }
 	u32 last() const { return static_cast<u32>(centres.size()) - 1; }
 
-	const core::vector3df& corner(u32 index) const
-	{
-		return vertices[indices32 ? indices32[index] : indices16[index]].Pos;
-	}
-
 	//! The highest of a strip's triangles under `at`, `d` across the road from section
 	//! i's centre; a quad whose corners all lie to one side of `d` can't hold it.
 	void topInStrip(u32 strip, const std::vector<f32>& a, const std::vector<f32>& b, f32 d, const core::vector3df& at,
@@ -300,7 +290,8 @@ private:
 				continue;
 			f32 h = 0.f;
 			for (u32 t = (strip * m + k) * 2; t < (strip * m + k) * 2 + 2; ++t)
-				if (SurfaceMap::heightIn(corner(3 * t), corner(3 * t + 1), corner(3 * t + 2), at.X, at.Z, h))
+				if (SurfaceMap::heightIn(
+						triangles.corner(3 * t), triangles.corner(3 * t + 1), triangles.corner(3 * t + 2), at.X, at.Z, h))
 				{
 					top = found ? core::max_(top, h) : h;
 					found = true;
@@ -329,7 +320,7 @@ private:
 	void offsets(u32 section, u32 i, const core::vector3df& side, std::vector<f32>& to) const
 	{
 		for (u32 k = 0; section != NoSection && k < m; ++k)
-			to[k] = (vertices[section * m + k].Pos - centres[i]).dotProduct(side);
+			to[k] = (triangles.vertex(section * m + k) - centres[i]).dotProduct(side);
 	}
 
 	void measure(u32 i)
@@ -364,9 +355,8 @@ private:
 	const u32 part;
 	const SurfaceMap& surface;
 	u32 m = 0, strips = 0;
-	const video::S3DVertex2TCoords* vertices = nullptr;
-	const u16* indices16 = nullptr;
-	const u32* indices32 = nullptr;
+	//! the road's mesh, read where it lies
+	MeshTriangles triangles;
 	//! the offsets across of the sections before, at and after the one measured
 	std::vector<f32> across[3];
 };

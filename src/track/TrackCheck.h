@@ -7,6 +7,8 @@
 
 #include <irrlicht.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,9 @@ public:
 	std::string listing() const;
 	//! The text of "Check track": the findings, or that the game can race the track.
 	std::string report() const;
+	//! The loop and the shortcuts the check read from the roads, for the export to
+	//! write; null when the drive line has no quads.
+	const BranchGraph* branches() const { return graph.get(); }
 
 private:
 	//! How the findings write a length ("0.7 m") and a place on the ground ("(161, 185)"),
@@ -91,6 +96,7 @@ private:
 	const Track& track;
 	const DriveLine* driveLine = nullptr;
 	SurfaceMap surface;
+	std::unique_ptr<BranchGraph> graph;
 	std::vector<Finding> found;
 };
 

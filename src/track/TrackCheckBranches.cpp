@@ -20,9 +20,9 @@ std::string named(const BranchGraph::Shortcut& shortcut)
 
 void TrackCheck::checkBranches()
 {
-	const BranchGraph graph(track);
+	graph = std::make_unique<BranchGraph>(track);
 	std::vector<BranchGraph::Shortcut> raced;
-	for (const BranchGraph::Shortcut& s : graph.shortcuts())
+	for (const BranchGraph::Shortcut& s : graph->shortcuts())
 	{
 		if (!s.backwards)
 		{

@@ -262,7 +262,13 @@ TrackReport Track::exportTrack(const io::path& tracksDir, const io::path& mapsDi
 		failures.write(folder, "track.b3d", b3d.bytes());
 
 		if (driveLine->getSpline() && driveLine->getSpline()->getPointCount() >= 2)
-			writeGraph(BranchGraph(*this), folder, failures);
+		{
+			// the check has read the shortcuts already, unless the drive line has no quads
+			if (const BranchGraph* read = check.branches())
+				writeGraph(*read, folder, failures);
+			else
+				writeGraph(BranchGraph(*this), folder, failures);
+		}
 
 		core::stringc ground4[4];
 		for (u32 k = 0; k < 4; ++k)

@@ -5,6 +5,7 @@
 // track, with the means to see their effects: every look is a fresh grab of the
 // screen, repeated until the effect shows or a generous time has passed, so a
 // loaded machine only makes the run slower, never wrong.
+#include "CloseUp.h"
 #include "EditorSession.h"
 #include "ScreenLooks.h"
 
@@ -269,6 +270,22 @@ inline void checkTrack(EditorSession& s, std::string& verdict)
 	verdict = said(s, "The ", before);
 	ASSERT_FALSE(verdict.empty()) << evidence(s, "the track check");
 	ASSERT_NO_FATAL_FAILURE(closeMessage(s));
+}
+
+//! A new large track from the welcome screen, then seen close up.
+inline void newLargeTrack(EditorSession& s, const std::string& name, const std::string& file)
+{
+	s.click(WelcomeNew.x, WelcomeNew.y);
+	typeInto(s, TrackNameBox, name);
+	typeInto(s, FileNameBox, file);
+	s.click(SizeBox.x, SizeBox.y);
+	s.click(SizeLarge.x, SizeLarge.y);
+	s.click(CreateTrack.x, CreateTrack.y);
+	// it starts seen whole; closer, a large terrain reaches beyond the view on every side
+	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(523, 377)); })) << evidence(s, "the large track shows");
+	closeUp(s, 250.f);
+	ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(100, 100)) && sandy(s.pixel(1000, 700)); }))
+		<< evidence(s, "the large track's terrain fills the view");
 }
 } // namespace acceptance
 

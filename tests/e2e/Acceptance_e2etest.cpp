@@ -65,21 +65,6 @@ public:
 		EXPECT_TRUE(waitSame(s, a, after, changed / 10, lookStep)) << evidence(s, "redo brings back " + step);
 	}
 
-	void newLargeTrack()
-	{
-		s.click(WelcomeNew.x, WelcomeNew.y);
-		typeInto(s, TrackNameBox, "Acceptance Ring");
-		typeInto(s, FileNameBox, "acceptance_ring");
-		s.click(SizeBox.x, SizeBox.y);
-		s.click(SizeLarge.x, SizeLarge.y);
-		s.click(CreateTrack.x, CreateTrack.y);
-		// it starts seen whole; closer, a large terrain reaches beyond the view on every side
-		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(523, 377)); })) << evidence(s, "the large track shows");
-		closeUp(s, 250.f);
-		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(100, 100)) && sandy(s.pixel(1000, 700)); }))
-			<< evidence(s, "the large track's terrain fills the view");
-	}
-
 	void sculpt()
 	{
 		// a third of the bar, some 10 units: on a Large terrain it reaches an eighth of
@@ -426,7 +411,7 @@ TEST(Acceptance, ARaceableTrackIsBuiltSavedReopenedAndExportedThroughTheGui)
 	const std::string folder = run.data + "tracks/acceptance_ring";
 
 	ASSERT_NO_FATAL_FAILURE(run.start());
-	ASSERT_NO_FATAL_FAILURE(run.newLargeTrack());
+	ASSERT_NO_FATAL_FAILURE(newLargeTrack(run.s, "Acceptance Ring", "acceptance_ring"));
 	ASSERT_NO_FATAL_FAILURE(run.sculpt());
 	ASSERT_NO_FATAL_FAILURE(run.paint());
 	ASSERT_NO_FATAL_FAILURE(run.placeRoad());

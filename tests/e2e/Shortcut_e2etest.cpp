@@ -86,16 +86,7 @@ public:
 		s.start();
 		ASSERT_TRUE(s.waitForWindow()) << s.stderrText();
 		ASSERT_TRUE(s.waitForFirstScreen()) << evidence(s, "the welcome screen on the empty view");
-		s.click(WelcomeNew.x, WelcomeNew.y);
-		typeInto(s, TrackNameBox, "Shortcut Ring");
-		typeInto(s, FileNameBox, "shortcut_ring");
-		s.click(SizeBox.x, SizeBox.y);
-		s.click(SizeLarge.x, SizeLarge.y);
-		s.click(CreateTrack.x, CreateTrack.y);
-		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(523, 377)); })) << evidence(s, "the large track shows");
-		closeUp(s, 250.f);
-		ASSERT_TRUE(waitFor(s, [&] { return sandy(s.pixel(100, 100)) && sandy(s.pixel(1000, 700)); }))
-			<< evidence(s, "the large track's terrain fills the view");
+		ASSERT_NO_FATAL_FAILURE(newLargeTrack(s, "Shortcut Ring", "shortcut_ring"));
 	}
 
 	//! Clicks the points of a new road, then the right button, and waits until the

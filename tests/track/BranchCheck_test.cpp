@@ -10,14 +10,6 @@ using Problem = TrackCheck::Problem;
 
 namespace
 {
-std::string texts(const TrackCheck& check)
-{
-	std::string out;
-	for (const TrackCheck::Finding& f : check.findings())
-		out += f.text + "\n";
-	return out;
-}
-
 //! The terrain's heights under the ring road near the points at these angles.
 std::vector<f32> ringGround(const ShortcutRing& ring, std::initializer_list<f32> angles)
 {

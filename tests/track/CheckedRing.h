@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct RingSettings
@@ -42,6 +43,15 @@ struct RingSettings
 	//! how far above the ground the checklines' ends lie
 	irr::f32 linesAbove = 0.f;
 };
+
+//! The check's findings, a line each, for a failed expectation to show.
+inline std::string texts(const TrackCheck& check)
+{
+	std::string out;
+	for (const TrackCheck::Finding& f : check.findings())
+		out += f.text + "\n";
+	return out;
+}
 
 class CheckedRing
 {

@@ -14,17 +14,6 @@
 using namespace irr;
 using Problem = TrackCheck::Problem;
 
-namespace
-{
-std::string texts(const TrackCheck& check)
-{
-	std::string out;
-	for (const TrackCheck::Finding& f : check.findings())
-		out += f.text + "\n";
-	return out;
-}
-} // namespace
-
 TEST(TrackCheck, TheRingAsTheGuideTeachesItPasses)
 {
 	for (f32 slope : {0.f, 0.2f})

@@ -20,6 +20,17 @@ using namespace irr;
 
 namespace
 {
+//! A camera straight down on the origin, 40 x 30 units across the window.
+void lookStraightDown(scene::ISceneManager* smgr)
+{
+	scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr,
+		core::vector3df(0, 80, 0), core::vector3df(0, 0, 0), 2);
+	camera->setUpVector(core::vector3df(0, 0, 1));
+	core::matrix4 ortho;
+	ortho.buildProjectionMatrixOrthoLH(40.f, 30.f, camera->getNearValue(), camera->getFarValue());
+	camera->setProjectionMatrix(ortho, true);
+}
+
 //! Counts the white pixels of one row of the last frame read back.
 int whiteInRow(const GlDevice& gl, s32 y, s32 width)
 {
@@ -39,12 +50,7 @@ TEST(SelectionGl, ASelectedObjectShowsItsBox)
 {
 	GlDevice gl(core::dimension2du(160, 120));
 	scene::ISceneManager* smgr = gl.scene();
-	scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr,
-		core::vector3df(0, 80, 0), core::vector3df(0, 0, 0), 2);
-	camera->setUpVector(core::vector3df(0, 0, 1));
-	core::matrix4 ortho;
-	ortho.buildProjectionMatrixOrthoLH(40.f, 30.f, camera->getNearValue(), camera->getFarValue());
-	camera->setProjectionMatrix(ortho, true);
+	lookStraightDown(smgr);
 	// unlit and with no light: a black square, 80 pixels across, in the middle
 	scene::ISceneNode* cube = smgr->addCubeSceneNode(20.f, nullptr, 8193);
 
@@ -100,12 +106,7 @@ TEST(SelectionGl, TheOutlineOfASelectedObjectShowsOverTheGroundInTheSelectionCol
 {
 	GlDevice gl(core::dimension2du(160, 120));
 	scene::ISceneManager* smgr = gl.scene();
-	scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr,
-		core::vector3df(0, 80, 0), core::vector3df(0, 0, 0), 2);
-	camera->setUpVector(core::vector3df(0, 0, 1));
-	core::matrix4 ortho;
-	ortho.buildProjectionMatrixOrthoLH(40.f, 30.f, camera->getNearValue(), camera->getFarValue());
-	camera->setProjectionMatrix(ortho, true);
+	lookStraightDown(smgr);
 	scene::ISceneNode* object = smgr->addCubeSceneNode(20.f, nullptr, 8193);
 	// the ground, a flat slab above the whole object
 	smgr->addCubeSceneNode(1.f, nullptr, -1, core::vector3df(0, 15, 0), core::vector3df(0, 0, 0),
